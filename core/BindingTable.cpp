@@ -1,0 +1,167 @@
+#include "core/BindingTable.h"
+
+#include "core/BinFileModule.h"
+#include "core/Errors.h"
+#include "core/HexText.h"
+#include "core/KeyCodec.h"
+
+#include <stdexcept>
+
+namespace keyvane {
+namespace {
+
+std::string outsideFileMessage(std::int32_t n, const std::string& label, std::int32_t offset, std::int64_t size,
+                               const std::string& fileName)
+{
+    return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
+           ", which lies outside \"" + fileName + "\" (" + std::to_string(size) + " bytes).";
+}
+
+} // namespace
+
+std::optional<RgbColour> rgbOf(StateColour colour) noexcept
+{
+    switch (colour) {
+    case StateColour::Window:
+        return std::nullopt;
+    case StateColour::Lime:
+        return RgbColour{0, 255, 0};
+    case StateColour::SkyBlue:
+        return RgbColour{166, 202, 240};
+    case StateColour::Red:
+        return RgbColour{255, 0, 0};
+    }
+    return std::nullopt;
+}
+
+BindingTable::BindingTable(FileSystem& files, const KeyNameSource& keyNames) : files_(files), keyNames_(keyNames) {}
+
+const BindingEntry& BindingTable::entry(std::int32_t n) const
+{
+    if (!isEntry(n)) {
+        throw std::out_of_range("no binding entry " + std::to_string(n));
+    }
+    return entries_[static_cast<std::size_t>(n)];
+}
+
+void BindingTable::load(const Configuration& configuration, std::string targetFileName)
+{
+    const std::int32_t count = configuration.entryCount();
+    std::vector<BindingEntry> entries(1);
+    std::vector<std::int32_t> addresses(1);
+    entries.reserve(static_cast<std::size_t>(count) + 1);
+    addresses.reserve(static_cast<std::size_t>(count) + 1);
+
+    // One open for the whole load: the size check and the reads see the same file.
+    const auto file = files_.openExclusive(targetFileName, FileMode::Read);
+    const std::int64_t size = file->size();
+    for (std::int32_t n = 1; n <= count; ++n) {
+        BindingEntry entry;
+        entry.label = configuration.label(n);
+        const std::int32_t offset = configuration.address(n);
+        if (offset < 0 || offset >= size) {
+            throw ConfigurationError(outsideFileMessage(n, entry.label, offset, size, targetFileName));
+        }
+        const std::string keyByte = readRange(*file, offset, 1);
+        if (keyByte.size() != 1) {
+            throw ConfigurationError(outsideFileMessage(n, entry.label, offset, file->size(), targetFileName));
+        }
+        const std::int32_t keyValue = Decode(static_cast<std::uint8_t>(keyByte[0]));
+        entry.heldValue = keyValue + 1;
+        entry.caption = KeyName(keyNames_, keyValue);
+        entries.push_back(std::move(entry));
+        addresses.push_back(offset);
+    }
+
+    entries_ = std::move(entries);
+    keyAddresses_ = std::move(addresses);
+    targetFileName_ = std::move(targetFileName);
+    captureIndex_ = -1;
+}
+
+void BindingTable::BtnClick(std::int32_t entryNumber)
+{
+    if (!isEntry(entryNumber)) {
+        throw std::out_of_range("no binding entry " + std::to_string(entryNumber));
+    }
+    captureIndex_ = entryNumber;
+    BindingEntry& waiting = entries_[static_cast<std::size_t>(entryNumber)];
+    waiting.caption = WaitingCaption;
+    waiting.colour = StateColour::Lime;
+}
+
+void BindingTable::AppMessage(std::uint32_t message, std::int32_t lParam, bool& handled)
+{
+    if (message != WM_KEYDOWN_ID && message != WM_SYSKEYDOWN_ID) {
+        return;
+    }
+    std::string capturedName;
+    if (isEntry(captureIndex_)) {
+        BindingEntry& captured = entries_[static_cast<std::size_t>(captureIndex_)];
+        captured.heldValue = heldValueFromKeyDown(lParam);
+        capturedName = KeyName(keyNames_, captured.heldValue);
+        captured.colour = StateColour::SkyBlue;
+        captured.caption = capturedName;
+        handled = false;
+    }
+    // Also without a capture: the name is then empty and only unnamed entries go.
+    for (std::int32_t i = 1; i <= EntryCount(); ++i) {
+        BindingEntry& other = entries_[static_cast<std::size_t>(i)];
+        if (i != captureIndex_ && other.caption == capturedName) {
+            other.caption = NoKeyCaption;
+            other.colour = StateColour::Red;
+        }
+    }
+    captureIndex_ = -1;
+}
+
+WriteResult BindingTable::Button2Click()
+{
+    for (std::int32_t i = 1; i <= EntryCount(); ++i) {
+        if (entries_[static_cast<std::size_t>(i)].caption == NoKeyCaption) {
+            return {WriteOutcome::Refused, writeRefusedMessage()};
+        }
+    }
+    const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
+    writeAllOrNothing(*file);
+    return {WriteOutcome::Written, writeDoneMessage()};
+}
+
+void BindingTable::writeAllOrNothing(OpenFile& file) const
+{
+    const std::int64_t size = file.size();
+    std::string originals;
+    for (std::int32_t j = 1; j <= EntryCount(); ++j) {
+        const std::int32_t offset = keyAddresses_[static_cast<std::size_t>(j)];
+        if (offset < 0 || offset >= size) {
+            const auto& label = entries_[static_cast<std::size_t>(j)].label;
+            throw FileIoError(outsideFileMessage(j, label, offset, size, targetFileName_) +
+                              " The file has changed since it was loaded; nothing was written.");
+        }
+        originals += readRange(file, offset, 1);
+    }
+
+    try {
+        // In entry order, so of two entries sharing an offset the later one stays.
+        for (std::int32_t j = 1; j <= EntryCount(); ++j) {
+            const char keyByte = static_cast<char>(Encode(entries_[static_cast<std::size_t>(j)].heldValue));
+            writeBytes(file, std::string_view(&keyByte, 1), keyAddresses_[static_cast<std::size_t>(j)]);
+        }
+        file.flush();
+    } catch (const KeyvaneError& writeError) {
+        try {
+            for (std::int32_t j = EntryCount(); j >= 1; --j) {
+                const auto index = static_cast<std::size_t>(j);
+                writeBytes(file, std::string_view(&originals[index - 1], 1), keyAddresses_[index]);
+            }
+            file.flush();
+        } catch (const KeyvaneError& restoreError) {
+            throw FileIoError(std::string(writeError.what()) +
+                              " Restoring the original bytes failed too, so the file may be damaged: " +
+                              restoreError.what());
+        }
+        throw FileIoError(std::string(writeError.what()) + " The file was left as it was; nothing was written.");
+    }
+}
+
+} // namespace keyvane

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/Configuration.h"
+#include "core/UserMessages.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyvane {
+
+inline constexpr std::uint32_t WM_KEYDOWN_ID = 0x0100;
+inline constexpr std::uint32_t WM_SYSKEYDOWN_ID = 0x0104;
+
+inline constexpr std::string_view WaitingCaption = "???";
+inline constexpr std::string_view NoKeyCaption = "No Key";
+
+// The background of an entry's label: the window's own colour until the entry's first
+// capture, then the colour of its latest state.
+enum class StateColour { Window, Lime, SkyBlue, Red };
+
+struct RgbColour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const RgbColour&, const RgbColour&) = default;
+};
+
+// Nothing for StateColour::Window: the shell paints the window's own colour.
+[[nodiscard]] std::optional<RgbColour> rgbOf(StateColour colour) noexcept;
+
+struct BindingEntry {
+    std::string label;
+    std::int32_t heldValue = 0; // a key value plus a repeat count
+    std::string caption;        // a key name, "???" or "No Key"
+    StateColour colour = StateColour::Window;
+};
+
+enum class WriteOutcome { Refused, Written };
+
+struct WriteResult {
+    WriteOutcome outcome;
+    UserMessage message; // shown by the shell; after Written the window closes
+};
+
+// The bindings of one target file and the rules the user meets: a click arms a capture,
+// the next key-down ends it, any other entry showing the same key name loses it, and the
+// table is written back only when no entry has lost its key. A shell renders the entries
+// and forwards clicks and key-downs here.
+class BindingTable {
+public:
+    BindingTable(FileSystem& files, const KeyNameSource& keyNames);
+
+    // Reads "Count" and every entry, and the key bytes from the target file. Throws
+    // ConfigurationError, ConversionError, FileOpenError or FileIoError; the table is then
+    // left as it was.
+    void load(const Configuration& configuration, std::string targetFileName);
+
+    // A click on entry n's key button: the capture for entry n starts.
+    void BtnClick(std::int32_t entryNumber);
+
+    // Every message the application's loop takes. Acts on WM_KEYDOWN and WM_SYSKEYDOWN
+    // only; sets `handled` to false when it captures, so the key is never consumed.
+    void AppMessage(std::uint32_t message, std::int32_t lParam, bool& handled);
+
+    // The write-back: refused while an entry shows "No Key"; otherwise every entry's byte
+    // is written, all or nothing. A failure throws, with the file as it was.
+    [[nodiscard]] WriteResult Button2Click();
+
+    [[nodiscard]] std::int32_t EntryCount() const noexcept { return static_cast<std::int32_t>(entries_.size()) - 1; }
+    [[nodiscard]] std::int32_t CaptureIndex() const noexcept { return captureIndex_; }
+    [[nodiscard]] const std::string& TargetFileName() const noexcept { return targetFileName_; }
+    // Offsets of the key bytes, indexed from 1.
+    [[nodiscard]] const std::vector<std::int32_t>& KeyAddresses() const noexcept { return keyAddresses_; }
+    // Entry n, 1 <= n <= EntryCount.
+    [[nodiscard]] const BindingEntry& entry(std::int32_t n) const;
+    // Every button of the window (key buttons, write, cancel, help) is enabled unless a
+    // capture is pending.
+    [[nodiscard]] bool buttonsEnabled() const noexcept { return captureIndex_ == -1; }
+
+private:
+    [[nodiscard]] bool isEntry(std::int32_t n) const noexcept { return n >= 1 && n <= EntryCount(); }
+    void writeAllOrNothing(OpenFile& file) const;
+
+    FileSystem& files_;
+    const KeyNameSource& keyNames_;
+    std::string targetFileName_;
+    std::vector<BindingEntry> entries_{1};       // element 0 is unused
+    std::vector<std::int32_t> keyAddresses_{0}; // element 0 is unused
+    std::int32_t captureIndex_ = -1;
+};
+
+} // namespace keyvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/platform/ProfileReader.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace keyvane {
+
+// Looked for in the current directory, not beside the program.
+inline constexpr std::string_view IniFileName = "Keyvane.ini";
+inline constexpr std::string_view SettingsSection = "Settings";
+
+// Beyond this many rows the window would pass the 16-bit coordinates that window
+// systems keep sizes in.
+inline constexpr std::int32_t MaxEntryCount = 2000;
+
+// The settings of "Keyvane.ini", read through the system's profile reader. One object
+// serves one group of reads; the file is only ever read.
+class Configuration {
+public:
+    Configuration(const ProfileReader& reader, std::string iniFilePath);
+
+    [[nodiscard]] const std::string& IniFilePath() const noexcept { return iniFilePath_; }
+
+    [[nodiscard]] std::string text(std::string_view key, std::string_view fallback) const;
+
+    [[nodiscard]] std::string openName() const { return text("OpenName", "Open file"); }
+    [[nodiscard]] std::string filterName() const { return text("FilterName", "*.*|*.*"); }
+    [[nodiscard]] std::string formName() const { return text("FormName", "Keyvane"); }
+    [[nodiscard]] std::string button1() const { return text("Button1", "Cancel"); }
+    [[nodiscard]] std::string button2() const { return text("Button2", "OK"); }
+    [[nodiscard]] std::string button3() const { return text("Button3", "Help / Support"); }
+    [[nodiscard]] std::string label(std::int32_t entry) const;
+
+    // "Count" as written, -1 when it is missing or no integer.
+    [[nodiscard]] std::int32_t count() const;
+    // "Count" checked to be a number of entries the tool can show; throws ConfigurationError.
+    [[nodiscard]] std::int32_t entryCount() const;
+    // "Adress" + n: bare hexadecimal digits; throws ConversionError.
+    [[nodiscard]] std::int32_t address(std::int32_t entry) const;
+
+private:
+    std::string iniFilePath_;
+    std::unique_ptr<ProfileFile> file_;
+};
+
+// IniFileName expanded to a full path against the current directory.
+[[nodiscard]] std::string expandIniFilePath();
+
+// True for an existing file that is no directory.
+[[nodiscard]] bool isExistingFile(const std::string& path);
+
+} // namespace keyvane

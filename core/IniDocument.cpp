@@ -1,0 +1,121 @@
+#include "core/IniDocument.h"
+
+#include <algorithm>
+
+namespace keyvane {
+namespace {
+
+bool isBlank(char c) noexcept
+{
+    // 0x1A is the old end-of-file mark, which the reader skips like a blank.
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x1a';
+}
+
+std::string_view trim(std::string_view text) noexcept
+{
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Names and values are C strings to the reader: a NUL ends them.
+std::string_view upToNul(std::string_view text) noexcept
+{
+    return text.substr(0, text.find('\0'));
+}
+
+std::string foldCase(std::string_view name)
+{
+    std::string folded(name);
+    std::transform(folded.begin(), folded.end(), folded.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return folded;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) noexcept
+{
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    return text.substr(0, utf8Mark.size()) == utf8Mark ? text.substr(utf8Mark.size()) : text;
+}
+
+std::string_view stripQuotes(std::string_view value) noexcept
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+} // namespace
+
+IniDocument IniDocument::parse(std::string_view text)
+{
+    text = withoutByteOrderMark(text);
+    // A text with no LF at all is taken to use CR alone.
+    const char lineEnd = text.find('\n') == std::string_view::npos ? '\r' : '\n';
+
+    IniDocument document;
+    Keys* currentKeys = nullptr; // keys before the first section belong to no section we read
+    Keys ignored;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(lineEnd, start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) {
+            continue;
+        }
+
+        if (line.front() == '[') {
+            const std::size_t close = line.rfind(']');
+            if (close != 0 && close != std::string_view::npos) {
+                const auto name = foldCase(trim(upToNul(line.substr(1, close - 1))));
+                // A repeated section adds nothing: lookups stop at the first one.
+                auto [where, isNew] = document.sections_.try_emplace(name);
+                currentKeys = isNew ? &where->second : &ignored;
+                ignored.clear();
+                continue;
+            }
+        }
+
+        const std::size_t equals = line.find('=');
+        Keys& keys = currentKeys != nullptr ? *currentKeys : ignored;
+        if (equals == std::string_view::npos) {
+            keys.try_emplace(foldCase(upToNul(line)), std::nullopt);
+        } else {
+            const auto name = foldCase(upToNul(trim(line.substr(0, equals))));
+            keys.try_emplace(name, std::string(upToNul(trim(line.substr(equals + 1)))));
+        }
+    }
+    return document;
+}
+
+std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const
+{
+    const auto foundSection = sections_.find(foldCase(section));
+    if (foundSection == sections_.end()) {
+        return std::nullopt;
+    }
+    const auto foundKey = foundSection->second.find(foldCase(trim(key)));
+    if (foundKey == foundSection->second.end() || !foundKey->second) {
+        return std::nullopt;
+    }
+    return std::string_view(*foundKey->second);
+}
+
+std::string IniDocument::readString(std::string_view section, std::string_view key, std::string_view fallback,
+                                    std::size_t limit) const
+{
+    const std::string_view value = stripQuotes(find(section, key).value_or(fallback));
+    return std::string(value.substr(0, limit));
+}
+
+} // namespace keyvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace keyvane {
+
+// The icon of a message box, as its flag.
+enum class MessageIcon : unsigned { None = 0x00, Error = 0x10, Warning = 0x30, Information = 0x40 };
+
+// A message box with an OK button.
+struct UserMessage {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::None;
+};
+
+[[nodiscard]] UserMessage iniFileNotFoundMessage();
+[[nodiscard]] UserMessage writeRefusedMessage();
+[[nodiscard]] UserMessage writeDoneMessage();
+
+// The application's error box for an error raised while the program runs: the message
+// ends in a "." unless its last character sorts at or below ".".
+[[nodiscard]] UserMessage errorBoxMessage(std::string_view errorText);
+
+} // namespace keyvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace keyvane {
+
+// One opened INI file serving a group of reads.
+class ProfileFile {
+public:
+    virtual ~ProfileFile() = default;
+
+    // The value of `key` in `section`, or `fallback` when the file, section or key is
+    // missing. At most ProfileValueLimit characters.
+    [[nodiscard]] virtual std::string readString(std::string_view section, std::string_view key,
+                                                 std::string_view fallback) const = 0;
+};
+
+// The system's private-profile reader.
+class ProfileReader {
+public:
+    virtual ~ProfileReader() = default;
+    [[nodiscard]] virtual std::unique_ptr<ProfileFile> open(const std::string& path) const = 0;
+};
+
+// The reader hands values through a 2048-character buffer, terminator included.
+inline constexpr std::size_t ProfileValueLimit = 2047;
+
+[[nodiscard]] const ProfileReader& systemProfileReader();
+
+} // namespace keyvane

@@ -1,0 +1,150 @@
+#include "core/Errors.h"
+#include "core/platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace keyvane {
+namespace {
+
+std::string systemErrorText(int error)
+{
+    if (error == EWOULDBLOCK) {
+        // flock's own text ("Resource temporarily unavailable") says nothing to a user.
+        return "The file is in use by another process.";
+    }
+    return std::strerror(error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    [[nodiscard]] int get() const noexcept { return fd_; }
+
+private:
+    int fd_;
+};
+
+class PosixOpenFile final : public OpenFile {
+public:
+    PosixOpenFile(std::string path, FileDescriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
+
+    std::int64_t size() override
+    {
+        struct stat status {};
+        if (::fstat(fd_.get(), &status) != 0) {
+            fail("cannot read the size of");
+        }
+        return status.st_size;
+    }
+
+    std::size_t readAt(std::int64_t offset, std::span<char> buffer) override
+    {
+        std::size_t done = 0;
+        while (done < buffer.size()) {
+            const ssize_t got = ::pread(fd_.get(), buffer.data() + done, buffer.size() - done,
+                                        static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                fail("cannot read");
+            }
+            if (got == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+    void writeAt(std::int64_t offset, std::span<const char> bytes) override
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = ::pwrite(fd_.get(), bytes.data() + done, bytes.size() - done,
+                                         static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put <= 0) {
+                fail("cannot write");
+            }
+            done += static_cast<std::size_t>(put);
+        }
+    }
+
+    void flush() override
+    {
+        if (::fsync(fd_.get()) != 0 && errno != EINVAL) { // EINVAL: a special file that keeps nothing
+            fail("cannot flush");
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const char* what) const
+    {
+        throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + systemErrorText(errno));
+    }
+
+    std::string path_;
+    FileDescriptor fd_;
+};
+
+int openFlags(FileMode mode)
+{
+    switch (mode) {
+    case FileMode::Read:
+        return O_RDONLY;
+    case FileMode::Write:
+        return O_WRONLY;
+    case FileMode::ReadWrite:
+        return O_RDWR;
+    }
+    return O_RDONLY;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
+    {
+        // Never O_CREAT or O_TRUNC: the target is only ever changed in place.
+        FileDescriptor fd(::open(path.c_str(), openFlags(mode) | O_CLOEXEC | O_NOCTTY));
+        if (fd.get() < 0) {
+            throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
+        }
+        struct stat status {};
+        if (::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            throw FileOpenError(fileOpenMessage(path, std::strerror(EISDIR)));
+        }
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
+        }
+        return std::make_unique<PosixOpenFile>(path, std::move(fd));
+    }
+};
+
+} // namespace
+
+FileSystem& systemFileSystem()
+{
+    static PosixFileSystem fileSystem;
+    return fileSystem;
+}
+
+} // namespace keyvane

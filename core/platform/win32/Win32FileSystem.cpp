@@ -1,0 +1,145 @@
+#include "core/Errors.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/win32/Win32Error.h"
+
+#include <windows.h>
+
+#include <limits>
+#include <utility>
+
+namespace keyvane {
+namespace {
+
+class UniqueHandle {
+public:
+    explicit UniqueHandle(HANDLE handle) noexcept : handle_(handle) {}
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(UniqueHandle&&) = delete;
+    ~UniqueHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle_);
+        }
+    }
+    [[nodiscard]] HANDLE get() const noexcept { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+OVERLAPPED at(std::int64_t offset)
+{
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
+    position.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+    return position;
+}
+
+DWORD chunkSize(std::size_t remaining)
+{
+    return static_cast<DWORD>(std::min<std::size_t>(remaining, std::numeric_limits<DWORD>::max()));
+}
+
+class Win32OpenFile final : public OpenFile {
+public:
+    Win32OpenFile(std::string path, UniqueHandle handle) : path_(std::move(path)), handle_(std::move(handle)) {}
+
+    std::int64_t size() override
+    {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(handle_.get(), &size)) {
+            fail("cannot read the size of");
+        }
+        return size.QuadPart;
+    }
+
+    std::size_t readAt(std::int64_t offset, std::span<char> buffer) override
+    {
+        std::size_t done = 0;
+        while (done < buffer.size()) {
+            OVERLAPPED position = at(offset + static_cast<std::int64_t>(done));
+            DWORD got = 0;
+            if (!ReadFile(handle_.get(), buffer.data() + done, chunkSize(buffer.size() - done), &got, &position)) {
+                if (GetLastError() == ERROR_HANDLE_EOF) {
+                    break;
+                }
+                fail("cannot read");
+            }
+            if (got == 0) {
+                break;
+            }
+            done += got;
+        }
+        return done;
+    }
+
+    void writeAt(std::int64_t offset, std::span<const char> bytes) override
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            OVERLAPPED position = at(offset + static_cast<std::int64_t>(done));
+            DWORD put = 0;
+            if (!WriteFile(handle_.get(), bytes.data() + done, chunkSize(bytes.size() - done), &put, &position) ||
+                put == 0) {
+                fail("cannot write");
+            }
+            done += put;
+        }
+    }
+
+    void flush() override
+    {
+        if (!FlushFileBuffers(handle_.get())) {
+            fail("cannot flush");
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const char* what) const
+    {
+        throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + win32ErrorText(GetLastError()));
+    }
+
+    std::string path_;
+    UniqueHandle handle_;
+};
+
+DWORD accessFor(FileMode mode)
+{
+    switch (mode) {
+    case FileMode::Read:
+        return GENERIC_READ;
+    case FileMode::Write:
+        return GENERIC_WRITE | FILE_READ_ATTRIBUTES; // the size check before a write needs it
+    case FileMode::ReadWrite:
+        return GENERIC_READ | GENERIC_WRITE;
+    }
+    return GENERIC_READ;
+}
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
+    {
+        // No sharing and OPEN_EXISTING: never created or truncated, and no one else
+        // can open the file while Keyvane holds it.
+        UniqueHandle handle(CreateFileA(path.c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (handle.get() == INVALID_HANDLE_VALUE) {
+            throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
+        }
+        return std::make_unique<Win32OpenFile>(path, std::move(handle));
+    }
+};
+
+} // namespace
+
+FileSystem& systemFileSystem()
+{
+    static Win32FileSystem fileSystem;
+    return fileSystem;
+}
+
+} // namespace keyvane

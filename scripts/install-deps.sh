@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs, on Debian, whatever the build and the tests need and the machine lacks.
+set -euo pipefail
+
+packages=(
+  cmake g++ make libgtest-dev googletest
+  g++-mingw-w64-i686 wine wine32:i386
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+# 32-bit Windows programs need Wine's i386 half.
+dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up everything on a fresh Debian machine, builds both presets and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+for preset in native win32; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

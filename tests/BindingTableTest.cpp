@@ -1,0 +1,372 @@
+#include "core/BindingTable.h"
+#include "core/Errors.h"
+#include "tests/support/FakeFileSystem.h"
+#include "tests/support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace keyvane {
+namespace {
+
+using testing::FakeFileSystem;
+using testing::FakeProfileReader;
+using testing::UsKeyNames;
+
+constexpr std::int32_t KeyDown(int scanCode, bool extended = false)
+{
+    return (extended ? 0x01000000 : 0) | (scanCode << 16) | 1;
+}
+
+// Five bindings over a 16-byte file: W, A, S, D and Space at offsets 2, 4, 6, 8, 10.
+class BindingTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reader.texts["Keyvane.ini"] = "[Settings]\nCount=5\n"
+                                      "Lbl1=Forward\nAdress1=2\nLbl2=Left\nAdress2=4\nLbl3=Back\nAdress3=6\n"
+                                      "Lbl4=Right\nAdress4=8\nLbl5=Jump\nAdress5=a\n";
+        original = std::string(16, '\xEE');
+        original[2] = '\x11';
+        original[4] = '\x1E';
+        original[6] = '\x1F';
+        original[8] = '\x20';
+        original[10] = '\x39';
+        files.files["game.dat"] = original;
+    }
+
+    void load() { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }
+
+    void press(std::int32_t lParam, std::uint32_t message = WM_KEYDOWN_ID)
+    {
+        bool handled = false;
+        table.AppMessage(message, lParam, handled);
+        EXPECT_FALSE(handled) << "a key is never consumed";
+    }
+
+    void capture(std::int32_t entry, std::int32_t lParam)
+    {
+        table.BtnClick(entry);
+        press(lParam);
+    }
+
+    [[nodiscard]] std::vector<std::string> captions() const
+    {
+        std::vector<std::string> all;
+        for (std::int32_t n = 1; n <= table.EntryCount(); ++n) {
+            all.push_back(table.entry(n).caption);
+        }
+        return all;
+    }
+
+    FakeProfileReader reader;
+    FakeFileSystem files;
+    UsKeyNames names;
+    BindingTable table{files, names};
+    std::string original;
+};
+
+TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
+{
+    load();
+    EXPECT_EQ(table.EntryCount(), 5);
+    EXPECT_EQ(table.CaptureIndex(), -1);
+    EXPECT_EQ(table.TargetFileName(), "game.dat");
+    EXPECT_EQ(table.KeyAddresses(), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
+    EXPECT_EQ(table.entry(1).label, "Forward");
+    EXPECT_EQ(table.entry(1).heldValue, 0x00110001);
+    EXPECT_EQ(table.entry(1).colour, StateColour::Window);
+    EXPECT_TRUE(table.buttonsEnabled());
+    EXPECT_EQ(files.opens, 1) << "one open for the whole load";
+    EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
+{
+    load();
+    table.BtnClick(3);
+    EXPECT_EQ(table.CaptureIndex(), 3);
+    EXPECT_EQ(table.entry(3).caption, "???");
+    EXPECT_EQ(table.entry(3).colour, StateColour::Lime);
+    EXPECT_FALSE(table.buttonsEnabled());
+
+    bool handled = true;
+    table.AppMessage(0x0101 /* key up */, KeyDown(0x1D), handled);
+    table.AppMessage(0x0102 /* character */, KeyDown(0x1D), handled);
+    EXPECT_EQ(table.CaptureIndex(), 3) << "only key-downs end a capture";
+
+    press(KeyDown(0x1D, true));
+    EXPECT_EQ(table.CaptureIndex(), -1);
+    EXPECT_TRUE(table.buttonsEnabled());
+    EXPECT_EQ(table.entry(3).caption, "Right Ctrl");
+    EXPECT_EQ(table.entry(3).colour, StateColour::SkyBlue);
+    EXPECT_EQ(table.entry(3).heldValue, KeyDown(0x1D, true));
+}
+
+TEST_F(BindingTableTest, SystemKeyDownsCaptureToo)
+{
+    load();
+    table.BtnClick(1);
+    press(0x20380001, WM_SYSKEYDOWN_ID); // Alt
+    EXPECT_EQ(table.entry(1).caption, "Alt");
+    EXPECT_EQ(table.entry(1).heldValue, 0x20380001) << "held as delivered";
+}
+
+TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
+{
+    load();
+    capture(2, KeyDown(0x20)); // entry 2 takes D from entry 4
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "D", "S", "No Key", "Space"}));
+    EXPECT_EQ(table.entry(4).colour, StateColour::Red);
+    EXPECT_EQ(table.entry(4).heldValue, 0x00200001) << "a swept entry keeps its old value";
+    EXPECT_EQ(table.entry(2).colour, StateColour::SkyBlue);
+
+    // a new capture of another key for entry 2 leaves entry 4 swept
+    capture(2, KeyDown(0x1E));
+    EXPECT_EQ(table.entry(4).caption, "No Key");
+    EXPECT_EQ(table.entry(4).colour, StateColour::Red);
+
+    capture(4, KeyDown(0x20));
+    EXPECT_EQ(table.entry(4).caption, "D");
+    EXPECT_EQ(table.entry(4).colour, StateColour::SkyBlue);
+}
+
+TEST_F(BindingTableTest, RecapturingTheSameKeyChangesNoOther)
+{
+    load();
+    capture(1, KeyDown(0x11));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
+}
+
+TEST_F(BindingTableTest, DuplicatesFromTheFileStayUntilACapture)
+{
+    files.files["game.dat"][4] = '\x11'; // entries 1 and 2 both hold W
+    load();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "W", "S", "D", "Space"}));
+    press(KeyDown(0x11)); // no capture pending: nothing named W is swept
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "W", "S", "D", "Space"}));
+    capture(3, KeyDown(0x11));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"No Key", "No Key", "W", "D", "Space"}));
+}
+
+TEST_F(BindingTableTest, KeyDownWithoutCaptureSweepsOnlyUnnamedEntries)
+{
+    files.files["game.dat"][6] = '\x00'; // a byte with no key name
+    load();
+    EXPECT_EQ(table.entry(3).caption, "");
+    press(KeyDown(0x1E));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "No Key", "D", "Space"}));
+    EXPECT_EQ(table.entry(3).colour, StateColour::Red);
+}
+
+TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
+{
+    load();
+    capture(1, KeyDown(0x1E));
+    const WriteResult result = table.Button2Click();
+    EXPECT_EQ(result.outcome, WriteOutcome::Refused);
+    EXPECT_EQ(result.message.text, "You have \"No Key\". Write not possible!!!");
+    EXPECT_EQ(result.message.caption, "Warning!!!");
+    EXPECT_EQ(files.files["game.dat"], original);
+    EXPECT_EQ(files.writes, 0);
+}
+
+TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
+{
+    load();
+    capture(1, KeyDown(0x48, true));   // Up
+    capture(5, 0x20380001);            // Alt, with the context bit
+    capture(3, KeyDown(0x45, true));   // Num Lock as Windows reports it
+    const WriteResult result = table.Button2Click();
+    EXPECT_EQ(result.outcome, WriteOutcome::Written);
+    EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
+    EXPECT_EQ(result.message.caption, "Success!!!");
+
+    std::string expected = original;
+    expected[2] = '\xC8';
+    expected[6] = '\x45';
+    expected[10] = '\x38';
+    EXPECT_EQ(files.files["game.dat"], expected);
+    EXPECT_EQ(files.writes, 5) << "every entry is written, changed or not";
+    EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(BindingTableTest, UnchangedWriteRewritesTheSameBytes)
+{
+    load();
+    EXPECT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(files.files["game.dat"], original);
+    EXPECT_EQ(files.writes, 5);
+}
+
+TEST_F(BindingTableTest, SharedOffsetKeepsTheLaterEntrysByte)
+{
+    reader.texts["Keyvane.ini"].replace(reader.texts["Keyvane.ini"].find("Adress3=6"), 9, "Adress3=2");
+    load();
+    capture(1, KeyDown(0x2C)); // Z
+    capture(3, KeyDown(0x2D)); // X, at the same offset
+    ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(files.files["game.dat"][2], '\x2D');
+}
+
+TEST_F(BindingTableTest, FailedWriteLeavesTheFileAsItWas)
+{
+    load();
+    capture(1, KeyDown(0x2C));
+    capture(2, KeyDown(0x2D));
+    capture(3, KeyDown(0x2E));
+    for (int failAt : {0, 1, 2, 4}) {
+        files.failWriteAfter = files.writes + failAt;
+        EXPECT_THROW((void)table.Button2Click(), FileIoError) << "failing after " << failAt << " writes";
+        EXPECT_EQ(files.files["game.dat"], original) << "failing after " << failAt << " writes";
+        EXPECT_EQ(files.openNow, 0);
+    }
+}
+
+TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
+{
+    load();
+    capture(1, KeyDown(0x2C));
+    files.failFlushOnce = true;
+    try {
+        (void)table.Button2Click();
+        FAIL() << "no error";
+    } catch (const FileIoError& error) {
+        EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(files.files["game.dat"], original);
+    EXPECT_EQ(table.entry(1).caption, "Z") << "the table stays as it was, ready for another try";
+    EXPECT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(files.files["game.dat"][2], '\x2C');
+}
+
+TEST_F(BindingTableTest, FailedRestoreSaysTheFileMayBeDamaged)
+{
+    load();
+    capture(1, KeyDown(0x2C));
+    files.failFlush = true;
+    try {
+        (void)table.Button2Click();
+        FAIL() << "no error";
+    } catch (const FileIoError& error) {
+        EXPECT_NE(std::string(error.what()).find("may be damaged"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(BindingTableTest, WriteFailsCleanlyWhenTheFileIsHeldOrGone)
+{
+    load();
+    files.failOpen = true;
+    EXPECT_THROW((void)table.Button2Click(), FileOpenError);
+    files.failOpen = false;
+    files.files.erase("game.dat");
+    EXPECT_THROW((void)table.Button2Click(), FileOpenError);
+    EXPECT_TRUE(files.files.find("game.dat") == files.files.end()) << "never created";
+}
+
+TEST_F(BindingTableTest, WriteRefusesAFileThatShrankBelowAnOffset)
+{
+    load();
+    files.files["game.dat"].resize(9);
+    const std::string shrunk = files.files["game.dat"];
+    try {
+        (void)table.Button2Click();
+        FAIL() << "no error";
+    } catch (const FileIoError& error) {
+        EXPECT_NE(std::string(error.what()).find("Entry 5 (\"Jump\")"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(files.files["game.dat"], shrunk) << "nothing written, the size unchanged";
+    EXPECT_EQ(files.writes, 0);
+}
+
+struct OutsideCase {
+    const char* address;
+    const char* shownOffset;
+};
+
+class OffsetOutsideFile : public ::testing::TestWithParam<OutsideCase> {};
+
+TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
+{
+    FakeProfileReader reader;
+    reader.texts["Keyvane.ini"] =
+        std::string("[Settings]\nCount=2\nLbl1=Fire\nAdress1=0\nLbl2=Use\nAdress2=") + GetParam().address + "\n";
+    FakeFileSystem files;
+    files.files["game.dat"] = std::string(16, '\x1E');
+    const UsKeyNames names;
+    BindingTable table(files, names);
+    try {
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+        FAIL() << "no error for " << GetParam().address;
+    } catch (const ConfigurationError& error) {
+        EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") +
+                                                 GetParam().shownOffset +
+                                                 ", which lies outside \"game.dat\" (16 bytes).");
+    }
+    EXPECT_EQ(table.EntryCount(), 0) << "a failed load leaves the table as it was";
+    EXPECT_EQ(files.openNow, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, OffsetOutsideFile,
+                         ::testing::Values(OutsideCase{"10", "$00000010"}, OutsideCase{"11", "$00000011"},
+                                           OutsideCase{"FFFFFFFF", "$FFFFFFFF"},
+                                           OutsideCase{"80000000", "$80000000"}));
+
+TEST(BindingTableLoad, LastByteOfTheFileIsInside)
+{
+    FakeProfileReader reader;
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=1\nAdress1=F\n";
+    FakeFileSystem files;
+    files.files["game.dat"] = std::string(15, '\0') + "\x9D";
+    const UsKeyNames names;
+    BindingTable table(files, names);
+    table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+    EXPECT_EQ(table.entry(1).caption, "Right Ctrl");
+    EXPECT_EQ(table.entry(1).label, "Noname");
+}
+
+TEST(BindingTableLoad, ErrorsOfTheConfigurationAndTheFileReachTheCaller)
+{
+    FakeProfileReader reader;
+    FakeFileSystem files;
+    files.files["game.dat"] = std::string(16, '\0');
+    const UsKeyNames names;
+    BindingTable table(files, names);
+
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=3\nAdress1=1\nAdress2=xyz\n";
+    try {
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'$xyz' is not a valid integer value");
+    }
+    reader.texts["Keyvane.ini"] = "[Settings]\n";
+    EXPECT_THROW(table.load(Configuration(reader, "Keyvane.ini"), "game.dat"), ConfigurationError);
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=1\n";
+    EXPECT_THROW(table.load(Configuration(reader, "Keyvane.ini"), "absent.dat"), FileOpenError);
+    EXPECT_EQ(files.openNow, 0);
+}
+
+TEST(BindingTableLoad, LargestCountLoads)
+{
+    FakeProfileReader reader;
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=2000\n";
+    FakeFileSystem files;
+    files.files["game.dat"] = "\x01";
+    const UsKeyNames names;
+    BindingTable table(files, names);
+    table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+    EXPECT_EQ(table.EntryCount(), 2000);
+    EXPECT_EQ(table.entry(2000).caption, "Esc");
+}
+
+TEST(BindingTableColours, AreTheDocumentedOnes)
+{
+    EXPECT_EQ(rgbOf(StateColour::Window), std::nullopt);
+    EXPECT_EQ(rgbOf(StateColour::Lime), (RgbColour{0, 255, 0}));
+    EXPECT_EQ(rgbOf(StateColour::SkyBlue), (RgbColour{166, 202, 240}));
+    EXPECT_EQ(rgbOf(StateColour::Red), (RgbColour{255, 0, 0}));
+}
+
+} // namespace
+} // namespace keyvane

@@ -1,0 +1,185 @@
+#include "core/Configuration.h"
+#include "core/Errors.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace keyvane {
+namespace {
+
+using testing::FakeProfileReader;
+
+Configuration configurationOf(FakeProfileReader& reader, const std::string& body)
+{
+    reader.texts["/games/Keyvane.ini"] = "[Settings]\n" + body;
+    return Configuration(reader, "/games/Keyvane.ini");
+}
+
+struct CountCase {
+    std::string line;
+    std::int32_t expected;
+};
+
+class CountKey : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountKey, ReadsAsWrittenOrMinusOne)
+{
+    FakeProfileReader reader;
+    EXPECT_EQ(configurationOf(reader, GetParam().line).count(), GetParam().expected) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CountKey,
+    ::testing::Values(CountCase{"Count=3\n", 3}, CountCase{"Count=0x0A\n", 10}, CountCase{"Count=0X0A\n", 10},
+                      CountCase{"Count=$0A\n", 10}, CountCase{"Count=x0A\n", 10}, CountCase{"Count=ten\n", -1},
+                      CountCase{"Count=\"3 \"\n", -1}, CountCase{"Count=\n", -1}, CountCase{"", -1},
+                      CountCase{"Count=0x\n", -1}, CountCase{"Count=-5\n", -5}, CountCase{"Count=  4\n", 4}));
+
+struct EntryCountCase {
+    std::string line;
+    std::string messagePart;
+};
+
+class EntryCountKey : public ::testing::TestWithParam<EntryCountCase> {};
+
+TEST_P(EntryCountKey, RefusesCountsTheWindowCannotShow)
+{
+    FakeProfileReader reader;
+    const auto configuration = configurationOf(reader, GetParam().line);
+    try {
+        (void)configuration.entryCount();
+        FAIL() << "no error for " << GetParam().line;
+    } catch (const ConfigurationError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"Count\""), std::string::npos) << message;
+        EXPECT_NE(message.find("/games/Keyvane.ini"), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, EntryCountKey,
+                         ::testing::Values(EntryCountCase{"", "missing"}, EntryCountCase{"Count=\n", "missing"},
+                                           EntryCountCase{"Count=0\n", "\"0\""},
+                                           EntryCountCase{"Count=-5\n", "\"-5\""},
+                                           EntryCountCase{"Count=ten\n", "\"ten\""},
+                                           EntryCountCase{"Count=2001\n", "\"2001\""},
+                                           EntryCountCase{"Count=2147483647\n", "\"2147483647\""}));
+
+TEST(EntryCount, AcceptsOneToTheMaximum)
+{
+    FakeProfileReader reader;
+    EXPECT_EQ(configurationOf(reader, "Count=1\n").entryCount(), 1);
+    EXPECT_EQ(configurationOf(reader, "Count=2000\n").entryCount(), MaxEntryCount);
+}
+
+struct AddressCase {
+    std::string line;
+    std::optional<std::int32_t> expected; // nothing: a conversion error
+    std::string converted;
+};
+
+class AddressKey : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(AddressKey, IsBareHexadecimal)
+{
+    FakeProfileReader reader;
+    const auto configuration = configurationOf(reader, GetParam().line);
+    if (GetParam().expected) {
+        EXPECT_EQ(configuration.address(1), *GetParam().expected) << GetParam().line;
+        return;
+    }
+    try {
+        (void)configuration.address(1);
+        FAIL() << "no error for " << GetParam().line;
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "'" + GetParam().converted + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AddressKey,
+    ::testing::Values(AddressCase{"Adress1=1f\n", 31, ""}, AddressCase{"Adress1=1F\n", 31, ""},
+                      AddressCase{"", 0, ""}, AddressCase{"Adress1=FFFFFFFF\n", -1, ""},
+                      AddressCase{"Adress1=00000001F\n", 31, ""}, AddressCase{"Adress1=  1F  \n", 31, ""},
+                      AddressCase{"Adress1=0x1F\n", std::nullopt, "$0x1F"},
+                      AddressCase{"Adress1=\n", std::nullopt, "$"},
+                      AddressCase{"Adress1=123456789\n", std::nullopt, "$123456789"},
+                      AddressCase{"Adress1=-1F\n", std::nullopt, "$-1F"},
+                      AddressCase{"Adress1=$1F\n", std::nullopt, "$$1F"},
+                      AddressCase{"Adress1=xyz\n", std::nullopt, "$xyz"},
+                      AddressCase{"Adress1=\"1F \"\n", std::nullopt, "$1F "}));
+
+TEST(Configuration, TextKeysTakeTheirDefaultsOnlyWhenMissing)
+{
+    FakeProfileReader reader;
+    const auto missing = configurationOf(reader, "");
+    EXPECT_EQ(missing.openName(), "Open file");
+    EXPECT_EQ(missing.filterName(), "*.*|*.*");
+    EXPECT_EQ(missing.formName(), "Keyvane");
+    EXPECT_EQ(missing.button1(), "Cancel");
+    EXPECT_EQ(missing.button2(), "OK");
+    EXPECT_EQ(missing.button3(), "Help / Support");
+    EXPECT_EQ(missing.label(1), "Noname");
+
+    const auto empty = configurationOf(reader, "OpenName=\nFormName=\nButton1=\nLbl1=\n");
+    EXPECT_EQ(empty.openName(), "");
+    EXPECT_EQ(empty.formName(), "");
+    EXPECT_EQ(empty.button1(), "");
+    EXPECT_EQ(empty.label(1), "");
+}
+
+TEST(Configuration, NumbersEntryKeysInPlainDecimal)
+{
+    FakeProfileReader reader;
+    const auto configuration = configurationOf(reader, "Lbl12=Jump\nAdress12=C\nLbl012=wrong\nLbl_1=wrong\n");
+    EXPECT_EQ(configuration.label(12), "Jump");
+    EXPECT_EQ(configuration.address(12), 12);
+    EXPECT_EQ(configuration.label(1), "Noname");
+}
+
+TEST(Configuration, ReadsTheFileOncePerGroupOfReads)
+{
+    FakeProfileReader reader;
+    const auto configuration = configurationOf(reader, "Count=2\n");
+    (void)configuration.count();
+    (void)configuration.label(1);
+    (void)configuration.address(2);
+    EXPECT_EQ(reader.opens, 1);
+}
+
+TEST(Configuration, SystemReaderReadsARealFileAndDefaultsWithoutOne)
+{
+    const testing::TempDir folder;
+    const auto path = folder.write("Keyvane.ini", "[Settings]\r\nCount=2\r\nLbl1=\"Walk\"\r\n");
+    const Configuration configuration(systemProfileReader(), path);
+    EXPECT_EQ(configuration.count(), 2);
+    EXPECT_EQ(configuration.label(1), "Walk");
+    EXPECT_EQ(configuration.label(2), "Noname");
+
+    const Configuration missing(systemProfileReader(), (folder.path() / "absent.ini").string());
+    EXPECT_EQ(missing.count(), -1);
+    EXPECT_EQ(missing.formName(), "Keyvane");
+}
+
+TEST(Configuration, IniFilePathIsAbsoluteInTheCurrentDirectory)
+{
+    const auto path = std::filesystem::path(expandIniFilePath());
+    EXPECT_TRUE(path.is_absolute());
+    EXPECT_EQ(path.filename(), "Keyvane.ini");
+    EXPECT_EQ(path.parent_path(), std::filesystem::current_path());
+}
+
+TEST(Configuration, ExistingFileMeansNoDirectory)
+{
+    const testing::TempDir folder;
+    EXPECT_TRUE(isExistingFile(folder.write("game.dat", "x")));
+    EXPECT_FALSE(isExistingFile(folder.path().string()));
+    EXPECT_FALSE(isExistingFile((folder.path() / "absent").string()));
+    EXPECT_FALSE(isExistingFile(""));
+}
+
+} // namespace
+} // namespace keyvane

@@ -1,0 +1,26 @@
+#include "core/BindingTable.h"
+
+#include <gtest/gtest.h>
+
+namespace keyvane {
+namespace {
+
+// The demo is what a new user sees first: it must load as its comments say.
+TEST(Demo, LoadsTheTenControlsOfTheMadeUpGame)
+{
+    const std::string folder = KEYVANE_DEMO_DIR;
+    const Configuration configuration(systemProfileReader(), folder + "/Keyvane.ini");
+    EXPECT_EQ(configuration.formName(), "Tunnel Runner - Controls");
+
+    BindingTable table(systemFileSystem(), systemKeyNames());
+    table.load(configuration, folder + "/controls.dat");
+    ASSERT_EQ(table.EntryCount(), 10);
+    EXPECT_EQ(table.entry(1).label, "Move forward");
+    EXPECT_EQ(table.KeyAddresses()[10], 0x3A);
+    for (std::int32_t n = 1; n <= table.EntryCount(); ++n) {
+        EXPECT_FALSE(table.entry(n).caption.empty()) << "entry " << n << " holds a named key";
+    }
+}
+
+} // namespace
+} // namespace keyvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/IniDocument.h"
+#include "core/UsKeyNames.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+
+#include <map>
+#include <string>
+
+namespace keyvane::testing {
+
+// INI texts kept in memory by path, read with the portable rules.
+class FakeProfileReader final : public ProfileReader {
+public:
+    std::map<std::string, std::string> texts;
+    mutable int opens = 0;
+
+    std::unique_ptr<ProfileFile> open(const std::string& path) const override;
+};
+
+// Names keys as a US-English Windows does, whatever the build's platform.
+class UsKeyNames final : public KeyNameSource {
+public:
+    std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
+};
+
+} // namespace keyvane::testing
