@@ -36,8 +36,8 @@ void writeBytes(OpenFile& file, std::string_view data, std::int32_t offset)
     }
     const std::int64_t size = file.size();
     if (offset < 0 || offset + static_cast<std::int64_t>(data.size()) > size) {
-        throw FileIoError("Cannot write at offset " + hexText(offset) + ": the file is only " +
-                          std::to_string(size) + " bytes long, and Keyvane never changes a file's size.");
+        throw FileIoError("Cannot write at offset " + hexText(offset) + ": the file is only " + std::to_string(size) +
+                          " bytes long, and Keyvane never changes a file's size.");
     }
     for (std::size_t i = 0; i < data.size(); ++i) {
         file.writeAt(offset + static_cast<std::int64_t>(i), data.substr(i, 1));

@@ -156,9 +156,9 @@ void BindingTable::writeAllOrNothing(OpenFile& file) const
             }
             file.flush();
         } catch (const KeyvaneError& restoreError) {
-            throw FileIoError(std::string(writeError.what()) +
-                              " Restoring the original bytes failed too, so the file may be damaged: " +
-                              restoreError.what());
+            throw FileIoError(
+                std::string(writeError.what()) +
+                " Restoring the original bytes failed too, so the file may be damaged: " + restoreError.what());
         }
         throw FileIoError(std::string(writeError.what()) + " The file was left as it was; nothing was written.");
     }

@@ -52,7 +52,7 @@ struct WriteResult {
 // table is written back only when no entry has lost its key. A shell renders the entries
 // and forwards clicks and key-downs here.
 class BindingTable {
-public:
+  public:
     BindingTable(FileSystem& files, const KeyNameSource& keyNames);
 
     // Reads "Count" and every entry, and the key bytes from the target file. Throws
@@ -82,14 +82,14 @@ public:
     // capture is pending.
     [[nodiscard]] bool buttonsEnabled() const noexcept { return captureIndex_ == -1; }
 
-private:
+  private:
     [[nodiscard]] bool isEntry(std::int32_t n) const noexcept { return n >= 1 && n <= EntryCount(); }
     void writeAllOrNothing(OpenFile& file) const;
 
     FileSystem& files_;
     const KeyNameSource& keyNames_;
     std::string targetFileName_;
-    std::vector<BindingEntry> entries_{1};       // element 0 is unused
+    std::vector<BindingEntry> entries_{1};      // element 0 is unused
     std::vector<std::int32_t> keyAddresses_{0}; // element 0 is unused
     std::int32_t captureIndex_ = -1;
 };

@@ -20,7 +20,7 @@ inline constexpr std::int32_t MaxEntryCount = 2000;
 // The settings of "Keyvane.ini", read through the system's profile reader. One object
 // serves one group of reads; the file is only ever read.
 class Configuration {
-public:
+  public:
     Configuration(const ProfileReader& reader, std::string iniFilePath);
 
     [[nodiscard]] const std::string& IniFilePath() const noexcept { return iniFilePath_; }
@@ -42,7 +42,7 @@ public:
     // "Adress" + n: bare hexadecimal digits; throws ConversionError.
     [[nodiscard]] std::int32_t address(std::int32_t entry) const;
 
-private:
+  private:
     std::string iniFilePath_;
     std::unique_ptr<ProfileFile> file_;
 };

@@ -8,28 +8,28 @@ namespace keyvane {
 // Every failure the user may see travels as one of these; kindName() is what the
 // fatal-error box shows as the error's class.
 class KeyvaneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
     [[nodiscard]] virtual const char* kindName() const noexcept = 0;
 };
 
 // A text that should have been an integer ("'%s' is not a valid integer value").
 class ConversionError final : public KeyvaneError {
-public:
+  public:
     using KeyvaneError::KeyvaneError;
     [[nodiscard]] const char* kindName() const noexcept override { return "ConversionError"; }
 };
 
 // The target file could not be opened ("Cannot open file "%s". %s").
 class FileOpenError final : public KeyvaneError {
-public:
+  public:
     using KeyvaneError::KeyvaneError;
     [[nodiscard]] const char* kindName() const noexcept override { return "FileOpenError"; }
 };
 
 // A read, write or flush on an open file failed, or would leave the file's bounds.
 class FileIoError final : public KeyvaneError {
-public:
+  public:
     using KeyvaneError::KeyvaneError;
     [[nodiscard]] const char* kindName() const noexcept override { return "FileIoError"; }
 };
@@ -37,7 +37,7 @@ public:
 // "Keyvane.ini" asks for something the tool cannot do (an unusable "Count", an
 // offset outside the target file).
 class ConfigurationError final : public KeyvaneError {
-public:
+  public:
     using KeyvaneError::KeyvaneError;
     [[nodiscard]] const char* kindName() const noexcept override { return "ConfigurationError"; }
 };

@@ -12,7 +12,7 @@ namespace keyvane {
 // and values are dropped; "[name]" opens a section; section and key names match without
 // regard to case; the first section of a name, and in it the first key of a name, win.
 class IniDocument {
-public:
+  public:
     [[nodiscard]] static IniDocument parse(std::string_view text);
 
     // The value as written, or nothing when the section or key is missing or the key's
@@ -21,10 +21,10 @@ public:
 
     // What the reader returns: the value with one matching pair of enclosing quotes
     // removed, cut to `limit` characters; `fallback` (treated alike) when not found.
-    [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
-                                         std::string_view fallback, std::size_t limit) const;
+    [[nodiscard]] std::string readString(std::string_view section, std::string_view key, std::string_view fallback,
+                                         std::size_t limit) const;
 
-private:
+  private:
     using Keys = std::unordered_map<std::string, std::optional<std::string>>;
     std::unordered_map<std::string, Keys> sections_;
 };

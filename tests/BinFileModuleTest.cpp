@@ -43,10 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ReadBinFileCase,
                          ::testing::Values(ReadCase{"oneByte", 11, 10, 1, 10, 1},
                                            ReadCase{"wholeFile", 50000, 0, -1, 0, 50000},
                                            ReadCase{"restOfFile", 100, 40, -1, 40, 60},
-                                           ReadCase{"atEnd", 11, 11, 1, 11, 0},
-                                           ReadCase{"pastEnd", 11, 500, 1, 11, 0},
-                                           ReadCase{"shortRead", 11, 8, 10, 8, 3},
-                                           ReadCase{"nothing", 11, 3, 0, 3, 0},
+                                           ReadCase{"atEnd", 11, 11, 1, 11, 0}, ReadCase{"pastEnd", 11, 500, 1, 11, 0},
+                                           ReadCase{"shortRead", 11, 8, 10, 8, 3}, ReadCase{"nothing", 11, 3, 0, 3, 0},
                                            ReadCase{"emptyFile", 0, 0, -1, 0, 0}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -19,7 +19,7 @@ constexpr std::int32_t KeyDown(int scanCode, bool extended = false)
 
 // Five bindings over a 16-byte file: W, A, S, D and Space at offsets 2, 4, 6, 8, 10.
 class BindingTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reader.texts["Keyvane.ini"] = "[Settings]\nCount=5\n"
@@ -174,9 +174,9 @@ TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
 TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
 {
     load();
-    capture(1, KeyDown(0x48, true));   // Up
-    capture(5, 0x20380001);            // Alt, with the context bit
-    capture(3, KeyDown(0x45, true));   // Num Lock as Windows reports it
+    capture(1, KeyDown(0x48, true)); // Up
+    capture(5, 0x20380001);          // Alt, with the context bit
+    capture(3, KeyDown(0x45, true)); // Num Lock as Windows reports it
     const WriteResult result = table.Button2Click();
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
@@ -299,8 +299,7 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
         FAIL() << "no error for " << GetParam().address;
     } catch (const ConfigurationError& error) {
-        EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") +
-                                                 GetParam().shownOffset +
+        EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") + GetParam().shownOffset +
                                                  ", which lies outside \"game.dat\" (16 bytes).");
     }
     EXPECT_EQ(table.EntryCount(), 0) << "a failed load leaves the table as it was";
@@ -309,8 +308,7 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
 
 INSTANTIATE_TEST_SUITE_P(Offsets, OffsetOutsideFile,
                          ::testing::Values(OutsideCase{"10", "$00000010"}, OutsideCase{"11", "$00000011"},
-                                           OutsideCase{"FFFFFFFF", "$FFFFFFFF"},
-                                           OutsideCase{"80000000", "$80000000"}));
+                                           OutsideCase{"FFFFFFFF", "$FFFFFFFF"}, OutsideCase{"80000000", "$80000000"}));
 
 TEST(BindingTableLoad, LastByteOfTheFileIsInside)
 {

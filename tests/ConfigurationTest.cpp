@@ -31,12 +31,13 @@ TEST_P(CountKey, ReadsAsWrittenOrMinusOne)
     EXPECT_EQ(configurationOf(reader, GetParam().line).count(), GetParam().expected) << GetParam().line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CountKey,
-    ::testing::Values(CountCase{"Count=3\n", 3}, CountCase{"Count=0x0A\n", 10}, CountCase{"Count=0X0A\n", 10},
-                      CountCase{"Count=$0A\n", 10}, CountCase{"Count=x0A\n", 10}, CountCase{"Count=ten\n", -1},
-                      CountCase{"Count=\"3 \"\n", -1}, CountCase{"Count=\n", -1}, CountCase{"", -1},
-                      CountCase{"Count=0x\n", -1}, CountCase{"Count=-5\n", -5}, CountCase{"Count=  4\n", 4}));
+INSTANTIATE_TEST_SUITE_P(Rules, CountKey,
+                         ::testing::Values(CountCase{"Count=3\n", 3}, CountCase{"Count=0x0A\n", 10},
+                                           CountCase{"Count=0X0A\n", 10}, CountCase{"Count=$0A\n", 10},
+                                           CountCase{"Count=x0A\n", 10}, CountCase{"Count=ten\n", -1},
+                                           CountCase{"Count=\"3 \"\n", -1}, CountCase{"Count=\n", -1},
+                                           CountCase{"", -1}, CountCase{"Count=0x\n", -1}, CountCase{"Count=-5\n", -5},
+                                           CountCase{"Count=  4\n", 4}));
 
 struct EntryCountCase {
     std::string line;
@@ -62,8 +63,7 @@ TEST_P(EntryCountKey, RefusesCountsTheWindowCannotShow)
 
 INSTANTIATE_TEST_SUITE_P(Limits, EntryCountKey,
                          ::testing::Values(EntryCountCase{"", "missing"}, EntryCountCase{"Count=\n", "missing"},
-                                           EntryCountCase{"Count=0\n", "\"0\""},
-                                           EntryCountCase{"Count=-5\n", "\"-5\""},
+                                           EntryCountCase{"Count=0\n", "\"0\""}, EntryCountCase{"Count=-5\n", "\"-5\""},
                                            EntryCountCase{"Count=ten\n", "\"ten\""},
                                            EntryCountCase{"Count=2001\n", "\"2001\""},
                                            EntryCountCase{"Count=2147483647\n", "\"2147483647\""}));
@@ -99,18 +99,18 @@ TEST_P(AddressKey, IsBareHexadecimal)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, AddressKey,
-    ::testing::Values(AddressCase{"Adress1=1f\n", 31, ""}, AddressCase{"Adress1=1F\n", 31, ""},
-                      AddressCase{"", 0, ""}, AddressCase{"Adress1=FFFFFFFF\n", -1, ""},
-                      AddressCase{"Adress1=00000001F\n", 31, ""}, AddressCase{"Adress1=  1F  \n", 31, ""},
-                      AddressCase{"Adress1=0x1F\n", std::nullopt, "$0x1F"},
-                      AddressCase{"Adress1=\n", std::nullopt, "$"},
-                      AddressCase{"Adress1=123456789\n", std::nullopt, "$123456789"},
-                      AddressCase{"Adress1=-1F\n", std::nullopt, "$-1F"},
-                      AddressCase{"Adress1=$1F\n", std::nullopt, "$$1F"},
-                      AddressCase{"Adress1=xyz\n", std::nullopt, "$xyz"},
-                      AddressCase{"Adress1=\"1F \"\n", std::nullopt, "$1F "}));
+INSTANTIATE_TEST_SUITE_P(Rules, AddressKey,
+                         ::testing::Values(AddressCase{"Adress1=1f\n", 31, ""}, AddressCase{"Adress1=1F\n", 31, ""},
+                                           AddressCase{"", 0, ""}, AddressCase{"Adress1=FFFFFFFF\n", -1, ""},
+                                           AddressCase{"Adress1=00000001F\n", 31, ""},
+                                           AddressCase{"Adress1=  1F  \n", 31, ""},
+                                           AddressCase{"Adress1=0x1F\n", std::nullopt, "$0x1F"},
+                                           AddressCase{"Adress1=\n", std::nullopt, "$"},
+                                           AddressCase{"Adress1=123456789\n", std::nullopt, "$123456789"},
+                                           AddressCase{"Adress1=-1F\n", std::nullopt, "$-1F"},
+                                           AddressCase{"Adress1=$1F\n", std::nullopt, "$$1F"},
+                                           AddressCase{"Adress1=xyz\n", std::nullopt, "$xyz"},
+                                           AddressCase{"Adress1=\"1F \"\n", std::nullopt, "$1F "}));
 
 TEST(Configuration, TextKeysTakeTheirDefaultsOnlyWhenMissing)
 {

@@ -1,5 +1,5 @@
-#include "core/Errors.h"
 #include "core/IntegerText.h"
+#include "core/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"$", std::nullopt}, IntegerCase{"0x", std::nullopt}, IntegerCase{"3 ", std::nullopt},
         IntegerCase{"\t3", std::nullopt}, IntegerCase{"ten", std::nullopt}, IntegerCase{"$0x1F", std::nullopt},
         IntegerCase{"$xyz", std::nullopt}, IntegerCase{"1F", std::nullopt}, IntegerCase{"--1", std::nullopt},
-        IntegerCase{"- 1", std::nullopt}, IntegerCase{"$$1", std::nullopt}, IntegerCase{std::string("1\0", 2), std::nullopt}));
+        IntegerCase{"- 1", std::nullopt}, IntegerCase{"$$1", std::nullopt},
+        IntegerCase{std::string("1\0", 2), std::nullopt}));
 
 TEST(IntegerTextError, NamesTheTextConverted)
 {

@@ -38,18 +38,18 @@ TEST_P(EncodeAnyValue, KeepsScanCodeAndExtendedFlag)
         << std::hex << GetParam().heldValue;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, EncodeAnyValue,
-    ::testing::Values(EncodeCase{0x20380001, 0x38},  // Alt held, not extended
-                      EncodeCase{0x21380001, 0xB8},  // Alt held, extended
-                      EncodeCase{0x00380001, 0x38}, EncodeCase{0x00380005, 0x38}, // repeat count above 1
-                      EncodeCase{0x40380001, 0x38},  // previous key state
-                      EncodeCase{0xC1380001, 0xB8},  // transition and previous state
-                      EncodeCase{0x00B80001, 0xB8},  // scan code with bit 7: bit 23 xor bit 24
-                      EncodeCase{0x01B80001, 0x38}, EncodeCase{0x00000001, 0x00},
-                      EncodeCase{0x00000000, 0x7F},  // -1 is $FFFFFFFF: ($FF + 128 * $FF) mod 256
-                      EncodeCase{0x80000000, 0x7F},  // $7FFFFFFF: bits 23 and 24 both set
-                      EncodeCase{0xFFFFFFFF, 0x7F})); // $FFFFFFFE
+INSTANTIATE_TEST_SUITE_P(Values, EncodeAnyValue,
+                         ::testing::Values(EncodeCase{0x20380001, 0x38}, // Alt held, not extended
+                                           EncodeCase{0x21380001, 0xB8}, // Alt held, extended
+                                           EncodeCase{0x00380001, 0x38},
+                                           EncodeCase{0x00380005, 0x38}, // repeat count above 1
+                                           EncodeCase{0x40380001, 0x38}, // previous key state
+                                           EncodeCase{0xC1380001, 0xB8}, // transition and previous state
+                                           EncodeCase{0x00B80001, 0xB8}, // scan code with bit 7: bit 23 xor bit 24
+                                           EncodeCase{0x01B80001, 0x38}, EncodeCase{0x00000001, 0x00},
+                                           EncodeCase{0x00000000, 0x7F},   // -1 is $FFFFFFFF: ($FF + 128 * $FF) mod 256
+                                           EncodeCase{0x80000000, 0x7F},   // $7FFFFFFF: bits 23 and 24 both set
+                                           EncodeCase{0xFFFFFFFF, 0x7F})); // $FFFFFFFE
 
 TEST(KeyCodec, NumLockAndPauseFollowTheKeyboard)
 {

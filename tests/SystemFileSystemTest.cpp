@@ -20,7 +20,8 @@ TEST(SystemFileSystem, ReadsAndWritesInPlace)
     EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 0, -1), "0123456789abcdef");
     EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 16, 1), "");
     WriteBinFile(systemFileSystem(), path, "\xC5", 5);
-    EXPECT_EQ(readWholeFile(path), "01234\xC5" "6789abcdef");
+    EXPECT_EQ(readWholeFile(path), "01234\xC5"
+                                   "6789abcdef");
 }
 
 TEST(SystemFileSystem, OpenErrorNamesTheFullPathAndTheReason)

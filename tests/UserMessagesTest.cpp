@@ -21,9 +21,16 @@ TEST(UserMessages, FixedTexts)
 TEST(UserMessages, ErrorBoxAddsAFullStopAfterCharactersAboveIt)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Disk full", "Disk full."}, {"Done.", "Done."},   {"Why?", "Why?."}, {"Stop!", "Stop!"},
-        {"Code 7", "Code 7."},       {"(x)", "(x)"},       {"a-", "a-"},      {"", ""},
-        {"a/", "a/."},               {"\xE9", "\xE9."},
+        {"Disk full", "Disk full."},
+        {"Done.", "Done."},
+        {"Why?", "Why?."},
+        {"Stop!", "Stop!"},
+        {"Code 7", "Code 7."},
+        {"(x)", "(x)"},
+        {"a-", "a-"},
+        {"", ""},
+        {"a/", "a/."},
+        {"\xE9", "\xE9."},
     };
     for (const auto& [text, expected] : cases) {
         const auto box = errorBoxMessage(text);

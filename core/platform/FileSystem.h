@@ -12,7 +12,7 @@ enum class FileMode { Read, Write, ReadWrite };
 
 // An existing file held open exclusively. Failures throw FileIoError.
 class OpenFile {
-public:
+  public:
     virtual ~OpenFile() = default;
 
     [[nodiscard]] virtual std::int64_t size() = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // Opens an existing file, never creating or truncating it, with no sharing: it fails

@@ -8,7 +8,7 @@ namespace keyvane {
 // Names a key value (scan code in bits 16-23, extended flag in bit 24) the way the
 // system's GetKeyNameTextA does; an unnamed key gives the empty text.
 class KeyNameSource {
-public:
+  public:
     virtual ~KeyNameSource() = default;
     [[nodiscard]] virtual std::string keyName(std::int32_t keyValue) const = 0;
 };

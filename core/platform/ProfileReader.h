@@ -8,7 +8,7 @@ namespace keyvane {
 
 // One opened INI file serving a group of reads.
 class ProfileFile {
-public:
+  public:
     virtual ~ProfileFile() = default;
 
     // The value of `key` in `section`, or `fallback` when the file, section or key is
@@ -19,7 +19,7 @@ public:
 
 // The system's private-profile reader.
 class ProfileReader {
-public:
+  public:
     virtual ~ProfileReader() = default;
     [[nodiscard]] virtual std::unique_ptr<ProfileFile> open(const std::string& path) const = 0;
 };

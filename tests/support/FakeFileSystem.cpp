@@ -7,7 +7,7 @@
 namespace keyvane::testing {
 
 class FakeOpenFile final : public OpenFile {
-public:
+  public:
     FakeOpenFile(FakeFileSystem& system, std::string path, FileMode mode)
         : system_(system), path_(std::move(path)), mode_(mode)
     {
@@ -65,7 +65,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string& content() { return system_.files.at(path_); }
 
     FakeFileSystem& system_;

@@ -12,7 +12,7 @@ namespace keyvane::testing {
 
 // In-memory files with the system's exclusive-open rule and faults to inject.
 class FakeFileSystem final : public FileSystem {
-public:
+  public:
     std::map<std::string, std::string> files;
 
     // Faults: an open that fails, one write that fails once so many have succeeded (disk
@@ -30,7 +30,7 @@ public:
 
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override;
 
-private:
+  private:
     friend class FakeOpenFile;
     std::map<std::string, bool> held_;
 };

@@ -4,14 +4,14 @@ namespace keyvane::testing {
 namespace {
 
 class InMemoryProfileFile final : public ProfileFile {
-public:
+  public:
     explicit InMemoryProfileFile(IniDocument document) : document_(std::move(document)) {}
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const override
     {
         return document_.readString(section, key, fallback, ProfileValueLimit);
     }
 
-private:
+  private:
     IniDocument document_;
 };
 

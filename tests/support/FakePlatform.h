@@ -12,7 +12,7 @@ namespace keyvane::testing {
 
 // INI texts kept in memory by path, read with the portable rules.
 class FakeProfileReader final : public ProfileReader {
-public:
+  public:
     std::map<std::string, std::string> texts;
     mutable int opens = 0;
 
@@ -21,7 +21,7 @@ public:
 
 // Names keys as a US-English Windows does, whatever the build's platform.
 class UsKeyNames final : public KeyNameSource {
-public:
+  public:
     std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
 };
 

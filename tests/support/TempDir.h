@@ -8,7 +8,7 @@ namespace keyvane::testing {
 
 // A fresh folder removed with everything in it when the test ends.
 class TempDir {
-public:
+  public:
     TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -18,7 +18,7 @@ public:
     // Writes `content` to a file in the folder and returns its full name.
     std::string write(const std::string& name, std::string_view content) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

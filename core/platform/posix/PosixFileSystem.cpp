@@ -22,7 +22,7 @@ std::string systemErrorText(int error)
 }
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
     FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
@@ -36,12 +36,12 @@ public:
     }
     [[nodiscard]] int get() const noexcept { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
 class PosixOpenFile final : public OpenFile {
-public:
+  public:
     PosixOpenFile(std::string path, FileDescriptor fd) : path_(std::move(path)), fd_(std::move(fd)) {}
 
     std::int64_t size() override
@@ -96,7 +96,7 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const char* what) const
     {
         throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + systemErrorText(errno));
@@ -120,7 +120,7 @@ int openFlags(FileMode mode)
 }
 
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
         // Never O_CREAT or O_TRUNC: the target is only ever changed in place.

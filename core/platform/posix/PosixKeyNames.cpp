@@ -7,7 +7,7 @@ namespace {
 // Without the Windows layout tables, keys are named as a US-English Windows names them,
 // so a byte shows the same name on every system.
 class UsKeyNameSource final : public KeyNameSource {
-public:
+  public:
     std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
 };
 

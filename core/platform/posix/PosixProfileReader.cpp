@@ -8,7 +8,7 @@ namespace keyvane {
 namespace {
 
 class PosixProfileFile final : public ProfileFile {
-public:
+  public:
     explicit PosixProfileFile(IniDocument document) : document_(std::move(document)) {}
 
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const override
@@ -16,12 +16,12 @@ public:
         return document_.readString(section, key, fallback, ProfileValueLimit);
     }
 
-private:
+  private:
     IniDocument document_;
 };
 
 class PosixProfileReader final : public ProfileReader {
-public:
+  public:
     std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
         // Parsed once per group of reads; an unreadable file reads as an empty one,

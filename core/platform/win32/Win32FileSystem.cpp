@@ -11,7 +11,7 @@ namespace keyvane {
 namespace {
 
 class UniqueHandle {
-public:
+  public:
     explicit UniqueHandle(HANDLE handle) noexcept : handle_(handle) {}
     UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
     UniqueHandle(const UniqueHandle&) = delete;
@@ -25,7 +25,7 @@ public:
     }
     [[nodiscard]] HANDLE get() const noexcept { return handle_; }
 
-private:
+  private:
     HANDLE handle_;
 };
 
@@ -43,7 +43,7 @@ DWORD chunkSize(std::size_t remaining)
 }
 
 class Win32OpenFile final : public OpenFile {
-public:
+  public:
     Win32OpenFile(std::string path, UniqueHandle handle) : path_(std::move(path)), handle_(std::move(handle)) {}
 
     std::int64_t size() override
@@ -96,7 +96,7 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const char* what) const
     {
         throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + win32ErrorText(GetLastError()));
@@ -120,13 +120,13 @@ DWORD accessFor(FileMode mode)
 }
 
 class Win32FileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
         // No sharing and OPEN_EXISTING: never created or truncated, and no one else
         // can open the file while Keyvane holds it.
-        UniqueHandle handle(CreateFileA(path.c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle handle(
+            CreateFileA(path.c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.get() == INVALID_HANDLE_VALUE) {
             throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
         }

@@ -6,7 +6,7 @@ namespace keyvane {
 namespace {
 
 class Win32KeyNameSource final : public KeyNameSource {
-public:
+  public:
     std::string keyName(std::int32_t keyValue) const override
     {
         char buffer[256] = {};

@@ -7,24 +7,24 @@ namespace {
 
 // The system reader keeps its own cache; a group of reads needs nothing but the path.
 class Win32ProfileFile final : public ProfileFile {
-public:
+  public:
     explicit Win32ProfileFile(std::string path) : path_(std::move(path)) {}
 
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const override
     {
         char buffer[ProfileValueLimit + 1] = {};
-        const DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                                      std::string(fallback).c_str(), buffer, sizeof buffer,
-                                                      path_.c_str());
+        const DWORD length =
+            GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
+                                     std::string(fallback).c_str(), buffer, sizeof buffer, path_.c_str());
         return std::string(buffer, length);
     }
 
-private:
+  private:
     std::string path_;
 };
 
 class Win32ProfileReader final : public ProfileReader {
-public:
+  public:
     std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
         return std::make_unique<Win32ProfileFile>(path);
