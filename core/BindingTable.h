@@ -43,7 +43,7 @@ struct BindingEntry {
 enum class WriteOutcome { Refused, Written };
 
 struct WriteResult {
-    WriteOutcome outcome;
+    WriteOutcome outcome = WriteOutcome::Refused;
     UserMessage message; // shown by the shell; after Written the window closes
 };
 

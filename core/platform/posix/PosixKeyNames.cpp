@@ -8,7 +8,7 @@ namespace {
 // so a byte shows the same name on every system.
 class UsKeyNameSource final : public KeyNameSource {
   public:
-    std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
+    [[nodiscard]] std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
 };
 
 } // namespace

@@ -22,7 +22,7 @@ class PosixProfileFile final : public ProfileFile {
 
 class PosixProfileReader final : public ProfileReader {
   public:
-    std::unique_ptr<ProfileFile> open(const std::string& path) const override
+    [[nodiscard]] std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
         // Parsed once per group of reads; an unreadable file reads as an empty one,
         // so every key takes its default, as with the Windows reader.

@@ -7,7 +7,7 @@ namespace {
 
 class Win32KeyNameSource final : public KeyNameSource {
   public:
-    std::string keyName(std::int32_t keyValue) const override
+    [[nodiscard]] std::string keyName(std::int32_t keyValue) const override
     {
         char buffer[256] = {};
         const int length = GetKeyNameTextA(keyValue, buffer, sizeof buffer);

@@ -25,7 +25,7 @@ class Win32ProfileFile final : public ProfileFile {
 
 class Win32ProfileReader final : public ProfileReader {
   public:
-    std::unique_ptr<ProfileFile> open(const std::string& path) const override
+    [[nodiscard]] std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
         return std::make_unique<Win32ProfileFile>(path);
     }
