@@ -70,8 +70,8 @@ std::string usKeyName(std::int32_t keyValue)
         return "\\";
     }
     if (scanCode < typedCharacters.size() && typedCharacters[scanCode] != ' ') {
-        return std::string(
-            1, typedCharacters[scanCode]); // NOLINT(modernize-return-braced-init-list): {1, c} would be two characters
+        // NOLINTNEXTLINE(modernize-return-braced-init-list): {1, c} would make two characters
+        return std::string(1, typedCharacters[scanCode]);
     }
     return {};
 }
