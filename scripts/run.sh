@@ -5,5 +5,13 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset native >/dev/null
-cmake --build --preset native
-echo "The core library is built; the desktop programs are not written yet, so there is nothing to start."
+cmake --build --preset native --target keyvane
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to show Keyvane on (DISPLAY and WAYLAND_DISPLAY are unset); to run it under Xvfb: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
+# From the demo's folder: Keyvane reads Keyvane.ini there, and the open dialog shows controls.dat.
+program="$PWD/build/native/ui/qt/keyvane"
+cd examples/demo
+exec "$program"

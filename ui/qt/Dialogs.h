@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/UserMessages.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace keyvane::qt {
+
+// The modal dialogs that run loops of their own. Tests answer them in advance.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // A message box with an OK button; returns when it is closed.
+    virtual void showMessage(QWidget* parent, const UserMessage& message) = 0;
+
+    // The open-file dialog, started in the current folder; the chosen name, or an empty
+    // one after Cancel. A name that is no existing file is returned as typed.
+    [[nodiscard]] virtual QString chooseFile(const QString& title, const QStringList& nameFilters) = 0;
+};
+
+// Qt's message box and file dialog.
+class SystemDialogs final : public Dialogs {
+  public:
+    void showMessage(QWidget* parent, const UserMessage& message) override;
+    [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
+};
+
+} // namespace keyvane::qt

@@ -1,0 +1,89 @@
+#include "ui/qt/HelpDialog.h"
+
+#include "help/MakerDetails.h"
+#include "ui/qt/ClassicLook.h"
+#include "ui/qt/LinkLabel.h"
+#include "ui/qt/QtText.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace keyvane::qt {
+namespace {
+
+constexpr QSize ClientSize{249, 312};
+constexpr int AuthorFontHeight = 19;
+constexpr int IconSize = 32;
+
+template <typename Widget, typename... Args>
+Widget* place(QWidget* parent, const char* name, QRect geometry, Args&&... args)
+{
+    auto* widget = new Widget(std::forward<Args>(args)..., parent); // owned by its parent
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void addReadOnlyField(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
+    auto* field = place<QLineEdit>(parent, name, geometry, text);
+    field->setReadOnly(true);
+    // The same colour with or without the focus.
+    QPalette fieldPalette = field->palette();
+    fieldPalette.setColor(QPalette::Base, QColor::fromRgb(ScrollBarColour));
+    field->setPalette(fieldPalette);
+    field->setCursorPosition(0);
+}
+
+QString text(std::string_view detail)
+{
+    return toQString(detail);
+}
+
+} // namespace
+
+HelpDialog::HelpDialog(QWidget* parent, LinkOpener openLink)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("HelpSupport"));
+    setWindowTitle(QStringLiteral("Help / Support"));
+    setWindowIcon(keyvaneIcon());
+    setFont(classicFont(WindowFontHeight));
+    setFixedSize(ClientSize);
+
+    auto* image = place<QLabel>(this, "Image1", {8, 0, IconSize, IconSize});
+    image->setPixmap(keyvaneIcon().pixmap(IconSize, IconSize));
+
+    auto* author =
+        place<QLabel>(this, "Label1", {49, 10, 147, 24}, QStringLiteral("Author: ") + text(help::AuthorName));
+    author->setFont(classicFont(AuthorFontHeight, true));
+
+    auto* contact = place<QGroupBox>(this, "GroupBox1", {7, 33, 234, 59}, QStringLiteral("Contact Info: "));
+    const QString email = text(help::AuthorEmail);
+    const QString web = text(help::AuthorWebAddress);
+    place<LinkLabel>(contact, "RzURLLabel1", {11, 14, 84, 13}, email, QUrl(QStringLiteral("mailto:") + email),
+                     openLink);
+    // The address is shown without a scheme; without one it would be taken for a path.
+    place<LinkLabel>(contact, "RzURLLabel2", {11, 33, 103, 13}, web, QUrl(QStringLiteral("https://") + web), openLink);
+
+    auto* support =
+        place<QGroupBox>(this, "GroupBox2", {7, 98, 234, 182}, QStringLiteral("Financially support of Author: "));
+    place<QLabel>(support, "RzLabel1", {7, 20, 161, 26},
+                  QStringLiteral("You can support Author financially\nBank Numbers:"));
+    addReadOnlyField(support, "RzEdit5", {7, 52, 221, 24}, QStringLiteral("USD number: ") + text(help::UsdAccount));
+    addReadOnlyField(support, "RzEdit6", {7, 78, 221, 24},
+                     QStringLiteral("Rubles number: ") + text(help::RublesAccount));
+    place<QLabel>(support, "RzLabel2", {7, 105, 92, 13}, QStringLiteral("WebMoney purses:"));
+    addReadOnlyField(support, "RzEdit1", {7, 124, 104, 24}, text(help::PurseR));
+    addReadOnlyField(support, "RzEdit2", {124, 124, 104, 24}, text(help::PurseZ));
+    addReadOnlyField(support, "RzEdit4", {7, 150, 104, 24}, text(help::PurseU));
+    addReadOnlyField(support, "RzEdit3", {124, 150, 104, 24}, text(help::PurseE));
+
+    auto* ok = place<QPushButton>(this, "Button1", {88, 287, 65, 19}, QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace keyvane::qt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace keyvane::qt {
+
+// Sees every key press of the watched windows before any of their widgets does, and
+// hands it on as the key-down message Windows would deliver. It never consumes a key.
+// Message boxes and the open dialog are not watched: their keys are their own.
+class KeyCaptureFilter final : public QObject {
+    Q_OBJECT
+
+  public:
+    using KeyDownHandler = std::function<void(std::uint32_t message, std::int32_t lParam)>;
+
+    // Installs itself on the application.
+    explicit KeyCaptureFilter(KeyDownHandler onKeyDown, QObject* parent = nullptr);
+    ~KeyCaptureFilter() override;
+    KeyCaptureFilter(const KeyCaptureFilter&) = delete;
+    KeyCaptureFilter& operator=(const KeyCaptureFilter&) = delete;
+
+    // A top-level window whose key presses count: the main window and the help dialogs.
+    void watch(QWidget* window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    [[nodiscard]] bool isWatched(const QObject* window) const;
+
+    KeyDownHandler onKeyDown_;
+    std::vector<QPointer<QWidget>> windows_;
+};
+
+} // namespace keyvane::qt

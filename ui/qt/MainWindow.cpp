@@ -1,0 +1,186 @@
+#include "ui/qt/MainWindow.h"
+
+#include "core/MainWindowLayout.h"
+#include "ui/qt/ClassicLook.h"
+#include "ui/qt/HelpDialog.h"
+#include "ui/qt/KeyCaptureFilter.h"
+#include "ui/qt/QtText.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace keyvane::qt {
+namespace {
+
+// The layout gives the outer size of a Windows window with a single border and a title
+// bar; the client area is what that frame leaves inside. The window manager draws its
+// own frame around it.
+constexpr int FrameWidth = 3;
+constexpr int TitleBarHeight = 19;
+
+QSize clientSizeOf(const MainWindowLayout& layout)
+{
+    return {layout.windowWidth - 2 * FrameWidth, layout.windowHeight - TitleBarHeight - 2 * FrameWidth};
+}
+
+QRect qRectOf(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QPushButton(parent); // owned by the window
+    button->setObjectName(name);
+    // No tab stop: a button takes the focus only when it is clicked.
+    button->setFocusPolicy(Qt::ClickFocus);
+    return button;
+}
+
+void paintBackground(QLabel& label, StateColour colour)
+{
+    QPalette labelPalette = label.palette();
+    const auto rgb = rgbOf(colour);
+    labelPalette.setColor(QPalette::Window,
+                          rgb ? qColorOf(*rgb) : label.parentWidget()->palette().color(QPalette::Window));
+    label.setPalette(labelPalette);
+}
+
+} // namespace
+
+MainWindow::MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLink)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      table_(table), dialogs_(dialogs), openLink_(std::move(openLink)),
+      keyCapture_(new KeyCaptureFilter( // owned by the window
+          [this](std::uint32_t message, std::int32_t lParam) { AppMessage(message, lParam); }, this)),
+      button1_(makeButton(this, QStringLiteral("Button1"))), button2_(makeButton(this, QStringLiteral("Button2"))),
+      button3_(makeButton(this, QStringLiteral("Button3")))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(keyvaneIcon());
+    setFont(classicFont(WindowFontHeight));
+    keyCapture_->watch(this);
+    connect(button1_, &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(button2_, &QPushButton::clicked, this, &MainWindow::Button2Click);
+    connect(button3_, &QPushButton::clicked, this, &MainWindow::Button3Click);
+}
+
+void MainWindow::RunModule(const Configuration& configuration, const std::string& targetFileName)
+{
+    table_.load(configuration, targetFileName);
+    setWindowTitle(toQString(configuration.formName()));
+
+    const std::int32_t entryCount = table_.EntryCount();
+    buildRows(entryCount);
+    const MainWindowLayout layout = layoutMainWindow(entryCount);
+    for (std::int32_t n = 1; n <= entryCount; ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        keyLabels_[row]->setGeometry(qRectOf(layout.labels[row]));
+        keyButtons_[row]->setGeometry(qRectOf(layout.keyButtons[row]));
+    }
+    button1_->setGeometry(qRectOf(layout.button1));
+    button2_->setGeometry(qRectOf(layout.button2));
+    button3_->setGeometry(qRectOf(layout.button3));
+    button1_->setText(toQString(configuration.button1()));
+    button2_->setText(toQString(configuration.button2()));
+    button3_->setText(toQString(configuration.button3()));
+    setFixedSize(clientSizeOf(layout));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    render();
+}
+
+void MainWindow::buildRows(std::int32_t entryCount)
+{
+    for (std::int32_t n = 1; n <= entryCount; ++n) {
+        auto* label = new QLabel(toQString(table_.entry(n).label), this); // owned by the window
+        label->setObjectName(QStringLiteral("KeyLabel%1").arg(n));
+        // Opaque, so that the state colour fills the label.
+        label->setAutoFillBackground(true);
+        keyLabels_.push_back(label);
+
+        QPushButton* button = makeButton(this, QStringLiteral("KeyButton%1").arg(n));
+        connect(button, &QPushButton::clicked, this, [this, n] { BtnClick(n); });
+        keyButtons_.push_back(button);
+    }
+}
+
+void MainWindow::render()
+{
+    const bool enabled = table_.buttonsEnabled();
+    for (std::int32_t n = 1; n <= table_.EntryCount(); ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        const BindingEntry& entry = table_.entry(n);
+        keyButtons_[row]->setText(toQString(entry.caption));
+        keyButtons_[row]->setEnabled(enabled);
+        paintBackground(*keyLabels_[row], entry.colour);
+    }
+    button1_->setEnabled(enabled);
+    button2_->setEnabled(enabled);
+    button3_->setEnabled(enabled);
+}
+
+void MainWindow::runHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        render();
+        dialogs_.showMessage(this, errorBoxMessage(error.what()));
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::BtnClick(std::int32_t entryNumber)
+{
+    runHandler([&] {
+        table_.BtnClick(entryNumber);
+        render();
+    });
+}
+
+void MainWindow::AppMessage(std::uint32_t message, std::int32_t lParam)
+{
+    runHandler([&] {
+        bool handled = false;
+        table_.AppMessage(message, lParam, handled);
+        render();
+    });
+}
+
+void MainWindow::Button1Click()
+{
+    close();
+}
+
+void MainWindow::Button2Click()
+{
+    runHandler([&] {
+        const WriteResult result = table_.Button2Click();
+        dialogs_.showMessage(this, result.message);
+        if (result.outcome == WriteOutcome::Written) {
+            close();
+        }
+    });
+}
+
+void MainWindow::Button3Click()
+{
+    auto* help = new HelpDialog(this, openLink_); // kept by the window until the program ends
+    keyCapture_->watch(help);
+    help->exec();
+}
+
+} // namespace keyvane::qt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/BindingTable.h"
+#include "core/Configuration.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/LinkOpener.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace keyvane::qt {
+
+class KeyCaptureFilter;
+
+// The one working window: a label and a key button per binding, and the help, cancel
+// and write buttons below them. It shows the binding table and hands it the clicks and
+// key presses; the table keeps every rule.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Hidden until shown; from here on every key press of this window and of its help
+    // dialogs reaches the table.
+    MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLink);
+
+    // Loads the table and builds the rows and the size of the window. Throws what the
+    // load throws.
+    void RunModule(const Configuration& configuration, const std::string& targetFileName);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BtnClick(std::int32_t entryNumber);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void AppMessage(std::uint32_t message, std::int32_t lParam);
+
+    void buildRows(std::int32_t entryCount);
+    void render();
+    // An error that escapes a handler is shown in the error box; the program goes on.
+    void runHandler(const std::function<void()>& handler);
+
+    BindingTable& table_;
+    Dialogs& dialogs_;
+    LinkOpener openLink_;
+    KeyCaptureFilter* keyCapture_;
+    QPushButton* button1_;
+    QPushButton* button2_;
+    QPushButton* button3_;
+    std::vector<QLabel*> keyLabels_{nullptr};       // element 0 is unused
+    std::vector<QPushButton*> keyButtons_{nullptr}; // element 0 is unused
+};
+
+} // namespace keyvane::qt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/UserMessages.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+#include "ui/qt/Dialogs.h"
+#include "ui/qt/LinkOpener.h"
+
+#include <string_view>
+
+namespace keyvane::qt {
+
+// What the program works through; the tests put fakes in.
+struct Services {
+    Dialogs& dialogs;
+    LinkOpener openLink;
+    const ProfileReader& profiles;
+    FileSystem& files;
+    const KeyNameSource& keyNames;
+};
+
+// The run of the program in a QApplication: the configuration check, the open dialog,
+// the main window and its event loop. Returns the exit code.
+[[nodiscard]] int runKeyvane(Services& services);
+
+// The box for an error that ends the program before the window opens.
+[[nodiscard]] UserMessage fatalErrorMessage(std::string_view errorKind, std::string_view module,
+                                            std::string_view errorText);
+
+} // namespace keyvane::qt
