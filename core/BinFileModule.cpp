@@ -4,7 +4,6 @@
 #include "core/HexText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace keyvane {
 
@@ -15,12 +14,15 @@ std::string readRange(OpenFile& file, std::int32_t start, std::int32_t count)
     }
     std::int64_t position = start;
     const std::int64_t stop = count == -1 ? file.size() : position + std::max(count, 0);
+    // Read straight into the result: a load reads one byte at a time, and a 20000-byte
+    // buffer cleared for each of them cost more than the read itself.
     std::string result;
-    std::array<char, ReadChunkSize> buffer{};
     while (position < stop) {
         const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(ReadChunkSize, stop - position));
-        const std::size_t got = file.readAt(position, std::span(buffer.data(), chunk));
-        result.append(buffer.data(), got);
+        const std::size_t had = result.size();
+        result.resize(had + chunk);
+        const std::size_t got = file.readAt(position, std::span(result.data() + had, chunk));
+        result.resize(had + got);
         if (got < chunk) {
             break; // the end of the file
         }
