@@ -1,0 +1,148 @@
+#include "ui/win32/AltGrPair.h"
+
+#include "core/Configuration.h"
+#include "tests/support/FakeFileSystem.h"
+#include "tests/support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace keyvane::win32 {
+namespace {
+
+using keyvane::testing::FakeFileSystem;
+using keyvane::testing::FakeProfileReader;
+using keyvane::testing::UsKeyNames;
+
+constexpr std::uint32_t KeyDown = 0x0100;
+constexpr std::uint32_t SysKeyDown = 0x0104;
+constexpr std::uint32_t KeyUp = 0x0101;
+constexpr std::uint32_t Char = 0x0102;
+
+// Key messages as Windows queues them for real key presses.
+QueuedKey leftCtrl(std::uint32_t time, std::uint32_t message = KeyDown)
+{
+    return {message, 0x11, 0x001D0001, time};
+}
+QueuedKey rightCtrl(std::uint32_t time)
+{
+    return {KeyDown, 0x11, 0x011D0001, time};
+}
+QueuedKey rightAlt(std::uint32_t time, std::uint32_t message = KeyDown)
+{
+    return {message, 0x12, message == SysKeyDown ? 0x21380001 : 0x01380001, time};
+}
+QueuedKey leftAlt(std::uint32_t time)
+{
+    return {SysKeyDown, 0x12, 0x20380001, time};
+}
+QueuedKey letterA(std::uint32_t time)
+{
+    return {KeyDown, 0x41, 0x001E0001, time};
+}
+
+// The positions in a queue that the capture passes over, found as the loop finds them:
+// each message is looked at with the next keyboard message still in the queue.
+std::vector<std::size_t> passedOver(const std::vector<QueuedKey>& queue)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const QueuedKey* next = i + 1 < queue.size() ? &queue[i + 1] : nullptr;
+        if (isAltGrControl(queue[i], next)) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
+}
+
+TEST(AltGrPair, TheSyntheticCtrlBeforeRightAltOfTheSameTimeIsRecognised)
+{
+    EXPECT_EQ(passedOver({leftCtrl(500), rightAlt(500)}), std::vector<std::size_t>{0});
+    // With Ctrl down, Windows may also report the right Alt as a system key.
+    EXPECT_EQ(passedOver({leftCtrl(500), rightAlt(500, SysKeyDown)}), std::vector<std::size_t>{0});
+    // An auto-repeated AltGr repeats the pair.
+    EXPECT_EQ(passedOver({leftCtrl(500), rightAlt(500), leftCtrl(530), rightAlt(530)}),
+              (std::vector<std::size_t>{0, 2}));
+}
+
+TEST(AltGrPair, ARealCtrlIsNoPair)
+{
+    // Ctrl pressed by itself, with nothing after it.
+    EXPECT_TRUE(passedOver({leftCtrl(500)}).empty());
+    // Ctrl, then the right Alt a moment later: two real key presses.
+    EXPECT_TRUE(passedOver({leftCtrl(500), rightAlt(501)}).empty());
+    // Ctrl then another key at the same time.
+    EXPECT_TRUE(passedOver({leftCtrl(500), letterA(500)}).empty());
+    // Ctrl then the left Alt at the same time.
+    EXPECT_TRUE(passedOver({leftCtrl(500), leftAlt(500)}).empty());
+    // The right Ctrl before a right Alt.
+    EXPECT_TRUE(passedOver({rightCtrl(500), rightAlt(500)}).empty());
+    // A Ctrl key-up, or a character message, is no key-down.
+    EXPECT_TRUE(passedOver({leftCtrl(500, KeyUp), rightAlt(500)}).empty());
+    EXPECT_TRUE(passedOver({QueuedKey{Char, 0x11, 0x001D0001, 500}, rightAlt(500)}).empty());
+    // A right Alt key-up after the Ctrl.
+    EXPECT_TRUE(passedOver({leftCtrl(500), QueuedKey{KeyUp, 0x12, static_cast<std::int32_t>(0xC1380001u), 500}}).empty());
+}
+
+TEST(AltGrPair, OnlyTheCtrlIsPassedOverNeverTheRightAlt)
+{
+    const std::vector<QueuedKey> queue{letterA(100), leftCtrl(500), rightAlt(500), leftCtrl(900)};
+    EXPECT_EQ(passedOver(queue), std::vector<std::size_t>{1});
+}
+
+class AltGrCaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nLbl1=Fire\nAdress1=0\nLbl2=Jump\nAdress2=1\n";
+        files.files["game.dat"] = std::string("\x1D\x39", 2); // left Ctrl, Space
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+    }
+
+    // Feeds a queue to the table as the application's loop does.
+    void feed(const std::vector<QueuedKey>& queue)
+    {
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            bool handled = false;
+            passToTable(table, queue[i], i + 1 < queue.size() ? &queue[i + 1] : nullptr, handled);
+            EXPECT_FALSE(handled) << "every message goes on to its dispatch";
+        }
+    }
+
+    FakeProfileReader reader;
+    FakeFileSystem files;
+    UsKeyNames names;
+    BindingTable table{files, names};
+};
+
+TEST_F(AltGrCaptureTest, ThePairGivesTheEntryTheRightAlt)
+{
+    table.BtnClick(2);
+    feed({leftCtrl(700), rightAlt(700)});
+    EXPECT_EQ(table.entry(2).caption, "Right Alt");
+    EXPECT_EQ(table.entry(2).heldValue, 0x01380001);
+    // The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl.
+    EXPECT_EQ(table.entry(1).caption, "Ctrl");
+    EXPECT_EQ(table.CaptureIndex(), -1);
+}
+
+TEST_F(AltGrCaptureTest, TakenAsItComesTheCtrlWouldEndTheCapture)
+{
+    // The fault that the recognition mends: the table alone takes the first key-down.
+    table.BtnClick(2);
+    bool handled = false;
+    table.AppMessage(KeyDown, leftCtrl(700).keyValue, handled);
+    EXPECT_EQ(table.entry(2).caption, "Ctrl");
+}
+
+TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)
+{
+    table.BtnClick(2);
+    feed({leftCtrl(700), rightAlt(750)});
+    EXPECT_EQ(table.entry(2).caption, "Ctrl");
+    EXPECT_EQ(table.entry(1).caption, "No Key");
+}
+
+} // namespace
+} // namespace keyvane::win32

@@ -1,0 +1,350 @@
+// kvprobe.exe: reads the windows of the program under test, run under the same Wine
+// (processes of one WINEPREFIX share a window server). The end-to-end tests call it from
+// the shell; every wait is bounded.
+//
+//   kvprobe wait SPEC [ms]        wait for a visible top-level window, then dump it
+//   kvprobe gone SPEC [ms]        wait until no visible top-level window matches
+//   kvprobe dump SPEC             dump a visible top-level window and all its descendants
+//   kvprobe count SPEC            number of top-level windows that match, hidden ones too
+//   kvprobe pixel X Y             the screen's colour at X, Y as RRGGBB
+//   kvprobe icon SPEC             the icon a message box shows: none, information, warning, error
+//   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
+//   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
+//   kvprobe clipboard             the clipboard's text
+//   kvprobe altgr                 a right Alt as an AltGr layout sends it: left Ctrl and right Alt, one time
+//   kvprobe record FILE ARG...    append the arguments, one line, to FILE (a stand-in URL handler)
+//
+// SPEC is class=NAME, optionally followed by title=TEXT (the rest of the argument list
+// up to the timeout). Dump lines:
+//   TOP|class|caption|outerWidth,outerHeight|clientWidth,clientHeight|left,top|enabled|visible
+//   CHILD|parentClass|class|text|left,top,width,height|enabled|visible|centreX,centreY
+// where a child's place is in the client area of its parent, and the centre is on the
+// screen. Line breaks in texts are written as \n.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Spec {
+    std::string className;
+    std::string title;
+    bool hasTitle = false;
+};
+
+std::string classOf(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string textOf(HWND window)
+{
+    // WM_GETTEXT works across processes for every window, also for edits.
+    char text[4096] = {};
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        nullptr);
+    std::string escaped;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '\r') {
+            continue;
+        }
+        if (*c == '\n') {
+            escaped += "\\n";
+        } else {
+            escaped += *c;
+        }
+    }
+    return escaped;
+}
+
+bool matches(HWND window, const Spec& spec)
+{
+    if (classOf(window) != spec.className) {
+        return false;
+    }
+    return !spec.hasTitle || textOf(window) == spec.title;
+}
+
+struct Search {
+    const Spec* spec;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collect(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<Search*>(data);
+    if ((!search->visibleOnly || IsWindowVisible(window) != 0) && matches(window, *search->spec)) {
+        search->found.push_back(window);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> topLevels(const Spec& spec, bool visibleOnly)
+{
+    Search search{&spec, visibleOnly, {}};
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void dumpChildren(HWND parent)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        POINT origin{rect.left, rect.top};
+        ScreenToClient(parent, &origin);
+        std::printf("CHILD|%s|%s|%s|%ld,%ld,%ld,%ld|%d|%d|%ld,%ld\n", classOf(parent).c_str(), classOf(child).c_str(),
+                    textOf(child).c_str(), origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top,
+                    IsWindowEnabled(child) != 0 ? 1 : 0, IsWindowVisible(child) != 0 ? 1 : 0,
+                    (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        dumpChildren(child);
+    }
+}
+
+void dump(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT client{};
+    GetClientRect(window, &client);
+    std::printf("TOP|%s|%s|%ld,%ld|%ld,%ld|%ld,%ld|%d|%d\n", classOf(window).c_str(), textOf(window).c_str(),
+                outer.right - outer.left, outer.bottom - outer.top, client.right, client.bottom, outer.left, outer.top,
+                IsWindowEnabled(window) != 0 ? 1 : 0, IsWindowVisible(window) != 0 ? 1 : 0);
+    dumpChildren(window);
+}
+
+// Reads SPEC from args[first..]; returns the index after it. A last argument made of
+// digits only is the timeout, not part of the title.
+std::size_t parseSpec(const std::vector<std::string>& args, std::size_t first, Spec& spec, int* timeout)
+{
+    std::size_t end = args.size();
+    if (timeout != nullptr && end > first + 1 && args.back().find_first_not_of("0123456789") == std::string::npos) {
+        *timeout = std::atoi(args.back().c_str());
+        --end;
+    }
+    std::string joined;
+    for (std::size_t i = first; i < end; ++i) {
+        joined += (i == first ? "" : " ") + args[i];
+    }
+    const std::size_t titleAt = joined.find(" title=");
+    const std::string classPart = titleAt == std::string::npos ? joined : joined.substr(0, titleAt);
+    if (classPart.rfind("class=", 0) == 0) {
+        spec.className = classPart.substr(6);
+    }
+    if (titleAt != std::string::npos) {
+        spec.title = joined.substr(titleAt + 7);
+        spec.hasTitle = true;
+    }
+    return end;
+}
+
+template <class Done>
+bool pollUntil(int timeoutMs, Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+COLORREF screenPixel(int x, int y)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 1, 1);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, 1, 1, screen, x, y, SRCCOPY);
+    const COLORREF colour = GetPixel(memory, 0, 0);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// The icon of a message box by the colours it is drawn in: Wine's and Windows' stock
+// icons are a blue "i", a yellow triangle and a red circle.
+std::string iconKind(HWND box)
+{
+    HWND icon = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const auto style = static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE));
+        if (classOf(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) != 0) {
+            icon = child;
+        }
+    }
+    if (icon == nullptr) {
+        return "none";
+    }
+    RECT rect{};
+    GetWindowRect(icon, &rect);
+    int blue = 0;
+    int yellow = 0;
+    int red = 0;
+    for (int y = rect.top; y < rect.bottom; y += 2) {
+        for (int x = rect.left; x < rect.right; x += 2) {
+            const COLORREF c = screenPixel(x, y);
+            const int r = GetRValue(c);
+            const int g = GetGValue(c);
+            const int b = GetBValue(c);
+            if (b > 120 && b > r + 40 && b > g) {
+                ++blue;
+            } else if (r > 150 && g > 120 && b < 100) {
+                ++yellow;
+            } else if (r > 150 && g < 90 && b < 90) {
+                ++red;
+            }
+        }
+    }
+    if (blue == 0 && yellow == 0 && red == 0) {
+        return "none";
+    }
+    if (blue >= yellow && blue >= red) {
+        return "information";
+    }
+    return yellow >= red ? "warning" : "error";
+}
+
+int sendAltGr()
+{
+    const DWORD time = GetTickCount();
+    INPUT inputs[4] = {};
+    const WORD scans[4] = {0x1D, 0x38, 0x38, 0x1D};
+    const WORD keys[4] = {VK_LCONTROL, VK_RMENU, VK_RMENU, VK_LCONTROL};
+    const DWORD flags[4] = {0, KEYEVENTF_EXTENDEDKEY, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, KEYEVENTF_KEYUP};
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = keys[i];
+        inputs[i].ki.wScan = scans[i];
+        inputs[i].ki.dwFlags = flags[i];
+        inputs[i].ki.time = i < 2 ? time : time + 50;
+    }
+    return SendInput(4, inputs, sizeof(INPUT)) == 4 ? 0 : 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "kvprobe: unknown command (see the comment at the top of kvprobe.cpp)\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return usage();
+    }
+    const std::string& command = args[0];
+
+    if (command == "wait" || command == "gone" || command == "dump" || command == "count" || command == "icon") {
+        Spec spec;
+        int timeout = 10000;
+        parseSpec(args, 1, spec, &timeout);
+        if (spec.className.empty()) {
+            return usage();
+        }
+        if (command == "count") {
+            std::printf("%zu\n", topLevels(spec, false).size());
+            return 0;
+        }
+        if (command == "gone") {
+            const bool gone = pollUntil(timeout, [&] { return topLevels(spec, true).empty(); });
+            if (!gone) {
+                std::fprintf(stderr, "kvprobe: %s still shown after %d ms\n", spec.className.c_str(), timeout);
+            }
+            return gone ? 0 : 1;
+        }
+        std::vector<HWND> found;
+        const bool shown = pollUntil(command == "wait" ? timeout : 0, [&] {
+            found = topLevels(spec, true);
+            return !found.empty();
+        });
+        if (!shown) {
+            std::fprintf(stderr, "kvprobe: no visible window class=%s%s%s\n", spec.className.c_str(),
+                         spec.hasTitle ? " title=" : "", spec.title.c_str());
+            return 1;
+        }
+        if (command == "icon") {
+            std::printf("%s\n", iconKind(found.front()).c_str());
+            return 0;
+        }
+        if (command == "wait") {
+            // A window just shown may still be placing its controls.
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        dump(found.front());
+        return 0;
+    }
+    if (command == "pixel" && args.size() == 3) {
+        const COLORREF c = screenPixel(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));
+        std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
+        return 0;
+    }
+    if (command == "focus") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (GetGUIThreadInfo(0, &info) == 0 || info.hwndFocus == nullptr) {
+            std::printf("none||\n");
+            return 0;
+        }
+        const HWND top = GetAncestor(info.hwndFocus, GA_ROOT);
+        std::printf("%s|%s|%s\n", classOf(info.hwndFocus).c_str(), textOf(info.hwndFocus).c_str(),
+                    classOf(top).c_str());
+        return 0;
+    }
+    if (command == "keyname" && args.size() == 2) {
+        char name[256] = {};
+        const int length =
+            GetKeyNameTextA(static_cast<LONG>(std::strtoul(args[1].c_str(), nullptr, 0)), name, sizeof name);
+        std::printf("%.*s\n", length > 0 ? length : 0, name);
+        return 0;
+    }
+    if (command == "clipboard") {
+        std::string text;
+        if (OpenClipboard(nullptr) != 0) {
+            if (HANDLE data = GetClipboardData(CF_TEXT)) {
+                if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
+                    text = chars;
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+        }
+        std::printf("%s\n", text.c_str());
+        return 0;
+    }
+    if (command == "altgr") {
+        return sendAltGr();
+    }
+    if (command == "record" && args.size() >= 2) {
+        std::FILE* file = std::fopen(args[1].c_str(), "ab");
+        if (file == nullptr) {
+            return 1;
+        }
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            std::fprintf(file, "%s%s", i == 2 ? "" : " ", args[i].c_str());
+        }
+        std::fprintf(file, "\n");
+        std::fclose(file);
+        return 0;
+    }
+    return usage();
+}

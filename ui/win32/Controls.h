@@ -1,0 +1,128 @@
+#pragma once
+
+// The controls that Keyvane's forms are built of, each a thin owner of one child window.
+
+#include "ui/win32/Forms.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace keyvane::win32 {
+
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl() = default;
+
+    [[nodiscard]] HWND Handle() const noexcept { return handle_; }
+    // Left and top in the client area of the parent window.
+    void SetBounds(int left, int top, int width, int height) const;
+    void SetCaption(const std::string& caption) const;
+    [[nodiscard]] std::string Caption() const;
+    void SetEnabled(bool enabled) const;
+    [[nodiscard]] bool Enabled() const;
+    void SetFont(HFONT font) const;
+    void SetTabStop(bool tabStop) const;
+    int Tag = 0;
+
+    // The control behind a child window that a form made, or null.
+    [[nodiscard]] static TControl* From(HWND window) noexcept;
+    // WM_CTLCOLOR*: the brush to paint the control with, or null for the default.
+    [[nodiscard]] virtual HBRUSH CtlColor(HDC dc);
+    // WM_COMMAND from the control.
+    virtual void Command(WORD notification);
+
+protected:
+    // Creates the child window on `parent` (a form's window or a group box).
+    TControl(HWND parent, const char* windowClass, DWORD style, DWORD exStyle = 0);
+
+private:
+    HWND handle_ = nullptr;
+};
+
+class TButton final : public TControl {
+public:
+    explicit TButton(TForm& form);
+    TButton(TForm& form, HWND parent);
+    std::function<void(TButton& sender)> OnClick;
+    void Command(WORD notification) override;
+};
+
+// A text label. Its background is the parent's own colour until Color is set; the colour
+// fills the label while visual styles are off, and the label is transparent while they
+// are on.
+class TLabel final : public TControl {
+public:
+    explicit TLabel(TForm& form);
+    TLabel(TForm& form, HWND parent);
+    void SetColor(std::optional<COLORREF> color);
+    [[nodiscard]] std::optional<COLORREF> Color() const noexcept { return color_; }
+    static void RegisterClass(HINSTANCE instance);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint() const;
+
+    std::optional<COLORREF> color_;
+    HFONT font_ = nullptr;
+};
+
+class TGroupBox final : public TControl {
+public:
+    explicit TGroupBox(TForm& form);
+};
+
+// A read-only edit painted in the scroll-bar colour, focused or not; its text can be
+// selected and copied.
+class TReadOnlyEdit final : public TControl {
+public:
+    TReadOnlyEdit(TForm& form, HWND parent);
+    HBRUSH CtlColor(HDC dc) override;
+};
+
+// A picture showing an icon.
+class TImage final : public TControl {
+public:
+    TImage(TForm& form, HICON icon);
+};
+
+// A hyperlink label: its text in the highlight colour, underlined, purple once visited,
+// a hand cursor over it; a click hands URL to the shell's "Open" verb.
+class TRzURLLabel final : public TControl {
+public:
+    TRzURLLabel(TForm& form, HWND parent);
+    ~TRzURLLabel() override;
+    TRzURLLabel(const TRzURLLabel&) = delete;
+    TRzURLLabel& operator=(const TRzURLLabel&) = delete;
+    std::string URL;
+    [[nodiscard]] bool Visited() const noexcept { return visited_; }
+    void SetCharacterHeight(int height);
+    static void RegisterClass(HINSTANCE instance);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint() const;
+    void click();
+
+    HFONT linkFont_ = nullptr;
+    bool visited_ = false;
+};
+
+// The common open-file dialog.
+class TOpenDialog {
+public:
+    std::string Title;
+    std::string Filter; // description and pattern pairs separated by "|"
+    std::string FileName;
+    std::function<void(TOpenDialog& sender, HWND dialog)> OnShow;
+
+    // Runs the dialog modally; FileName is the chosen name, empty after Cancel.
+    bool Execute(HWND owner);
+
+private:
+    static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+} // namespace keyvane::win32

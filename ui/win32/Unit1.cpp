@@ -1,0 +1,179 @@
+#include "ui/win32/Unit1.h"
+
+#include "ui/win32/AltGrPair.h"
+#include "ui/win32/HelpSupport.h"
+
+#include "core/Configuration.h"
+#include "core/MainWindowLayout.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+
+namespace keyvane::win32 {
+
+TForm1* Form1 = nullptr;
+std::string IniFileName;
+std::string IniFilePath;
+std::string TargetFileName;
+BindingTable Table(systemFileSystem(), systemKeyNames());
+std::vector<TLabel*> KeyLabels;
+std::vector<TButton*> KeyButtons;
+
+namespace {
+
+constexpr int CharacterHeight = 10;
+
+QueuedKey queuedKey(const MSG& message)
+{
+    return {message.message, static_cast<std::uint32_t>(message.wParam), static_cast<std::int32_t>(message.lParam),
+            static_cast<std::uint32_t>(message.time)};
+}
+
+void place(const TControl& control, const Rect& rect)
+{
+    control.SetBounds(rect.left, rect.top, rect.width, rect.height);
+}
+
+} // namespace
+
+std::optional<COLORREF> colorOf(StateColour colour)
+{
+    const auto rgb = rgbOf(colour);
+    if (!rgb) {
+        return std::nullopt;
+    }
+    return RGB(rgb->red, rgb->green, rgb->blue);
+}
+
+TForm1::TForm1() : TForm("TForm1")
+{
+    SetFont(CreateSansSerifFont(CharacterHeight));
+    SetCaption("Form1");
+    Button1 = Create<TButton>();
+    Button1->SetCaption("Button1");
+    Button1->OnClick = [this](TButton& sender) { Button1Click(sender); };
+    Button2 = Create<TButton>();
+    Button2->SetCaption("Button2");
+    Button2->OnClick = [this](TButton& sender) { Button2Click(sender); };
+    Button3 = Create<TButton>();
+    Button3->SetCaption("Button3");
+    Button3->OnClick = [this](TButton& sender) { Button3Click(sender); };
+    OpenDialog1.OnShow = [this](TOpenDialog& sender, HWND dialog) { OpenDialog1Show(sender, dialog); };
+}
+
+void TForm1::FormCreate()
+{
+    Application.OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
+}
+
+void TForm1::FormShow()
+{
+    SetForegroundWindow(Handle());
+}
+
+void TForm1::OpenDialog1Show(TOpenDialog& /*sender*/, HWND dialog)
+{
+    SetForegroundWindow(dialog);
+}
+
+void TForm1::RunModule()
+{
+    const Configuration configuration(systemProfileReader(), IniFilePath);
+    SetCaption(configuration.formName());
+    Table.load(configuration, TargetFileName);
+
+    const std::int32_t entryCount = Table.EntryCount();
+    const MainWindowLayout layout = layoutMainWindow(entryCount);
+    KeyLabels.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
+    KeyButtons.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
+    for (std::int32_t n = 1; n <= entryCount; ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        TLabel* label = Create<TLabel>();
+        place(*label, layout.labels[row]);
+        label->SetCaption(Table.entry(n).label);
+        TButton* button = Create<TButton>();
+        place(*button, layout.keyButtons[row]);
+        button->SetCaption(Table.entry(n).caption);
+        button->OnClick = [this](TButton& sender) { BtnClick(sender); };
+        button->Tag = n;
+        button->SetTabStop(false);
+        KeyLabels[row] = label;
+        KeyButtons[row] = button;
+    }
+    SetOuterSize(layout.windowWidth, layout.windowHeight);
+
+    place(*Button3, layout.button3);
+    Button3->SetTabStop(false);
+    place(*Button1, layout.button1);
+    Button1->SetTabStop(false);
+    place(*Button2, layout.button2);
+    Button2->SetTabStop(false);
+    Button1->SetCaption(configuration.button1());
+    Button2->SetCaption(configuration.button2());
+    Button3->SetCaption(configuration.button3());
+}
+
+void TForm1::ShowEntries() const
+{
+    const bool enabled = Table.buttonsEnabled();
+    for (std::int32_t n = 1; n <= Table.EntryCount(); ++n) {
+        const auto row = static_cast<std::size_t>(n);
+        const BindingEntry& entry = Table.entry(n);
+        if (KeyButtons[row]->Caption() != entry.caption) {
+            KeyButtons[row]->SetCaption(entry.caption);
+        }
+        KeyLabels[row]->SetColor(colorOf(entry.colour));
+        if (KeyButtons[row]->Enabled() != enabled) {
+            KeyButtons[row]->SetEnabled(enabled);
+        }
+    }
+    for (const TButton* button : {Button1, Button2, Button3}) {
+        if (button->Enabled() != enabled) {
+            button->SetEnabled(enabled);
+        }
+    }
+}
+
+void TForm1::BtnClick(TButton& sender)
+{
+    // The clicked button gives the focus back to the window before it is disabled.
+    SetFocus(Handle());
+    Table.BtnClick(sender.Tag);
+    ShowEntries();
+}
+
+void TForm1::AppMessage(MSG& message, bool& handled)
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
+        return;
+    }
+    const QueuedKey current = queuedKey(message);
+    // The next keyboard message in the queue, left there: it is dispatched as usual.
+    MSG following{};
+    const bool hasNext = PeekMessageA(&following, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD) != 0;
+    const QueuedKey next = hasNext ? queuedKey(following) : QueuedKey{};
+    passToTable(Table, current, hasNext ? &next : nullptr, handled);
+    ShowEntries();
+}
+
+void TForm1::Button1Click(TButton& /*sender*/)
+{
+    Close();
+}
+
+void TForm1::Button2Click(TButton& /*sender*/)
+{
+    const WriteResult result = Table.Button2Click();
+    Application.MessageBox(result.message.text, result.message.caption,
+                           MB_OK | static_cast<UINT>(result.message.icon));
+    if (result.outcome == WriteOutcome::Written) {
+        Close();
+    }
+}
+
+void TForm1::Button3Click(TButton& /*sender*/)
+{
+    ShowHelpSupport();
+}
+
+} // namespace keyvane::win32
