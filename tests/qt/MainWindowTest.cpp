@@ -1,0 +1,386 @@
+#include "ui/qt/MainWindow.h"
+#include "core/Configuration.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+#include "tests/qt/support/GameFolder.h"
+#include "tests/qt/support/KeyPresses.h"
+#include "tests/qt/support/ScriptedDialogs.h"
+#include "ui/qt/HelpDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace keyvane;
+using namespace keyvane::qt;
+using namespace keyvane::qt::testing;
+
+Q_DECLARE_METATYPE(keyvane::qt::testing::XKey)
+
+namespace {
+
+// Four bindings: W, S, Right Ctrl, and a byte no key is named by, which shows an empty
+// caption. Any key-down that reaches the table without a capture sweeps that entry to
+// "No Key", so it tells whether a press was handed on more than once, or at all.
+const QByteArray FourBindings = "[Settings]\nFormName=Test Game\nButton1=Quit\nButton2=Write\nButton3=About\n"
+                                "Count=4\nLbl1=Forward\nAdress1=2\nLbl2=Back\nAdress2=3\nLbl3=Fire\nAdress3=4\n"
+                                "Lbl4=Unused\nAdress4=5\n";
+const QByteArray FourKeys("\xEE\xEE\x11\x1F\x9D\x00\xEE", 7);
+
+const QColor Lime(0, 255, 0);
+const QColor SkyBlue(166, 202, 240);
+const QColor Red(255, 0, 0);
+
+// One run of the main window on a game folder.
+struct Session {
+    Session(const QByteArray& ini, const QByteArray& game, Dialogs* realDialogs = nullptr)
+    {
+        folder.writeIni(ini);
+        folder.writeGame(game);
+        window = std::make_unique<MainWindow>(table, realDialogs != nullptr ? *realDialogs : dialogs,
+                                              [this](const QUrl& url) {
+                                                  openedLinks.push_back(url);
+                                                  return true;
+                                              });
+        window->RunModule(Configuration(systemProfileReader(), folder.iniPath()), folder.gamePath());
+        window->show();
+    }
+
+    [[nodiscard]] QPushButton* button(const QString& name) const
+    {
+        auto* found = window->findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+        if (found == nullptr) {
+            throw std::logic_error("no button " + name.toStdString());
+        }
+        return found;
+    }
+    [[nodiscard]] QPushButton* keyButton(int n) const { return button(QStringLiteral("KeyButton%1").arg(n)); }
+    [[nodiscard]] QLabel* keyLabel(int n) const
+    {
+        return window->findChild<QLabel*>(QStringLiteral("KeyLabel%1").arg(n));
+    }
+    [[nodiscard]] QString caption(int n) const { return keyButton(n)->text(); }
+    [[nodiscard]] QColor colour(int n) const { return keyLabel(n)->palette().color(QPalette::Window); }
+    [[nodiscard]] QColor windowColour() const { return window->palette().color(QPalette::Window); }
+    [[nodiscard]] std::vector<QPushButton*> allButtons() const
+    {
+        std::vector<QPushButton*> buttons{button("Button1"), button("Button2"), button("Button3")};
+        for (int n = 1; n <= table.EntryCount(); ++n) {
+            buttons.push_back(keyButton(n));
+        }
+        return buttons;
+    }
+
+    void capture(int entry, XKey key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
+    {
+        QTest::mouseClick(keyButton(entry), Qt::LeftButton);
+        pressKey(window.get(), key, modifiers, autoRepeat);
+    }
+
+    GameFolder folder;
+    ScriptedDialogs dialogs;
+    std::vector<QUrl> openedLinks;
+    BindingTable table{systemFileSystem(), systemKeyNames()};
+    std::unique_ptr<MainWindow> window;
+};
+
+QByteArray rows(int count)
+{
+    QByteArray ini = "[Settings]\nCount=" + QByteArray::number(count) + "\n";
+    for (int n = 1; n <= count; ++n) {
+        ini += "Lbl" + QByteArray::number(n) + "=Row " + QByteArray::number(n) + "\nAdress" + QByteArray::number(n) +
+               "=" + QByteArray::number(n - 1) + "\n";
+    }
+    return ini;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void rowsAndBottomButtonsArePlacedByTheLayout_data();
+    void rowsAndBottomButtonsArePlacedByTheLayout();
+    void captionsComeFromTheConfiguration();
+    void missingCaptionsTakeTheirDefaults();
+    void noButtonIsATabStop();
+    void captureCycleWithRealScanCodes_data();
+    void captureCycleWithRealScanCodes();
+    void capturedKeyIsSweptFromTheEntryThatShowedIt();
+    void writeIsRefusedWhileAnEntryHasNoKey();
+    void writeStoresTheNewKeysAndCloses();
+    void cancelClosesWithoutWriting();
+    void failedWriteShowsTheErrorBoxAndGoesOn();
+    void keysOfAMessageBoxDoNotReachTheTable();
+    void helpDialogSeesKeysAndClosesWithOk();
+};
+
+void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<int>("bottomTop");
+
+    // The window sizes 353 x 90 and 353 x 122, less a single-border frame with a title bar.
+    QTest::newRow("one entry") << 1 << QSize(347, 65) << 38;
+    QTest::newRow("three entries") << 3 << QSize(347, 97) << 70;
+}
+
+void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout()
+{
+    QFETCH(int, count);
+    QFETCH(QSize, clientSize);
+    QFETCH(int, bottomTop);
+
+    Session session(rows(count), QByteArray(8, '\x1E'));
+    QCOMPARE(session.window->size(), clientSize);
+    QCOMPARE(session.window->minimumSize(), clientSize);
+    QCOMPARE(session.window->maximumSize(), clientSize);
+    for (int n = 1; n <= count; ++n) {
+        QCOMPARE(session.keyLabel(n)->geometry(), QRect(20, 16 * n, 200, 16));
+        QCOMPARE(session.keyButton(n)->geometry(), QRect(213, 16 * n, 120, 16));
+    }
+    QCOMPARE(session.button("Button3")->geometry(), QRect(20, bottomTop, 104, 16));
+    QCOMPARE(session.button("Button1")->geometry(), QRect(124, bottomTop, 104, 16));
+    QCOMPARE(session.button("Button2")->geometry(), QRect(228, bottomTop, 104, 16));
+    QVERIFY(!session.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(session.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+void MainWindowTest::captionsComeFromTheConfiguration()
+{
+    Session session(FourBindings, FourKeys);
+    QCOMPARE(session.window->windowTitle(), QStringLiteral("Test Game"));
+    QCOMPARE(session.button("Button1")->text(), QStringLiteral("Quit"));
+    QCOMPARE(session.button("Button2")->text(), QStringLiteral("Write"));
+    QCOMPARE(session.button("Button3")->text(), QStringLiteral("About"));
+    const QStringList labels{"Forward", "Back", "Fire", "Unused"};
+    const QStringList keys{"W", "S", "Right Ctrl", ""};
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(session.keyLabel(n)->text(), labels[n - 1]);
+        QCOMPARE(session.caption(n), keys[n - 1]);
+        QCOMPARE(session.colour(n), session.windowColour());
+        QVERIFY(session.keyButton(n)->isEnabled());
+    }
+}
+
+void MainWindowTest::missingCaptionsTakeTheirDefaults()
+{
+    Session session("[Settings]\nCount=1\nLbl1=\n", QByteArray(1, '\x01'));
+    QCOMPARE(session.window->windowTitle(), QStringLiteral("Keyvane"));
+    QCOMPARE(session.button("Button1")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(session.button("Button2")->text(), QStringLiteral("OK"));
+    QCOMPARE(session.button("Button3")->text(), QStringLiteral("Help / Support"));
+    QCOMPARE(session.keyLabel(1)->text(), QString());
+    QCOMPARE(session.caption(1), QStringLiteral("Esc"));
+}
+
+void MainWindowTest::noButtonIsATabStop()
+{
+    Session session(FourBindings, FourKeys);
+    for (QPushButton* button : session.allButtons()) {
+        QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+    }
+}
+
+void MainWindowTest::captureCycleWithRealScanCodes_data()
+{
+    QTest::addColumn<XKey>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<uint>("heldValue");
+    QTest::addColumn<char>("keyByte");
+
+    QTest::newRow("plain") << xkey::A << Qt::KeyboardModifiers{} << false << "A" << 0x001E0001u << '\x1E';
+    QTest::newRow("extended") << xkey::Up << Qt::KeyboardModifiers{} << false << "Up" << 0x01480001u << '\xC8';
+    QTest::newRow("keypad") << xkey::Keypad2 << Qt::KeyboardModifiers{} << false << "Num 2" << 0x00500001u << '\x50';
+    QTest::newRow("with Alt") << xkey::A << Qt::KeyboardModifiers{Qt::AltModifier} << false << "A" << 0x201E0001u
+                              << '\x1E';
+    QTest::newRow("Alt itself") << xkey::LeftAlt << Qt::KeyboardModifiers{} << false << "Alt" << 0x20380001u << '\x38';
+    QTest::newRow("auto-repeat") << xkey::KeypadEnter << Qt::KeyboardModifiers{} << true << "Num Enter" << 0x411C0001u
+                                 << '\x9C';
+    QTest::newRow("Num Lock") << xkey::NumLock << Qt::KeyboardModifiers{} << false << "Num Lock" << 0x00450001u
+                              << '\x45';
+    QTest::newRow("Pause") << xkey::Pause << Qt::KeyboardModifiers{} << false << "Pause" << 0x01450001u << '\xC5';
+    QTest::newRow("Print Screen") << xkey::Print << Qt::KeyboardModifiers{} << false << "Prnt Scrn" << 0x01370001u
+                                  << '\xB7';
+}
+
+void MainWindowTest::captureCycleWithRealScanCodes()
+{
+    QFETCH(XKey, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(QString, caption);
+    QFETCH(uint, heldValue);
+    QFETCH(char, keyByte);
+
+    Session session(FourBindings, FourKeys);
+    QTest::mouseClick(session.keyButton(2), Qt::LeftButton);
+    QCOMPARE(session.caption(2), QStringLiteral("???"));
+    QCOMPARE(session.colour(2), Lime);
+    for (QPushButton* button : session.allButtons()) {
+        QVERIFY(!button->isEnabled());
+    }
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    pressKey(session.window.get(), key, modifiers, autoRepeat);
+    QCOMPARE(session.caption(2), caption);
+    QCOMPARE(session.colour(2), SkyBlue);
+    QCOMPARE(static_cast<std::uint32_t>(session.table.entry(2).heldValue), heldValue);
+    for (QPushButton* button : session.allButtons()) {
+        QVERIFY(button->isEnabled());
+    }
+    QCOMPARE(session.caption(4), QString()); // handed on once: no second, idle key-down swept it
+
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QByteArray expected = FourKeys;
+    expected[3] = keyByte;
+    QCOMPARE(session.folder.gameBytes(), expected);
+}
+
+void MainWindowTest::capturedKeyIsSweptFromTheEntryThatShowedIt()
+{
+    Session session(FourBindings, FourKeys);
+    session.capture(1, xkey::RightCtrl, Qt::ControlModifier);
+    QCOMPARE(session.caption(1), QStringLiteral("Right Ctrl"));
+    QCOMPARE(session.caption(3), QStringLiteral("No Key"));
+    QCOMPARE(session.colour(3), Red);
+    QCOMPARE(session.caption(2), QStringLiteral("S"));
+    QCOMPARE(session.colour(2), session.windowColour());
+
+    // A key-down without a capture sweeps only the entry with no name.
+    pressKey(session.window.get(), xkey::W);
+    QCOMPARE(session.caption(4), QStringLiteral("No Key"));
+    QCOMPARE(session.caption(1), QStringLiteral("Right Ctrl"));
+}
+
+void MainWindowTest::writeIsRefusedWhileAnEntryHasNoKey()
+{
+    Session session(FourBindings, FourKeys);
+    session.capture(1, xkey::S);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].text, "You have \"No Key\". Write not possible!!!");
+    QCOMPARE(session.dialogs.messages[0].caption, "Warning!!!");
+    QCOMPARE(session.dialogs.messages[0].icon, MessageIcon::Warning);
+    QCOMPARE(session.folder.gameBytes(), FourKeys);
+    QVERIFY(session.window->isVisible());
+
+    // Once the swept entry has a key again, the write goes through.
+    session.capture(2, xkey::A);
+    session.capture(4, xkey::LeftCtrl, Qt::ControlModifier);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xEE\xEE\x1F\x1E\x9D\x1D\xEE", 7));
+}
+
+void MainWindowTest::writeStoresTheNewKeysAndCloses()
+{
+    Session session(FourBindings, FourKeys);
+    session.capture(4, xkey::Up);
+    session.dialogs.whileShown = [&](const UserMessage&) {
+        QVERIFY(session.window->isVisible()); // the box comes before the window closes
+    };
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].text, "Successfully writed. Play the Game!!!");
+    QCOMPARE(session.dialogs.messages[0].caption, "Success!!!");
+    QCOMPARE(session.dialogs.messages[0].icon, MessageIcon::Information);
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xEE\xEE\x11\x1F\x9D\xC8\xEE", 7));
+    QVERIFY(!session.window->isVisible());
+}
+
+void MainWindowTest::cancelClosesWithoutWriting()
+{
+    Session session(FourBindings, FourKeys);
+    session.capture(1, xkey::Up);
+    QTest::mouseClick(session.button("Button1"), Qt::LeftButton);
+    QVERIFY(!session.window->isVisible());
+    QVERIFY(session.dialogs.messages.empty());
+    QCOMPARE(session.folder.gameBytes(), FourKeys);
+}
+
+void MainWindowTest::failedWriteShowsTheErrorBoxAndGoesOn()
+{
+    Session session(FourBindings, FourKeys);
+    session.capture(1, xkey::Up);
+    QVERIFY(QFile::remove(QString::fromStdString(session.folder.gamePath())));
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    const UserMessage& box = session.dialogs.messages[0];
+    QCOMPARE(box.caption, "Keyvane");
+    QCOMPARE(box.icon, MessageIcon::Error);
+    QVERIFY2(box.text.starts_with("Cannot open file \"" + session.folder.gamePath() + "\"."), box.text.c_str());
+    QVERIFY(box.text.ends_with("."));
+    QVERIFY(session.window->isVisible());
+    QVERIFY(session.button("Button2")->isEnabled());
+    QCOMPARE(session.caption(1), QStringLiteral("Up"));
+}
+
+void MainWindowTest::keysOfAMessageBoxDoNotReachTheTable()
+{
+    SystemDialogs realDialogs;
+    Session session(FourBindings, FourKeys, &realDialogs);
+    session.capture(1, xkey::S); // entry 2 loses its key, so the write is refused
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box != nullptr) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            pressKey(box, xkey::Return); // closes the box
+        }
+    });
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Warning!!!"));
+    QCOMPARE(text, QStringLiteral("You have \"No Key\". Write not possible!!!"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(session.caption(4), QString()); // the Return was no key-down for the table
+}
+
+void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
+{
+    Session session(FourBindings, FourKeys);
+    QPointer<HelpDialog> shown;
+    bool closedByOk = false;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<HelpDialog*>(QApplication::activeModalWidget());
+        if (shown == nullptr) {
+            return;
+        }
+        pressKey(shown, xkey::W);
+        if (auto* ok = shown->findChild<QPushButton*>(QStringLiteral("Button1")); ok != nullptr) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            closedByOk = !shown->isVisible();
+        }
+        shown->reject(); // never left open, whatever went wrong
+    });
+    QTest::mouseClick(session.button("Button3"), Qt::LeftButton);
+    QVERIFY(closedByOk);
+    QCOMPARE(shown->parentWidget(), session.window.get());
+    QVERIFY(shown != nullptr);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(session.caption(4), QStringLiteral("No Key")); // the key-down in the dialog reached the table
+    QVERIFY(session.window->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

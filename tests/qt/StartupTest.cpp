@@ -1,0 +1,139 @@
+#include "ui/qt/Startup.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+#include "tests/qt/support/GameFolder.h"
+#include "tests/qt/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace keyvane;
+using namespace keyvane::qt;
+using namespace keyvane::qt::testing;
+
+namespace {
+
+const QByteArray OneBinding = "[Settings]\nOpenName=Pick the game\nFilterName=Game (*.dat)|*.dat\n"
+                              "FormName=Started\nCount=1\nLbl1=Jump\nAdress1=1\n";
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void withoutTheConfigurationOnlyNotFoundIsShown();
+    void cancelOrANameThatIsNoFileEndsQuietly_data();
+    void cancelOrANameThatIsNoFileEndsQuietly();
+    void aBadAddressIsFatal();
+    void theChosenFileOpensInTheMainWindow();
+
+  private:
+    int run() { return runKeyvane(services); }
+
+    QString startFolder;
+    std::unique_ptr<GameFolder> folder;
+    ScriptedDialogs dialogs;
+    Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
+                      systemKeyNames()};
+};
+
+void StartupTest::init()
+{
+    startFolder = QDir::currentPath();
+    folder = std::make_unique<GameFolder>();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    dialogs = ScriptedDialogs();
+}
+
+void StartupTest::cleanup()
+{
+    QDir::setCurrent(startFolder);
+    folder.reset();
+}
+
+void StartupTest::withoutTheConfigurationOnlyNotFoundIsShown()
+{
+    folder->writeGame("x");
+    QCOMPARE(run(), 0);
+    QCOMPARE(dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(dialogs.messages[0].text, "File Keyvane.ini not found.");
+    QCOMPARE(dialogs.messages[0].caption, "Error");
+    QCOMPARE(dialogs.messages[0].icon, MessageIcon::None);
+    QVERIFY(dialogs.fileRequests.empty());
+}
+
+void StartupTest::cancelOrANameThatIsNoFileEndsQuietly_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("cancel") << QString();
+    QTest::newRow("a name that is no file") << "missing.dat";
+    QTest::newRow("a folder") << ".";
+}
+
+void StartupTest::cancelOrANameThatIsNoFileEndsQuietly()
+{
+    QFETCH(QString, chosen);
+    folder->writeIni(OneBinding);
+    folder->writeGame("xy");
+    dialogs.chosenFile = chosen;
+
+    QCOMPARE(run(), 0);
+    QVERIFY(dialogs.messages.empty());
+    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(dialogs.fileRequests[0].title, QStringLiteral("Pick the game"));
+    QCOMPARE(dialogs.fileRequests[0].nameFilters, QStringList{"Game (*.dat)"});
+}
+
+void StartupTest::aBadAddressIsFatal()
+{
+    folder->writeIni("[Settings]\nCount=2\nAdress1=0\nAdress2=xyz\n");
+    folder->writeGame("xy");
+    dialogs.chosenFile = QStringLiteral("game.dat");
+
+    QCOMPARE(run(), 1);
+    QCOMPARE(dialogs.messages.size(), std::size_t{1});
+    const UserMessage& box = dialogs.messages[0];
+    QCOMPARE(box.caption, "Application Error");
+    QCOMPARE(box.icon, MessageIcon::Error);
+    QVERIFY2(box.text.starts_with("Exception ConversionError in module StartupTest"), box.text.c_str());
+    QVERIFY2(box.text.ends_with("\n'$xyz' is not a valid integer value."), box.text.c_str());
+}
+
+void StartupTest::theChosenFileOpensInTheMainWindow()
+{
+    folder->writeIni(OneBinding);
+    folder->writeGame(QByteArray("\x00\x39", 2));
+    dialogs.chosenFile = QStringLiteral("game.dat");
+
+    QString shownTitle;
+    QString shownKey;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"Form1" && window->isVisible()) {
+                shownTitle = window->windowTitle();
+                if (auto* key = window->findChild<QPushButton*>(QStringLiteral("KeyButton1")); key != nullptr) {
+                    shownKey = key->text();
+                }
+                if (auto* cancel = window->findChild<QPushButton*>(QStringLiteral("Button1")); cancel != nullptr) {
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                    return;
+                }
+            }
+        }
+        QApplication::exit(2); // no window to close: end the loop all the same
+    });
+    QCOMPARE(run(), 0);
+    QCOMPARE(shownTitle, QStringLiteral("Started"));
+    QCOMPARE(shownKey, QStringLiteral("Space"));
+    QVERIFY(dialogs.messages.empty());
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

@@ -1,0 +1,19 @@
+#include "tests/qt/support/ScriptedDialogs.h"
+
+namespace keyvane::qt::testing {
+
+void ScriptedDialogs::showMessage(QWidget* /*parent*/, const UserMessage& message)
+{
+    messages.push_back(message);
+    if (whileShown) {
+        whileShown(message);
+    }
+}
+
+QString ScriptedDialogs::chooseFile(const QString& title, const QStringList& nameFilters)
+{
+    fileRequests.push_back({title, nameFilters});
+    return chosenFile;
+}
+
+} // namespace keyvane::qt::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/UserMessages.h"
+#include "ui/qt/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace keyvane::qt::testing {
+
+// Dialogs answered in advance: every message box is recorded and closed at once, and the
+// open dialog returns the name set here.
+class ScriptedDialogs final : public Dialogs {
+  public:
+    struct FileRequest {
+        QString title;
+        QStringList nameFilters;
+    };
+
+    void showMessage(QWidget* parent, const UserMessage& message) override;
+    [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
+
+    QString chosenFile;
+    std::vector<UserMessage> messages;
+    std::vector<FileRequest> fileRequests;
+    // Runs while a message box would be open, to look at the windows behind it.
+    std::function<void(const UserMessage&)> whileShown;
+};
+
+} // namespace keyvane::qt::testing
