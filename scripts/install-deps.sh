@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make libgtest-dev googletest
   g++-mingw-w64-i686 wine wine32:i386
-  qt6-base-dev xvfb xdotool
+  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool
 )
 
 missing=()
