@@ -7,12 +7,17 @@
 //   kvprobe dump SPEC             dump a visible top-level window and all its descendants
 //   kvprobe count SPEC            number of top-level windows that match, hidden ones too
 //   kvprobe pixel X Y             the screen's colour at X, Y as RRGGBB
+//   kvprobe syscolor N            GetSysColor(N) as RRGGBB
+//   kvprobe colours X Y W H       the distinct colours of a screen rectangle, one RRGGBB a line
 //   kvprobe icon SPEC             the icon a message box shows: none, information, warning, error
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
 //   kvprobe clipboard             the clipboard's text
 //   kvprobe altgr                 a right Alt as an AltGr layout sends it: left Ctrl and right Alt, one time
 //   kvprobe record FILE ARG...    append the arguments, one line, to FILE (a stand-in URL handler)
+//   kvprobe hold FILE MARKER [ms] open FILE with no sharing, print "held", keep it open until MARKER exists
+//   kvprobe forget-folders        forget the folders the open dialogs last visited, so that a
+//                                 dialog opens in the current folder
 //
 // SPEC is class=NAME, optionally followed by title=TEXT (the rest of the argument list
 // up to the timeout). Dump lines:
@@ -298,6 +303,41 @@ int main(int argc, char** argv)
         std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
         return 0;
     }
+    if (command == "colours" && args.size() == 5) {
+        const int left = std::atoi(args[1].c_str());
+        const int top = std::atoi(args[2].c_str());
+        const int width = std::atoi(args[3].c_str());
+        const int height = std::atoi(args[4].c_str());
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+        std::vector<COLORREF> seen;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const COLORREF c = GetPixel(memory, x, y);
+                bool known = false;
+                for (const COLORREF s : seen) {
+                    known = known || s == c;
+                }
+                if (!known) {
+                    seen.push_back(c);
+                    std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
+                }
+            }
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return 0;
+    }
+    if (command == "syscolor" && args.size() == 2) {
+        const COLORREF c = GetSysColor(std::atoi(args[1].c_str()));
+        std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
+        return 0;
+    }
     if (command == "focus") {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
@@ -333,6 +373,23 @@ int main(int argc, char** argv)
     }
     if (command == "altgr") {
         return sendAltGr();
+    }
+    if (command == "hold" && args.size() >= 3) {
+        const HANDLE file = CreateFileA(args[1].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            std::fprintf(stderr, "kvprobe: cannot open %s\n", args[1].c_str());
+            return 1;
+        }
+        std::printf("held\n");
+        std::fflush(stdout);
+        const int timeout = args.size() > 3 ? std::atoi(args[3].c_str()) : 60000;
+        pollUntil(timeout, [&] { return GetFileAttributesA(args[2].c_str()) != INVALID_FILE_ATTRIBUTES; });
+        CloseHandle(file);
+        return 0;
+    }
+    if (command == "forget-folders") {
+        RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32");
+        return 0;
     }
     if (command == "record" && args.size() >= 2) {
         std::FILE* file = std::fopen(args[1].c_str(), "ab");

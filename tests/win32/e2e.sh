@@ -1,0 +1,669 @@
+#!/usr/bin/env bash
+# End-to-end tests of Keyvane.exe under Wine, on an X server of its own (Xvfb), driven as
+# a user drives it: real clicks and key presses through the X server (xdotool), which
+# reach the program as WM_KEYDOWN / WM_SYSKEYDOWN with real scan codes. The windows are
+# read with kvprobe.exe, run under the same Wine.
+#
+#   e2e.sh setup             make the throw-away WINEPREFIX that the scenarios share
+#   e2e.sh cleanup           end its wine server and remove it
+#   e2e.sh SCENARIO          run one scenario (see the functions scenario_* below)
+#
+# Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE (Unix paths of the two programs),
+# KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there).
+# Every wait is bounded; each scenario ends its wine server and its Xvfb on every path.
+set -uo pipefail
+
+: "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${KEYVANE_E2E_ROOT:?}"
+export WINEPREFIX="$KEYVANE_E2E_ROOT/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
+URL_LOG="$KEYVANE_E2E_ROOT/opened-urls.txt"
+
+log() { echo "-- $*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null 2>&1 && [ -n "${work:-}" ]; then
+    import -window root "$work/failure.png" 2>/dev/null && echo "(screen saved in $work/failure.png)" >&2
+  fi
+  exit 1
+}
+
+probe() { wine "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# ---------------------------------------------------------------------------------------
+# The throw-away prefix
+
+setup() {
+  rm -rf "$KEYVANE_E2E_ROOT"
+  mkdir -p "$KEYVANE_E2E_ROOT"
+  log "creating WINEPREFIX $WINEPREFIX"
+  timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot -i"
+  # The shell's handlers for web and mail links: kvprobe notes what it is handed, so a
+  # click on a link opens no browser and the test sees the exact address.
+  local recorder
+  recorder="\"$(winepath -w "$KVPROBE_EXE" 2>/dev/null)\" record \"$(winepath -w "$URL_LOG" 2>/dev/null)\" \"%1\""
+  for scheme in https http mailto; do
+    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme" /ve /d "URL:$scheme" /f >/dev/null 2>&1
+    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme" /v "URL Protocol" /d "" /f >/dev/null 2>&1
+    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve /d "$recorder" /f \
+      >/dev/null 2>&1 || fail "registering the $scheme handler"
+  done
+  # A scroll-bar colour of its own, so that the help dialog's edits show that they take it
+  # (by default it is white, as an edit is anyway).
+  timeout 60 wine reg add "HKCU\\Control Panel\\Colors" /v Scrollbar /d "192 220 160" /f >/dev/null 2>&1 ||
+    fail "setting the scroll-bar colour"
+  wineserver -k 2>/dev/null
+  timeout 30 wineserver -w 2>/dev/null
+  log "prefix ready"
+}
+
+cleanup() {
+  if [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null
+    timeout 30 wineserver -w 2>/dev/null
+  fi
+  rm -rf "$KEYVANE_E2E_ROOT"
+}
+
+# ---------------------------------------------------------------------------------------
+# One scenario's X server, folder and program
+
+xvfb_pid=""
+keyvane_pid=""
+work=""
+
+end_scenario() {
+  wineserver -k 2>/dev/null
+  timeout 20 wineserver -w 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+}
+
+start_xvfb() {
+  [ -d "$WINEPREFIX" ] || fail "no WINEPREFIX: run the setup first"
+  work="$KEYVANE_E2E_ROOT/$1"
+  rm -rf "$work"
+  mkdir -p "$work/game"
+  trap end_scenario EXIT
+  # Xvfb picks a free display number itself and writes it to descriptor 3.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local waited=0
+  until [ -s "$work/display" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "Xvfb did not start"
+  done
+  export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+  log "Xvfb on $DISPLAY"
+}
+
+# Writes Keyvane.ini into the game folder from the lines given.
+write_ini() { printf '%s\r\n' "[Settings]" "$@" >"$work/game/Keyvane.ini"; }
+
+# Writes the target file: SIZE bytes of 0xEE, then BYTE@OFFSET pairs (hexadecimal).
+write_target() {
+  local size=$1
+  shift
+  head -c "$size" /dev/zero | tr '\0' '\356' >"$work/game/game.dat"
+  local pair
+  for pair in "$@"; do
+    printf "\\x${pair%@*}" | dd of="$work/game/game.dat" bs=1 seek=$((16#${pair#*@})) conv=notrunc status=none
+  done
+  cp "$work/game/game.dat" "$work/original.dat"
+}
+
+start_keyvane() {
+  rm -f "$work/exit"
+  # The open dialog would start in the folder it last visited (another scenario's).
+  probe forget-folders
+  (cd "$work/game" && wine "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  keyvane_pid=$!
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+  local expected=$1 waited=0
+  until [ -s "$work/exit" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 150 ] || fail "Keyvane.exe did not end"
+  done
+  local code
+  code=$(cat "$work/exit")
+  [ "$code" = "$expected" ] || fail "exit code $code, expected $expected"
+  log "exit code $code"
+}
+
+# ---------------------------------------------------------------------------------------
+# Reading windows
+
+dump=""
+
+# Waits for a visible window (class=... [title=...]) and keeps its dump in $dump.
+wait_window() {
+  dump=$(probe wait "$@" 10000) || true
+  [ -n "$dump" ] || fail "no window $*"
+}
+
+expect_line() {
+  grep -Fxq -- "$2" <<<"$1" || {
+    echo "$1" >&2
+    fail "expected the line: $2"
+  }
+}
+
+expect_no_line_matching() {
+  if grep -Eq -- "$2" <<<"$1"; then
+    echo "$1" >&2
+    fail "unexpected line matching: $2"
+  fi
+}
+
+# The screen centre of the child whose place in its parent is RECT, from $dump.
+centre_of() {
+  local line
+  line=$(grep -F "|$1|" <<<"$dump" | head -1)
+  [ -n "$line" ] || {
+    echo "$dump" >&2
+    fail "no control at $1"
+  }
+  echo "${line##*|}" | tr ',' ' '
+}
+
+# The caption of the child at RECT.
+caption_at() {
+  local line
+  line=$(grep -F "|$1|" <<<"$dump" | head -1)
+  [ -n "$line" ] || {
+    echo "$dump" >&2
+    fail "no control at $1"
+  }
+  cut -d'|' -f4 <<<"$line"
+}
+
+click_at() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+click_rect() {
+  local xy
+  xy=$(centre_of "$1")
+  # shellcheck disable=SC2086
+  click_at $xy
+}
+
+# Presses a key (an xdotool key name) with the pointer over the window, so that the X
+# server, which has no window manager to move the focus, hands it to Keyvane.
+press() { xdotool key --delay 40 "$@"; }
+
+# The screen colour at a point of the child at RECT: DX pixels right of its centre.
+colour_in() {
+  local x y
+  read -r x y <<<"$(centre_of "$1")"
+  probe pixel $((x + $2)) "$y"
+}
+
+# The colours drawn in the child at RECT, one a line.
+link_colours() {
+  local x y
+  read -r x y <<<"$(centre_of "$1")"
+  local size=${1#*,*,}
+  local width=${size%,*} height=${size#*,}
+  probe colours $((x - width / 2)) $((y - height / 2)) "$width" "$height"
+}
+
+# The key name this Wine gives a key value: what a key button must show.
+key_name() { probe keyname "$1"; }
+
+# The name of the key byte B as the entry shows it after the load.
+byte_name() {
+  local b=$((16#$1))
+  key_name $(((b >> 7) << 24 | (b & 0x7F) << 16))
+}
+
+# The bytes that differ between the original target and now: "offset:old>new" in hex.
+changed_bytes() {
+  cmp -l "$work/original.dat" "$work/game/game.dat" 2>/dev/null |
+    while read -r offset old new; do
+      printf '%X:%02X>%02X ' $((offset - 1)) $((8#$old)) $((8#$new))
+    done
+}
+
+# Answers the open-file dialog with a file name typed into it.
+answer_dialog() {
+  local title=$1 name=$2
+  wait_window "class=#32770" "title=$title"
+  local left top size
+  left=$(head -1 <<<"$dump" | cut -d'|' -f6)
+  size=$(head -1 <<<"$dump" | cut -d'|' -f4)
+  top=${left#*,}
+  left=${left%,*}
+  xdotool mousemove $((left + ${size%,*} / 2)) $((top + ${size#*,} / 2))
+  # Lower-case letters, digits and dots only: `xdotool type` loses Shift under Wine.
+  xdotool type --delay 30 "$name"
+  press Return
+}
+
+LIME=00FF00
+SKY_BLUE=A6CAF0
+RED=FF0000
+
+# Answers a message box (class #32770, caption given) after checking its text and icon.
+expect_message_box() {
+  local caption=$1 text=$2 icon=$3
+  wait_window "class=#32770" "title=$caption"
+  expect_line "$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')" "$text"
+  local shown
+  shown=$(probe icon "class=#32770" "title=$caption")
+  [ "$shown" = "$icon" ] || fail "message box \"$caption\" shows the icon $shown, expected $icon"
+  log "message box \"$caption\": \"$text\", icon $icon"
+}
+
+close_message_box() {
+  local caption=$1
+  wait_window "class=#32770" "title=$caption"
+  click_rect "$(grep -F '|Button|OK|' <<<"$dump" | head -1 | cut -d'|' -f5)"
+  probe gone "class=#32770" "title=$caption" 5000 >/dev/null || fail "box \"$caption\" still open"
+}
+
+# ---------------------------------------------------------------------------------------
+# Scenarios
+
+# Three entries: the window's size, the rows' and buttons' places and captions, the
+# dialog's title and filter from the configuration, and the focus on the window itself.
+scenario_layout_three() {
+  start_xvfb layout_three
+  write_ini "FormName=Three Rows" "OpenName=Pick the controls" "FilterName=Game data (*.dat)|*.dat|All|*.*" \
+    "Count=3" "Lbl1=Fire" "Adress1=4" "Lbl2=Jump" "Adress2=5" "Lbl3=Duck" "Adress3=0A" \
+    "Button1=Leave" "Button2=Write" "Button3=About"
+  write_target 16 "1D@4" "39@5" "9D@A"
+  start_keyvane
+  wait_window "class=#32770" "title=Pick the controls"
+  grep -Fq '|ComboBox|Game data (*.dat)|' <<<"$dump" || fail "the filter's first description is not chosen"
+  log "open dialog titled and filtered from the configuration"
+  answer_dialog "Pick the controls" game.dat
+  wait_window class=TForm1
+  local top
+  top=$(head -1 <<<"$dump")
+  [ "$(cut -d'|' -f3,4 <<<"$top")" = "Three Rows|353,122" ] || fail "window: $top"
+  local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
+  local labels=("" Fire Jump Duck)
+  for n in 1 2 3; do
+    expect_line "$dump" "$(printf 'CHILD|TForm1|TLabel|%s|20,%d,200,16|1|1|' "${labels[n]}" $((16 * n)))$(centre_of "20,$((16 * n)),200,16" | tr ' ' ',')"
+    [ "$(caption_at "213,$((16 * n)),120,16")" = "${names[n]}" ] || fail "row $n shows \"$(caption_at "213,$((16 * n)),120,16")\", expected \"${names[n]}\""
+  done
+  [ "$(caption_at 20,70,104,16)" = About ] || fail "Button3 at 20,70"
+  [ "$(caption_at 124,70,104,16)" = Leave ] || fail "Button1 at 124,70"
+  [ "$(caption_at 228,70,104,16)" = Write ] || fail "Button2 at 228,70"
+  log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
+  [ "$(probe focus)" = "TForm1|Three Rows|TForm1" ] || fail "the focus is on $(probe focus), not the window"
+  # The labels keep the window's own colour until a capture.
+  local face
+  face=$(probe syscolor 15)
+  [ "$(colour_in 20,16,200,16 80)" = "$face" ] || fail "label 1 is $(colour_in 20,16,200,16 80), not the button face $face"
+  click_rect 124,70,104,16
+  expect_exit 0
+  [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
+}
+
+# One entry: 353 x 90, the bottom row at top 38.
+scenario_layout_one() {
+  start_xvfb layout_one
+  write_ini "Count=1" "Lbl1=Only" "Adress1=0"
+  write_target 4 "1E@0"
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+  [ "$(head -1 <<<"$dump" | cut -d'|' -f3,4)" = "Keyvane|353,90" ] || fail "window: $(head -1 <<<"$dump")"
+  [ "$(caption_at 20,16,200,16)" = Only ] || fail "label"
+  [ "$(caption_at 20,38,104,16)" = "Help / Support" ] || fail "Button3 at 20,38"
+  [ "$(caption_at 124,38,104,16)" = Cancel ] || fail "Button1 at 124,38"
+  [ "$(caption_at 228,38,104,16)" = OK ] || fail "Button2 at 228,38"
+  log "353 x 90, bottom row at 38, default captions"
+  click_rect 124,38,104,16
+  expect_exit 0
+}
+
+three_rows() {
+  write_ini "Count=3" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=3" "Lbl3=Use" "Adress3=7"
+  write_target 12 "1D@2" "39@3" "12@7"
+}
+
+expect_all_buttons() {
+  local enabled=$1 rect line
+  for rect in 213,16,120,16 213,32,120,16 213,48,120,16 20,70,104,16 124,70,104,16 228,70,104,16; do
+    line=$(grep -F "|$rect|" <<<"$dump" | head -1)
+    [ "$(cut -d'|' -f6 <<<"$line")" = "$enabled" ] || fail "button at $rect: enabled is not $enabled: $line"
+  done
+}
+
+# A full edit: capture, the sweep, the refusal while an entry shows "No Key", and a write
+# that changes exactly the expected bytes, with the success box.
+scenario_edit_cycle() {
+  start_xvfb edit_cycle
+  three_rows
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+
+  # Click entry 2's key button: "???" on lime, every button disabled.
+  click_rect 213,32,120,16
+  wait_window class=TForm1
+  [ "$(caption_at 213,32,120,16)" = "???" ] || fail "entry 2 shows $(caption_at 213,32,120,16), not ???"
+  expect_all_buttons 0
+  [ "$(colour_in 20,32,200,16 80)" = "$LIME" ] || fail "entry 2's label is $(colour_in 20,32,200,16 80), not lime"
+  [ "$(probe focus | cut -d'|' -f1)" = TForm1 ] || fail "the focus is on $(probe focus), not the window"
+  log "capture armed: ??? on lime, all buttons disabled, focus on the window"
+
+  # Press Q: its name on sky blue, the buttons enabled again.
+  press q
+  wait_window class=TForm1
+  local q
+  q=$(key_name 0x00100001)
+  [ "$(caption_at 213,32,120,16)" = "$q" ] || fail "entry 2 shows \"$(caption_at 213,32,120,16)\", not \"$q\""
+  expect_all_buttons 1
+  [ "$(colour_in 20,32,200,16 80)" = "$SKY_BLUE" ] || fail "entry 2's label is $(colour_in 20,32,200,16 80), not sky blue"
+  log "captured \"$q\" on sky blue, buttons enabled"
+
+  # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
+  local use
+  use=$(caption_at 213,48,120,16)
+  click_rect 213,16,120,16
+  press e
+  wait_window class=TForm1
+  [ "$(caption_at 213,16,120,16)" = "$use" ] || fail "entry 1 shows \"$(caption_at 213,16,120,16)\", not \"$use\""
+  [ "$(caption_at 213,48,120,16)" = "No Key" ] || fail "entry 3 shows \"$(caption_at 213,48,120,16)\", not No Key"
+  [ "$(colour_in 20,48,200,16 80)" = "$RED" ] || fail "entry 3's label is $(colour_in 20,48,200,16 80), not red"
+  log "entry 1 took \"$use\"; entry 3 swept to No Key on red"
+
+  # The write is refused while entry 3 shows "No Key"; nothing is written.
+  click_rect 228,70,104,16
+  expect_message_box "Warning!!!" 'You have "No Key". Write not possible!!!' warning
+  close_message_box "Warning!!!"
+  [ -z "$(changed_bytes)" ] || fail "the refused write changed $(changed_bytes)"
+  wait_window class=TForm1
+
+  # Entry 3 takes the Up arrow (an extended key), then the write goes through.
+  click_rect 213,48,120,16
+  press Up
+  wait_window class=TForm1
+  [ "$(caption_at 213,48,120,16)" = "$(key_name 0x01480001)" ] || fail "entry 3 shows $(caption_at 213,48,120,16)"
+  wait_window class=TForm1
+  click_rect 228,70,104,16
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  local changed
+  changed=$(changed_bytes)
+  # Entry 1: Ctrl 1D -> E 12; entry 2: Space 39 -> Q 10; entry 3: E 12 -> Up C8.
+  [ "$changed" = "2:1D>12 3:39>10 7:12>C8 " ] || fail "changed bytes: $changed"
+  log "written: $changed"
+}
+
+# Cancel after a capture writes nothing.
+scenario_cancel() {
+  start_xvfb cancel
+  three_rows
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+  click_rect 213,16,120,16
+  press z
+  wait_window class=TForm1
+  [ "$(caption_at 213,16,120,16)" = "$(key_name 0x002C0001)" ] || fail "capture"
+  click_rect 124,70,104,16
+  expect_exit 0
+  [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
+  log "nothing written"
+}
+
+# Started from a folder without Keyvane.ini (the file lies next to the program's folder
+# instead): the "not found" box, no dialog, exit 0.
+scenario_no_ini() {
+  start_xvfb no_ini
+  mkdir -p "$work/elsewhere"
+  write_ini "Count=1"
+  write_target 4
+  rm -f "$work/exit"
+  (cd "$work/elsewhere" && wine "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  expect_message_box Error "File Keyvane.ini not found." none
+  [ "$(probe count "class=#32770")" = 1 ] || fail "a dialog besides the box"
+  close_message_box Error
+  expect_exit 0
+}
+
+# The open dialog cancelled: the program ends at once, showing nothing, exit 0.
+scenario_dialog_cancelled() {
+  start_xvfb dialog_cancelled
+  three_rows
+  start_keyvane
+  wait_window "class=#32770" "title=Open file"
+  click_rect "$(grep -F '|Button|Cancel|' <<<"$dump" | head -1 | cut -d'|' -f5)"
+  expect_exit 0
+  [ "$(probe count class=TForm1)" = 0 ] || fail "a window remains"
+  log "nothing shown"
+}
+
+# The fatal-error box for an error before the message loop: its class, module, code
+# address and message; exit 1.
+expect_fatal_box() {
+  local class=$1 message=$2
+  wait_window "class=#32770" "title=Application Error"
+  local text
+  text=$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')
+  [[ "$text" =~ ^Exception\ $class\ in\ module\ Keyvane\.exe\ at\ ([0-9A-F]{8})\.\\n(.*)$ ]] ||
+    fail "fatal box says: $text"
+  [ "${BASH_REMATCH[2]}" = "$message" ] || fail "fatal box message: ${BASH_REMATCH[2]}, expected: $message"
+  [ "${BASH_REMATCH[1]}" != 00000000 ] || fail "the fatal box gives no code address"
+  [ "$(probe icon "class=#32770" "title=Application Error")" = error ] || fail "the fatal box has no error icon"
+  log "fatal box: $text"
+  close_message_box "Application Error"
+  expect_exit 1
+  [ "$(probe count class=TForm1)" = 0 ] || fail "the main window remains"
+}
+
+# A second address that is no hexadecimal number.
+scenario_bad_address() {
+  start_xvfb bad_address
+  write_ini "Count=2" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=xyz"
+  write_target 8
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  expect_fatal_box ConversionError "'\$xyz' is not a valid integer value."
+}
+
+# The load errors of the core: an offset outside the file, an unusable "Count".
+scenario_load_errors() {
+  start_xvfb load_errors
+  write_ini "Count=2" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=40"
+  write_target 8
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  local target
+  target=$(winepath -w "$work/game/game.dat" 2>/dev/null)
+  expect_fatal_box ConfigurationError \
+    "Entry 2 (\"Jump\") has the offset \$00000040, which lies outside \"$target\" (8 bytes)."
+
+  write_ini "Count=ten" "Lbl1=Fire" "Adress1=2"
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  local ini
+  ini=$(winepath -w "$work/game/Keyvane.ini" 2>/dev/null)
+  expect_fatal_box ConfigurationError \
+    "\"Count\" in section [Settings] of \"$ini\" must be a number of bindings from 1 to 2000; it is \"ten\"."
+}
+
+# A write-back that cannot open the file: the application's error box, captioned
+# "Keyvane", and the program goes on.
+scenario_write_error() {
+  start_xvfb write_error
+  three_rows
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+  # Another program holds the file open (the game, say): the exclusive open fails.
+  wine "$KVPROBE_EXE" hold "$(winepath -w "$work/game/game.dat" 2>/dev/null)" \
+    "$(winepath -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
+  local waited=0
+  until grep -q held "$work/held" 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "could not hold the target open"
+  done
+  click_rect 228,70,104,16
+  wait_window "class=#32770" "title=Keyvane"
+  local text
+  text=$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')
+  [[ "$text" == "Cannot open file \""*"game.dat\". "*. ]] || fail "error box says: $text"
+  [ "$(probe icon "class=#32770" "title=Keyvane")" = error ] || fail "the error box has no error icon"
+  log "error box: $text"
+  close_message_box Keyvane
+  wait_window class=TForm1
+  expect_all_buttons 1
+  touch "$work/release"
+  wait_window class=TForm1
+  click_rect 124,70,104,16
+  expect_exit 0
+  [ -z "$(changed_bytes)" ] || fail "changed $(changed_bytes)"
+}
+
+# The help dialog: every control at its place, the links (the web address opened as an
+# explicit https:// address), the edits' colour and copyable text, OK hiding it, and a
+# new dialog per click.
+scenario_help_dialog() {
+  start_xvfb help_dialog
+  three_rows
+  rm -f "$URL_LOG"
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+  click_rect 20,70,104,16
+  wait_window class=THelpSupport
+  local top
+  top=$(head -1 <<<"$dump")
+  [ "$(cut -d'|' -f3,5 <<<"$top")" = "Help / Support|249,312" ] || fail "dialog: $top"
+  local expected=(
+    "THelpSupport|Static||8,0,32,32"
+    "THelpSupport|TLabel|Author: Alex Example|49,10,147,24"
+    "THelpSupport|Button|Contact Info: |7,33,234,59"
+    "Button|TRzURLLabel|author@example.org|11,14,84,13"
+    "Button|TRzURLLabel|www.example.org/keyvane|11,33,103,13"
+    "THelpSupport|Button|Financially support of Author: |7,98,234,182"
+    "Button|TLabel|You can support Author financially\\nBank Numbers:|7,20,161,26"
+    "Button|Edit|USD number: 4081.7840.0000.0000.0001|7,52,221,24"
+    "Button|Edit|Rubles number: 4081.7810.0000.0000.0002|7,78,221,24"
+    "Button|TLabel|WebMoney purses:|7,105,92,13"
+    "Button|Edit|R000000000001|7,124,104,24"
+    "Button|Edit|Z000000000002|124,124,104,24"
+    "Button|Edit|U000000000003|7,150,104,24"
+    "Button|Edit|E000000000004|124,150,104,24"
+    "THelpSupport|Button|OK|88,287,65,19"
+  )
+  local part
+  for part in "${expected[@]}"; do
+    grep -Fq "CHILD|$part|" <<<"$dump" || {
+      echo "$dump" >&2
+      fail "no control $part"
+    }
+  done
+  log "all ${#expected[@]} controls at their places"
+  [ "$(probe dump class=TForm1 | head -1 | cut -d'|' -f7)" = 0 ] || fail "the main window is not disabled"
+
+  # The edits in the scroll-bar colour, focused or not; their text can be copied.
+  local scrollbar
+  scrollbar=$(probe syscolor 0)
+  [ "$scrollbar" = C0DCA0 ] || fail "the prefix's scroll-bar colour is $scrollbar"
+  [ "$(colour_in 7,124,104,24 45)" = "$scrollbar" ] || fail "edit colour $(colour_in 7,124,104,24 45), not $scrollbar"
+  local x y
+  read -r x y <<<"$(centre_of 7,124,104,24)"
+  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  press ctrl+c
+  [ "$(colour_in 7,124,104,24 45)" = "$scrollbar" ] || fail "focused edit colour $(colour_in 7,124,104,24 45)"
+  [ "$(probe clipboard)" = R000000000001 ] || fail "copied \"$(probe clipboard)\""
+  log "edit text selected and copied; edits in the scroll-bar colour $scrollbar, focused or not"
+
+  # The links: in the highlight colour, purple once opened.
+  local highlight
+  highlight=$(probe syscolor 13)
+  link_colours 11,33,103,13 | grep -qx "$highlight" || fail "the web link is not in the highlight colour $highlight"
+  link_colours 11,33,103,13 | grep -qx 800080 && fail "the web link is purple before it was opened"
+  click_rect 11,33,103,13
+  local waited=0
+  until [ -s "$URL_LOG" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "the web link opened nothing"
+  done
+  [ "$(head -1 "$URL_LOG")" = "https://www.example.org/keyvane" ] || fail "the web link opened $(head -1 "$URL_LOG")"
+  link_colours 11,33,103,13 | grep -qx 800080 || fail "the opened web link did not turn purple"
+  log "web link handed to the shell as $(head -1 "$URL_LOG"), then purple"
+  click_rect 11,14,84,13
+  waited=0
+  until [ "$(wc -l <"$URL_LOG")" -ge 2 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "the mail link opened nothing"
+  done
+  [ "$(sed -n 2p "$URL_LOG")" = "MailTo:author@example.org" ] || fail "the mail link opened $(sed -n 2p "$URL_LOG")"
+  log "mail link handed to the shell as $(sed -n 2p "$URL_LOG")"
+
+  # OK hides the dialog and enables the main window again.
+  wait_window class=THelpSupport
+  click_rect 88,287,65,19
+  probe gone class=THelpSupport 5000 >/dev/null || fail "OK did not close the dialog"
+  wait_window class=TForm1
+  [ "$(head -1 <<<"$dump" | cut -d'|' -f7)" = 1 ] || fail "the main window stays disabled"
+  [ "$(probe count class=THelpSupport)" = 1 ] || fail "the hidden dialog was not kept"
+  # A second click makes a second dialog.
+  click_rect 20,70,104,16
+  wait_window class=THelpSupport
+  [ "$(probe count class=THelpSupport)" = 2 ] || fail "no new dialog on the second click"
+  click_rect 88,287,65,19
+  probe gone class=THelpSupport 5000 >/dev/null || fail "OK did not close the second dialog"
+  log "a new dialog per click, hidden on OK"
+  wait_window class=TForm1
+  click_rect 124,70,104,16
+  expect_exit 0
+}
+
+# Right Alt on an AltGr layout: a synthetic left Ctrl and the right Alt with one message
+# time. The capture takes the right Alt.
+scenario_altgr() {
+  start_xvfb altgr
+  three_rows
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+  click_rect 213,32,120,16
+  wait_window class=TForm1
+  probe altgr >/dev/null || fail "SendInput"
+  wait_window class=TForm1
+  local rightAlt ctrl
+  rightAlt=$(key_name 0x01380001)
+  ctrl=$(key_name 0x001D0001)
+  [ "$(caption_at 213,32,120,16)" = "$rightAlt" ] || fail "entry 2 shows \"$(caption_at 213,32,120,16)\", not \"$rightAlt\""
+  # The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl.
+  [ "$(caption_at 213,16,120,16)" = "$ctrl" ] || fail "entry 1 shows \"$(caption_at 213,16,120,16)\", not \"$ctrl\""
+  log "the pair gave entry 2 \"$rightAlt\"; entry 1 keeps \"$ctrl\""
+  click_rect 228,70,104,16
+  close_message_box "Success!!!"
+  expect_exit 0
+  [ "$(changed_bytes)" = "3:39>B8 " ] || fail "changed bytes: $(changed_bytes)"
+}
+
+case "${1:-}" in
+setup) setup ;;
+cleanup) cleanup ;;
+*)
+  if declare -F "scenario_${1:-}" >/dev/null; then
+    "scenario_$1"
+    log "passed"
+  else
+    echo "usage: e2e.sh setup|cleanup|SCENARIO" >&2
+    exit 2
+  fi
+  ;;
+esac
