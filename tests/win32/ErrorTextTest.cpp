@@ -24,7 +24,7 @@ TEST(FatalErrorText, ClassNames)
     EXPECT_EQ(errorClassName(ConversionError("x")), "ConversionError");
     EXPECT_EQ(errorClassName(ConfigurationError("x")), "ConfigurationError");
     EXPECT_EQ(errorClassName(FileOpenError("x")), "FileOpenError");
-    EXPECT_EQ(errorClassName(std::out_of_range("x")), "std::out_of_range");
+    EXPECT_NE(errorClassName(std::out_of_range("x")).find("std::out_of_range"), std::string::npos);
 }
 
 TEST(HelpLinks, TheWebAddressOpensAsAnExplicitHttpsAddress)

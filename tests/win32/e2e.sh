@@ -88,7 +88,7 @@ start_xvfb() {
   mkdir -p "$work/game"
   trap end_scenario EXIT
   # Xvfb picks a free display number itself and writes it to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local waited=0
   until [ -s "$work/display" ]; do

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#define KEYVANE_HAS_CXXABI 1
+#endif
 
 namespace keyvane::win32 {
 
@@ -25,11 +28,16 @@ std::string errorClassName(const std::exception& error)
     if (const auto* keyvaneError = dynamic_cast<const KeyvaneError*>(&error)) {
         return keyvaneError->kindName();
     }
-    const char* mangled = typeid(error).name();
+    const char* name = typeid(error).name();
+#ifdef KEYVANE_HAS_CXXABI
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
                                                                  &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    if (status == 0 && demangled) {
+        return demangled.get();
+    }
+#endif
+    return name; // MSVC's names are readable as they are ("class std::out_of_range")
 }
 
 } // namespace keyvane::win32

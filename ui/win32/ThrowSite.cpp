@@ -6,6 +6,8 @@ namespace {
 const void* throwAddress = nullptr; // one thread does everything
 } // namespace
 
+#ifdef KEYVANE_WRAP_CXA_THROW
+
 // The linker's --wrap=__cxa_throw sends every throw here first; the real function
 // then unwinds as usual. The third argument is the exception's destructor, passed on
 // untouched (its calling convention differs between targets, so it stays opaque).
@@ -18,6 +20,7 @@ extern "C" {
     __real___cxa_throw(exception, type, destructor);
 }
 }
+#endif
 
 namespace keyvane::win32 {
 
