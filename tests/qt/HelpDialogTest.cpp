@@ -71,14 +71,20 @@ void HelpDialogTest::showsTheMakersDetailsInPlace()
 
     auto* widget = dialog.findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), geometry);
     QString shown;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A label keeps its place and height and grows to fit its text.
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QCOMPARE(label->height(), geometry.height());
+        QCOMPARE(label->width(), std::max(geometry.width(), label->sizeHint().width()));
         shown = label->text();
         if (name == u"Image1") {
             QVERIFY(!label->pixmap().isNull());
         }
-    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         shown = box->title();
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         shown = field->text();

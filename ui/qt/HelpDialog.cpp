@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace keyvane::qt {
 namespace {
 
@@ -37,6 +39,14 @@ void addReadOnlyField(QWidget* parent, const char* name, QRect geometry, const Q
     field->setCursorPosition(0);
 }
 
+// Labels grow to fit their text, as they size themselves on Windows: the maker's details
+// are longer or shorter from one build to the next.
+template <typename Label> Label* fitToText(Label* label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    return label;
+}
+
 QString text(std::string_view detail)
 {
     return toQString(detail);
@@ -60,23 +70,25 @@ HelpDialog::HelpDialog(QWidget* parent, LinkOpener openLink)
     auto* author =
         place<QLabel>(this, "Label1", {49, 10, 147, 24}, QStringLiteral("Author: ") + text(help::AuthorName));
     author->setFont(classicFont(AuthorFontHeight, true));
+    fitToText(author);
 
     auto* contact = place<QGroupBox>(this, "GroupBox1", {7, 33, 234, 59}, QStringLiteral("Contact Info: "));
     const QString email = text(help::AuthorEmail);
     const QString web = text(help::AuthorWebAddress);
-    place<LinkLabel>(contact, "RzURLLabel1", {11, 14, 84, 13}, email, QUrl(QStringLiteral("mailto:") + email),
-                     openLink);
+    fitToText(place<LinkLabel>(contact, "RzURLLabel1", {11, 14, 84, 13}, email, QUrl(QStringLiteral("mailto:") + email),
+                               openLink));
     // The address is shown without a scheme; without one it would be taken for a path.
-    place<LinkLabel>(contact, "RzURLLabel2", {11, 33, 103, 13}, web, QUrl(QStringLiteral("https://") + web), openLink);
+    fitToText(place<LinkLabel>(contact, "RzURLLabel2", {11, 33, 103, 13}, web, QUrl(QStringLiteral("https://") + web),
+                               openLink));
 
     auto* support =
         place<QGroupBox>(this, "GroupBox2", {7, 98, 234, 182}, QStringLiteral("Financially support of Author: "));
-    place<QLabel>(support, "RzLabel1", {7, 20, 161, 26},
-                  QStringLiteral("You can support Author financially\nBank Numbers:"));
+    fitToText(place<QLabel>(support, "RzLabel1", {7, 20, 161, 26},
+                            QStringLiteral("You can support Author financially\nBank Numbers:")));
     addReadOnlyField(support, "RzEdit5", {7, 52, 221, 24}, QStringLiteral("USD number: ") + text(help::UsdAccount));
     addReadOnlyField(support, "RzEdit6", {7, 78, 221, 24},
                      QStringLiteral("Rubles number: ") + text(help::RublesAccount));
-    place<QLabel>(support, "RzLabel2", {7, 105, 92, 13}, QStringLiteral("WebMoney purses:"));
+    fitToText(place<QLabel>(support, "RzLabel2", {7, 105, 92, 13}, QStringLiteral("WebMoney purses:")));
     addReadOnlyField(support, "RzEdit1", {7, 124, 104, 24}, text(help::PurseR));
     addReadOnlyField(support, "RzEdit2", {124, 124, 104, 24}, text(help::PurseZ));
     addReadOnlyField(support, "RzEdit4", {7, 150, 104, 24}, text(help::PurseU));

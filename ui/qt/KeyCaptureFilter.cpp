@@ -33,13 +33,6 @@ KeyCaptureFilter::KeyCaptureFilter(KeyDownHandler onKeyDown, QObject* parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-KeyCaptureFilter::~KeyCaptureFilter()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
-}
-
 void KeyCaptureFilter::watch(QWidget* window)
 {
     windows_.emplace_back(window);

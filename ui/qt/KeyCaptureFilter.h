@@ -20,11 +20,8 @@ class KeyCaptureFilter final : public QObject {
   public:
     using KeyDownHandler = std::function<void(std::uint32_t message, std::int32_t lParam)>;
 
-    // Installs itself on the application.
+    // Installs itself on the application; Qt takes it off again when it is destroyed.
     explicit KeyCaptureFilter(KeyDownHandler onKeyDown, QObject* parent = nullptr);
-    ~KeyCaptureFilter() override;
-    KeyCaptureFilter(const KeyCaptureFilter&) = delete;
-    KeyCaptureFilter& operator=(const KeyCaptureFilter&) = delete;
 
     // A top-level window whose key presses count: the main window and the help dialogs.
     void watch(QWidget* window);
