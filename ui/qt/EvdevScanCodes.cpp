@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t NativeKeyCodeOffset = 8;
 
 struct EvdevScanCode {
-    std::uint32_t evdev;
+    std::uint32_t evdev = 0;
     ScanCode scanCode;
 };
 

@@ -22,7 +22,8 @@ constexpr int IconSize = 32;
 template <typename Widget, typename... Args>
 Widget* place(QWidget* parent, const char* name, QRect geometry, Args&&... args)
 {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent); // owned by its parent
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by its Qt parent
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
@@ -54,7 +55,7 @@ QString text(std::string_view detail)
 
 } // namespace
 
-HelpDialog::HelpDialog(QWidget* parent, LinkOpener openLink)
+HelpDialog::HelpDialog(QWidget* parent, const LinkOpener& openLink)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {

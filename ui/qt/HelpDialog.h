@@ -12,7 +12,7 @@ class HelpDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    HelpDialog(QWidget* parent, LinkOpener openLink);
+    HelpDialog(QWidget* parent, const LinkOpener& openLink);
 };
 
 } // namespace keyvane::qt

@@ -10,6 +10,8 @@
 
 #include <linux/input-event-codes.h>
 
+#include <algorithm>
+
 namespace keyvane::qt {
 namespace {
 
@@ -40,20 +42,18 @@ void KeyCaptureFilter::watch(QWidget* window)
 
 bool KeyCaptureFilter::isWatched(const QObject* window) const
 {
-    for (const QPointer<QWidget>& watched : windows_) {
-        if (!watched.isNull() && watched->windowHandle() == window) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(windows_, [window](const QPointer<QWidget>& watched) {
+        return !watched.isNull() && watched->windowHandle() == window;
+    });
 }
 
 bool KeyCaptureFilter::eventFilter(QObject* watched, QEvent* event)
 {
     // A press goes to its window first, then to the focus widget and on to its parents;
     // taking it at the window alone hands each press on exactly once.
-    if (event->type() == QEvent::KeyPress && qobject_cast<QWindow*>(watched) != nullptr && isWatched(watched)) {
-        const KeyDownMessage message = keyDownMessage(pressedKeyOf(*static_cast<QKeyEvent*>(event)));
+    const auto* press = event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(event) : nullptr;
+    if (press != nullptr && qobject_cast<QWindow*>(watched) != nullptr && isWatched(watched)) {
+        const KeyDownMessage message = keyDownMessage(pressedKeyOf(*press));
         onKeyDown_(message.message, message.lParam);
     }
     return false;

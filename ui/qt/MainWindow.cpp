@@ -32,7 +32,8 @@ QRect qRectOf(const Rect& rect)
 
 QPushButton* makeButton(QWidget* parent, const QString& name)
 {
-    auto* button = new QPushButton(parent); // owned by the window
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by the window
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
     // No tab stop: a button takes the focus only when it is clicked.
     button->setFocusPolicy(Qt::ClickFocus);
