@@ -170,8 +170,19 @@ centre_of() {
     echo "$dump" >&2
     fail "no control at $1"
   }
-  echo "${line##*|}" | tr ',' ' '
+  cut -d'|' -f8 <<<"$line" | tr ',' ' '
 }
+
+# Whether the style (hexadecimal, the last field of LINE) has all the bits of MASK.
+has_style() { (((16#${1##*|} & $2) == $2)); }
+lacks_style() { (((16#${1##*|} & $2) == 0)); }
+WS_TABSTOP=0x00010000
+WS_MAXIMIZEBOX=0x00010000
+WS_MINIMIZEBOX=0x00020000
+WS_THICKFRAME=0x00040000
+WS_SYSMENU=0x00080000
+WS_VSCROLL=0x00200000
+ES_READONLY=0x0800
 
 # The caption of the child at RECT.
 caption_at() {
@@ -283,16 +294,31 @@ scenario_layout_three() {
   start_keyvane
   wait_window "class=#32770" "title=Pick the controls"
   grep -Fq '|ComboBox|Game data (*.dat)|' <<<"$dump" || fail "the filter's first description is not chosen"
-  log "open dialog titled and filtered from the configuration"
+  [ "$(probe foreground)" = "#32770|Pick the controls" ] || fail "the dialog is not in the foreground: $(probe foreground)"
+  log "open dialog titled and filtered from the configuration, in the foreground"
   answer_dialog "Pick the controls" game.dat
   wait_window class=TForm1
-  local top
+  local top x y
   top=$(head -1 <<<"$dump")
   [ "$(cut -d'|' -f3,4 <<<"$top")" = "Three Rows|353,122" ] || fail "window: $top"
+  # Centred on the 1024 x 768 screen; system menu and minimise box, no maximise box, no
+  # sizing frame, no scroll bar.
+  [ "$(cut -d'|' -f6 <<<"$top")" = "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" ] || fail "not centred: $top"
+  has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
+  lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
+  [ "$(probe foreground)" = "TForm1|Three Rows" ] || fail "the window is not in the foreground: $(probe foreground)"
+  # No button is a tab stop.
+  local button
+  while read -r button; do
+    lacks_style "$button" $WS_TABSTOP || fail "a tab stop: $button"
+  done < <(grep -F '|TForm1|Button|' <<<"$dump")
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
   for n in 1 2 3; do
-    expect_line "$dump" "$(printf 'CHILD|TForm1|TLabel|%s|20,%d,200,16|1|1|' "${labels[n]}" $((16 * n)))$(centre_of "20,$((16 * n)),200,16" | tr ' ' ',')"
+    grep -Fq "CHILD|TForm1|TLabel|${labels[n]}|20,$((16 * n)),200,16|1|1|" <<<"$dump" || {
+      echo "$dump" >&2
+      fail "no label ${labels[n]} at 20,$((16 * n)),200,16"
+    }
     [ "$(caption_at "213,$((16 * n)),120,16")" = "${names[n]}" ] || fail "row $n shows \"$(caption_at "213,$((16 * n)),120,16")\", expected \"${names[n]}\""
   done
   [ "$(caption_at 20,70,104,16)" = About ] || fail "Button3 at 20,70"
@@ -300,6 +326,12 @@ scenario_layout_three() {
   [ "$(caption_at 228,70,104,16)" = Write ] || fail "Button2 at 228,70"
   log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
   [ "$(probe focus)" = "TForm1|Three Rows|TForm1" ] || fail "the focus is on $(probe focus), not the window"
+  # Tab moves no focus between the buttons.
+  read -r x y <<<"$(centre_of 20,16,200,16)"
+  xdotool mousemove "$x" "$y"
+  press Tab Tab
+  [ "$(probe focus)" = "TForm1|Three Rows|TForm1" ] || fail "Tab moved the focus to $(probe focus)"
+  log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
   # The labels keep the window's own colour until a capture.
   local face
   face=$(probe syscolor 15)
@@ -366,7 +398,8 @@ scenario_edit_cycle() {
   [ "$(caption_at 213,32,120,16)" = "$q" ] || fail "entry 2 shows \"$(caption_at 213,32,120,16)\", not \"$q\""
   expect_all_buttons 1
   [ "$(colour_in 20,32,200,16 80)" = "$SKY_BLUE" ] || fail "entry 2's label is $(colour_in 20,32,200,16 80), not sky blue"
-  log "captured \"$q\" on sky blue, buttons enabled"
+  [ "$(probe focus | cut -d'|' -f1)" = TForm1 ] || fail "after the capture the focus is on $(probe focus)"
+  log "captured \"$q\" on sky blue, buttons enabled, the focus still on the window"
 
   # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
   local use
@@ -570,7 +603,23 @@ scenario_help_dialog() {
     }
   done
   log "all ${#expected[@]} controls at their places"
-  [ "$(probe dump class=TForm1 | head -1 | cut -d'|' -f7)" = 0 ] || fail "the main window is not disabled"
+  local edit
+  while read -r edit; do
+    has_style "$edit" $ES_READONLY || fail "an edit that is not read-only: $edit"
+  done < <(grep -F '|Button|Edit|' <<<"$dump")
+  lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME)) || fail "a maximise box or sizing frame: $top"
+  # Centred on the main window, which it disables.
+  local main mainAt mainSize dialogAt dialogSize
+  main=$(probe dump class=TForm1 | head -1)
+  mainAt=$(cut -d'|' -f6 <<<"$main")
+  mainSize=$(cut -d'|' -f4 <<<"$main")
+  dialogAt=$(cut -d'|' -f6 <<<"$top")
+  dialogSize=$(cut -d'|' -f4 <<<"$top")
+  local dx=$(((${mainAt%,*} * 2 + ${mainSize%,*}) - (${dialogAt%,*} * 2 + ${dialogSize%,*})))
+  local dy=$(((${mainAt#*,} * 2 + ${mainSize#*,}) - (${dialogAt#*,} * 2 + ${dialogSize#*,})))
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the dialog at $dialogAt is not centred on the main window at $mainAt"
+  log "read-only edits; no maximise box; centred on the main window"
+  [ "$(cut -d'|' -f7 <<<"$main")" = 0 ] || fail "the main window is not disabled"
 
   # The edits in the scroll-bar colour, focused or not; their text can be copied.
   local scrollbar

@@ -11,6 +11,7 @@
 //   kvprobe colours X Y W H       the distinct colours of a screen rectangle, one RRGGBB a line
 //   kvprobe icon SPEC             the icon a message box shows: none, information, warning, error
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
+//   kvprobe foreground            the foreground window: class|text
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
 //   kvprobe clipboard             the clipboard's text
 //   kvprobe altgr                 a right Alt as an AltGr layout sends it: left Ctrl and right Alt, one time
@@ -21,8 +22,8 @@
 //
 // SPEC is class=NAME, optionally followed by title=TEXT (the rest of the argument list
 // up to the timeout). Dump lines:
-//   TOP|class|caption|outerWidth,outerHeight|clientWidth,clientHeight|left,top|enabled|visible
-//   CHILD|parentClass|class|text|left,top,width,height|enabled|visible|centreX,centreY
+//   TOP|class|caption|outerWidth,outerHeight|clientWidth,clientHeight|left,top|enabled|visible|style
+//   CHILD|parentClass|class|text|left,top,width,height|enabled|visible|centreX,centreY|style
 // where a child's place is in the client area of its parent, and the centre is on the
 // screen. Line breaks in texts are written as \n.
 
@@ -110,10 +111,11 @@ void dumpChildren(HWND parent)
         GetWindowRect(child, &rect);
         POINT origin{rect.left, rect.top};
         ScreenToClient(parent, &origin);
-        std::printf("CHILD|%s|%s|%s|%ld,%ld,%ld,%ld|%d|%d|%ld,%ld\n", classOf(parent).c_str(), classOf(child).c_str(),
-                    textOf(child).c_str(), origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top,
-                    IsWindowEnabled(child) != 0 ? 1 : 0, IsWindowVisible(child) != 0 ? 1 : 0,
-                    (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        std::printf("CHILD|%s|%s|%s|%ld,%ld,%ld,%ld|%d|%d|%ld,%ld|%08lX\n", classOf(parent).c_str(),
+                    classOf(child).c_str(), textOf(child).c_str(), origin.x, origin.y, rect.right - rect.left,
+                    rect.bottom - rect.top, IsWindowEnabled(child) != 0 ? 1 : 0, IsWindowVisible(child) != 0 ? 1 : 0,
+                    (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2,
+                    static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)));
         dumpChildren(child);
     }
 }
@@ -124,9 +126,10 @@ void dump(HWND window)
     GetWindowRect(window, &outer);
     RECT client{};
     GetClientRect(window, &client);
-    std::printf("TOP|%s|%s|%ld,%ld|%ld,%ld|%ld,%ld|%d|%d\n", classOf(window).c_str(), textOf(window).c_str(),
+    std::printf("TOP|%s|%s|%ld,%ld|%ld,%ld|%ld,%ld|%d|%d|%08lX\n", classOf(window).c_str(), textOf(window).c_str(),
                 outer.right - outer.left, outer.bottom - outer.top, client.right, client.bottom, outer.left, outer.top,
-                IsWindowEnabled(window) != 0 ? 1 : 0, IsWindowVisible(window) != 0 ? 1 : 0);
+                IsWindowEnabled(window) != 0 ? 1 : 0, IsWindowVisible(window) != 0 ? 1 : 0,
+                static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
     dumpChildren(window);
 }
 
@@ -336,6 +339,12 @@ int main(int argc, char** argv)
     if (command == "syscolor" && args.size() == 2) {
         const COLORREF c = GetSysColor(std::atoi(args[1].c_str()));
         std::printf("%02X%02X%02X\n", GetRValue(c), GetGValue(c), GetBValue(c));
+        return 0;
+    }
+    if (command == "foreground") {
+        const HWND window = GetForegroundWindow();
+        std::printf("%s|%s\n", window != nullptr ? classOf(window).c_str() : "none",
+                    window != nullptr ? textOf(window).c_str() : "");
         return 0;
     }
     if (command == "focus") {
