@@ -184,6 +184,14 @@ WS_SYSMENU=0x00080000
 WS_VSCROLL=0x00200000
 ES_READONLY=0x0800
 
+# The place (left,top,width,height) of the child with TEXT, from $dump.
+rect_of() {
+  local line
+  line=$(grep -F "|$1|" <<<"$dump" | head -1)
+  [ -n "$line" ] || fail "no control \"$1\""
+  cut -d'|' -f5 <<<"$line"
+}
+
 # The caption of the child at RECT.
 caption_at() {
   local line
@@ -595,9 +603,21 @@ scenario_help_dialog() {
     "Button|Edit|E000000000004|124,150,104,24"
     "THelpSupport|Button|OK|88,287,65,19"
   )
-  local part
+  # Labels keep their place and height and may grow to fit their text.
+  local part line width
   for part in "${expected[@]}"; do
-    grep -Fq "CHILD|$part|" <<<"$dump" || {
+    line=$(grep -F "CHILD|$part|" <<<"$dump" | head -1)
+    if [ -z "$line" ] && [[ "$part" == *"|TLabel|"* || "$part" == *"|TRzURLLabel|"* ]]; then
+      local rect=${part##*|}
+      local atX=${rect%%,*} rest=${rect#*,}
+      local atY=${rest%%,*} height=${rect##*,}
+      width=${rest#*,}
+      width=${width%,*}
+      line=$(grep -F "CHILD|${part%|*}|$atX,$atY," <<<"$dump" | grep -F ",$height|" | head -1)
+      local shown=${line#*|*|*|*|$atX,$atY,}
+      [ -n "$line" ] && [ "${shown%%,*}" -ge "$width" ] || line=""
+    fi
+    [ -n "$line" ] || {
       echo "$dump" >&2
       fail "no control $part"
     }
@@ -635,11 +655,13 @@ scenario_help_dialog() {
   log "edit text selected and copied; edits in the scroll-bar colour $scrollbar, focused or not"
 
   # The links: in the highlight colour, purple once opened.
-  local highlight
+  local highlight web mail
   highlight=$(probe syscolor 13)
-  link_colours 11,33,103,13 | grep -qx "$highlight" || fail "the web link is not in the highlight colour $highlight"
-  link_colours 11,33,103,13 | grep -qx 800080 && fail "the web link is purple before it was opened"
-  click_rect 11,33,103,13
+  web=$(rect_of www.example.org/keyvane)
+  mail=$(rect_of author@example.org)
+  link_colours "$web" | grep -qx "$highlight" || fail "the web link is not in the highlight colour $highlight"
+  link_colours "$web" | grep -qx 800080 && fail "the web link is purple before it was opened"
+  click_rect "$web"
   local waited=0
   until [ -s "$URL_LOG" ]; do
     sleep 0.1
@@ -647,9 +669,9 @@ scenario_help_dialog() {
     [ "$waited" -lt 100 ] || fail "the web link opened nothing"
   done
   [ "$(head -1 "$URL_LOG")" = "https://www.example.org/keyvane" ] || fail "the web link opened $(head -1 "$URL_LOG")"
-  link_colours 11,33,103,13 | grep -qx 800080 || fail "the opened web link did not turn purple"
+  link_colours "$web" | grep -qx 800080 || fail "the opened web link did not turn purple"
   log "web link handed to the shell as $(head -1 "$URL_LOG"), then purple"
-  click_rect 11,14,84,13
+  click_rect "$mail"
   waited=0
   until [ "$(wc -l <"$URL_LOG")" -ge 2 ]; do
     sleep 0.1

@@ -99,6 +99,7 @@ public:
     std::string URL;
     [[nodiscard]] bool Visited() const noexcept { return visited_; }
     void SetCharacterHeight(int height);
+    [[nodiscard]] HFONT LinkFont() const noexcept { return linkFont_; }
     static void RegisterClass(HINSTANCE instance);
 
 private:

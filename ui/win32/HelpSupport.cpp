@@ -4,6 +4,8 @@
 
 #include "help/MakerDetails.h"
 
+#include <algorithm>
+
 namespace keyvane::win32 {
 
 THelpSupport* HelpSupport = nullptr;
@@ -16,6 +18,28 @@ constexpr int AuthorCharacterHeight = 19;
 std::string text(std::string_view value)
 {
     return std::string(value);
+}
+
+// Labels size themselves to their text, as on the platform: they keep their place and
+// height and grow to fit the maker's details, which are longer or shorter from one build
+// to the next, up to the right edge of what encloses them.
+void fitToText(const TControl& label, HFONT font, int maxRight)
+{
+    RECT place{};
+    GetWindowRect(label.Handle(), &place);
+    MapWindowPoints(nullptr, GetParent(label.Handle()), reinterpret_cast<POINT*>(&place), 2);
+    const std::string caption = label.Caption();
+    const HDC dc = GetDC(label.Handle());
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT needed{0, 0, 0, 0};
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+    SelectObject(dc, previous);
+    ReleaseDC(label.Handle(), dc);
+    // A pixel or two more than the advance widths: the last glyph may reach past its own.
+    const LONG fitting = needed.right + 2;
+    const LONG width = std::min<LONG>(std::max<LONG>(place.right - place.left, fitting), maxRight - place.left);
+    label.SetBounds(static_cast<int>(place.left), static_cast<int>(place.top), static_cast<int>(width),
+                    static_cast<int>(place.bottom - place.top));
 }
 
 } // namespace
@@ -86,6 +110,12 @@ THelpSupport::THelpSupport() : TForm("THelpSupport")
     RzEdit3 = Create<TReadOnlyEdit>(support);
     RzEdit3->SetBounds(124, 150, 104, 24);
     RzEdit3->SetCaption(text(help::PurseE));
+
+    fitToText(*Label1, authorFont_, 249);
+    fitToText(*RzURLLabel1, RzURLLabel1->LinkFont(), 234 - 2);
+    fitToText(*RzURLLabel2, RzURLLabel2->LinkFont(), 234 - 2);
+    fitToText(*RzLabel1, Font(), 234 - 2);
+    fitToText(*RzLabel2, Font(), 234 - 2);
 
     Button1 = Create<TButton>();
     Button1->SetBounds(88, 287, 65, 19);
