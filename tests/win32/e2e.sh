@@ -115,6 +115,19 @@ write_target() {
   cp "$work/game/game.dat" "$work/original.dat"
 }
 
+# Another program (kvprobe) holds the target open with no sharing until $work/release exists.
+hold_target() {
+  rm -f "$work/release" "$work/held"
+  wine "$KVPROBE_EXE" hold "$(winepath -w "$work/game/game.dat" 2>/dev/null)" \
+    "$(winepath -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
+  local waited=0
+  until grep -q held "$work/held" 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "could not hold the target open"
+  done
+}
+
 start_keyvane() {
   rm -f "$work/exit"
   # The open dialog would start in the folder it last visited (another scenario's).
@@ -535,6 +548,14 @@ scenario_load_errors() {
   ini=$(winepath -w "$work/game/Keyvane.ini" 2>/dev/null)
   expect_fatal_box ConfigurationError \
     "\"Count\" in section [Settings] of \"$ini\" must be a number of bindings from 1 to 2000; it is \"ten\"."
+
+  # A target file that another program holds open cannot be read.
+  write_ini "Count=1" "Lbl1=Fire" "Adress1=2"
+  hold_target
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  expect_fatal_box FileOpenError "Cannot open file \"$target\". Sharing violation."
+  touch "$work/release"
 }
 
 # A write-back that cannot open the file: the application's error box, captioned
@@ -546,14 +567,7 @@ scenario_write_error() {
   answer_dialog "Open file" game.dat
   wait_window class=TForm1
   # Another program holds the file open (the game, say): the exclusive open fails.
-  wine "$KVPROBE_EXE" hold "$(winepath -w "$work/game/game.dat" 2>/dev/null)" \
-    "$(winepath -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
-  local waited=0
-  until grep -q held "$work/held" 2>/dev/null; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "could not hold the target open"
-  done
+  hold_target
   click_rect 228,70,104,16
   wait_window "class=#32770" "title=Keyvane"
   local text
