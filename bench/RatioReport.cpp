@@ -1,7 +1,6 @@
 #include "bench/RatioReport.h"
 
 #include <cstdio>
-#include <optional>
 
 namespace keyvane::bench {
 namespace {
@@ -9,12 +8,11 @@ namespace {
 constexpr double FloorTarget = 1.25;
 constexpr double GrowthTarget = 10.0;
 
-std::string line(const char* format, const std::string& name, double a, double b, double ratio, double medianRatio,
-                 double target)
+std::string row(const std::string& name, double core, double floor, double ratio, double target)
 {
-    char text[200];
-    std::snprintf(text, sizeof text, format, name.c_str(), a, b, ratio, medianRatio, target,
-                  ratio <= target ? "met" : "MISSED");
+    char text[160];
+    std::snprintf(text, sizeof text, "%-22s %11.1f %12.1f %8.2f   <= %5.2f  %s\n", name.c_str(), core, floor, ratio,
+                  target, ratio <= target ? "met" : "MISSED");
     return text;
 }
 
@@ -23,60 +21,50 @@ std::string line(const char* format, const std::string& name, double a, double b
 void RatioReport::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Aggregate || run.error_occurred) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred) {
             continue;
         }
-        const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-        if (run.aggregate_name == "min") {
-            times_[name].minimum = run.GetAdjustedRealTime();
-        } else if (run.aggregate_name == "median") {
-            times_[name].median = run.GetAdjustedRealTime();
-        }
+        const auto counter = [&run](const char* name) {
+            const auto found = run.counters.find(name);
+            return found == run.counters.end() ? 0.0 : static_cast<double>(found->second);
+        };
+        figures_[run.run_name.function_name + "/" + run.run_name.args] = {counter("core_us"), counter("floor_us"),
+                                                                          counter("ratio")};
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
 bool RatioReport::printRatios(std::ostream& out) const
 {
-    const auto find = [this](const std::string& name) -> std::optional<Times> {
-        const auto found = times_.find(name);
-        if (found == times_.end() || found->second.minimum <= 0 || found->second.median <= 0) {
-            return std::nullopt;
-        }
-        return found->second;
-    };
-
     bool allMet = true;
-    out << "\nRatios, from each figure's fastest repetition (the median's ratio beside it):\n"
-        << "figure                 core (us)   floor (us)   ratio   (median)   target\n";
-    const char* format = "%-20s %11.1f %12.1f %7.2f   (%6.2f)   <= %.2f %s\n";
+    out << "\nMedians of paired runs (core and floor back to back), in microseconds:\n"
+        << "figure                   core (us)   floor (us)    ratio   target\n";
     for (const char* what : {"Load", "WriteBack"}) {
         for (const char* entries : {"8", "128", "1024"}) {
             const std::string name = std::string(what) + "/" + entries;
-            const auto core = find(name);
-            const auto floor = find(std::string(what) + "Floor/" + entries);
-            if (!core || !floor) {
+            const auto found = figures_.find(name);
+            if (found == figures_.end() || found->second.ratio <= 0) {
                 out << name << ": not measured\n";
                 allMet = false;
                 continue;
             }
-            const double ratio = core->minimum / floor->minimum;
-            allMet = allMet && ratio <= FloorTarget;
-            out << line(format, name, core->minimum, floor->minimum, ratio, core->median / floor->median, FloorTarget);
+            const Figure& figure = found->second;
+            allMet = allMet && figure.ratio <= FloorTarget;
+            out << row(name, figure.coreMicroseconds, figure.floorMicroseconds, figure.ratio, FloorTarget);
         }
     }
 
-    const auto large = find("Load/1024");
-    const auto small = find("Load/128");
-    if (large && small) {
-        const double growth = large->minimum / small->minimum;
-        allMet = allMet && growth <= GrowthTarget;
-        out << line(format, "Load/1024 : Load/128", large->minimum, small->minimum, growth,
-                    large->median / small->median, GrowthTarget)
-            << "(for the growth, the two columns are the loads of 1024 and 128 entries)\n";
-    } else {
-        allMet = false;
+    const auto large = figures_.find("Load/1024");
+    const auto small = figures_.find("Load/128");
+    if (large == figures_.end() || small == figures_.end() || small->second.coreMicroseconds <= 0) {
+        out << "Load growth: not measured\n";
+        return false;
     }
+    const double growth = large->second.coreMicroseconds / small->second.coreMicroseconds;
+    allMet = allMet && growth <= GrowthTarget;
+    out << "\nLoad growth, time at 1024 entries / time at 128:\n"
+        << row("Load/1024 : Load/128", large->second.coreMicroseconds, small->second.coreMicroseconds, growth,
+               GrowthTarget);
     return allMet;
 }
 

@@ -8,8 +8,8 @@
 
 namespace keyvane::bench {
 
-// Shows the runs as the console reporter does, keeps each benchmark's minimum and median
-// time, and afterwards prints every figure as a ratio to its floor with its target.
+// Shows the runs as the console reporter does, keeps the paired figures of each, and
+// afterwards prints every figure as a ratio to its floor with its target.
 class RatioReport final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -18,11 +18,12 @@ class RatioReport final : public benchmark::ConsoleReporter {
     bool printRatios(std::ostream& out) const;
 
   private:
-    struct Times {
-        double minimum = 0;
-        double median = 0;
+    struct Figure {
+        double coreMicroseconds = 0;
+        double floorMicroseconds = 0;
+        double ratio = 0; // the median of the pairs' ratios
     };
-    std::map<std::string, Times> times_; // by "<what>/<entries>", in microseconds
+    std::map<std::string, Figure> figures_; // by "<what>/<entries>"
 };
 
 } // namespace keyvane::bench

@@ -10,8 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> defaults{"--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
-                                      "--benchmark_display_aggregates_only=true", "--benchmark_min_time=0.2"};
+    // Long enough for dozens of pairs even where one write-back's flush takes milliseconds.
+    std::vector<std::string> defaults{"--benchmark_min_time=2"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults) {
         arguments.push_back(option.data());

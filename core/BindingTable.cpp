@@ -142,17 +142,19 @@ void BindingTable::writeAllOrNothing(OpenFile& file) const
     }
 
     try {
-        // In entry order, so of two entries sharing an offset the later one stays.
+        // In entry order, so of two entries sharing an offset the later one stays. Every
+        // offset was checked against the size above, under the lock; asking the size again
+        // for each byte cost more than the writes.
         for (std::int32_t j = 1; j <= EntryCount(); ++j) {
             const char keyByte = static_cast<char>(Encode(entries_[static_cast<std::size_t>(j)].heldValue));
-            writeBytes(file, std::string_view(&keyByte, 1), keyAddresses_[static_cast<std::size_t>(j)]);
+            file.writeAt(keyAddresses_[static_cast<std::size_t>(j)], std::span(&keyByte, 1));
         }
         file.flush();
     } catch (const KeyvaneError& writeError) {
         try {
             for (std::int32_t j = EntryCount(); j >= 1; --j) {
                 const auto index = static_cast<std::size_t>(j);
-                writeBytes(file, std::string_view(&originals[index - 1], 1), keyAddresses_[index]);
+                file.writeAt(keyAddresses_[index], std::span(&originals[index - 1], 1));
             }
             file.flush();
         } catch (const KeyvaneError& restoreError) {

@@ -194,6 +194,21 @@ TEST_F(WriteFault, FileHeldByAnotherProcessAtLoadAndAtWrite)
     EXPECT_EQ(readWholeFile(target), changed);
 }
 
+// What the benchmark's floor assumes: one open, one size check, one read of each original
+// byte, one write call per byte and one flush, however many entries there are.
+TEST_F(WriteFault, WriteBackTouchesTheFileOnlyAsNeeded)
+{
+    load();
+    changeKeys();
+    files = FaultInjectingFileSystem{};
+    ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(files.opens, 1);
+    EXPECT_EQ(files.sizeQueries, 1);
+    EXPECT_EQ(files.reads, 3);
+    EXPECT_EQ(files.writes, 3);
+    EXPECT_EQ(files.flushes, 1);
+}
+
 // A full disk in the middle of the write-back on a real file: what was written is undone.
 class FailureDuringWrite : public WriteFault, public ::testing::WithParamInterface<int> {};
 

@@ -15,9 +15,17 @@ class FaultInjectingOpenFile final : public OpenFile {
     {
     }
 
-    std::int64_t size() override { return real_->size(); }
+    std::int64_t size() override
+    {
+        ++system_.sizeQueries;
+        return real_->size();
+    }
 
-    std::size_t readAt(std::int64_t offset, std::span<char> buffer) override { return real_->readAt(offset, buffer); }
+    std::size_t readAt(std::int64_t offset, std::span<char> buffer) override
+    {
+        ++system_.reads;
+        return real_->readAt(offset, buffer);
+    }
 
     void writeAt(std::int64_t offset, std::span<const char> bytes) override
     {
@@ -35,6 +43,7 @@ class FaultInjectingOpenFile final : public OpenFile {
             fail("flush");
         }
         real_->flush();
+        ++system_.flushes;
     }
 
   private:
@@ -61,6 +70,7 @@ bool isReadOnly(const std::string& path)
 
 std::unique_ptr<OpenFile> FaultInjectingFileSystem::openExclusive(const std::string& path, FileMode mode)
 {
+    ++opens;
     if (refuseWritesToReadOnlyFiles && mode != FileMode::Read && isReadOnly(path)) {
         throw FileOpenError(fileOpenMessage(path, "Permission denied"));
     }

@@ -17,7 +17,12 @@ class FaultInjectingFileSystem final : public FileSystem {
     bool failFlushOnce = false;
     bool refuseWritesToReadOnlyFiles = false;
 
+    // What the code under test asked of the files.
+    int opens = 0;
+    int sizeQueries = 0;
+    int reads = 0;
     int writes = 0;
+    int flushes = 0;
 
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override;
 };

@@ -46,11 +46,14 @@ class PosixOpenFile final : public OpenFile {
 
     std::int64_t size() override
     {
-        struct stat status {};
-        if (::fstat(fd_.get(), &status) != 0) {
+        // lseek, not fstat: on newer kernels a stat marks the file's times as seen, so the
+        // next write takes a fresh time and the flush after it must write the inode too.
+        // Reads and writes are positioned, so the file offset is free.
+        const off_t end = ::lseek(fd_.get(), 0, SEEK_END);
+        if (end < 0) {
             fail("cannot read the size of");
         }
-        return status.st_size;
+        return end;
     }
 
     std::size_t readAt(std::int64_t offset, std::span<char> buffer) override
@@ -128,8 +131,9 @@ class PosixFileSystem final : public FileSystem {
         if (fd.get() < 0) {
             throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
         }
+        // Opened for writing, a directory has already failed with EISDIR.
         struct stat status {};
-        if (::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        if (mode == FileMode::Read && ::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
             throw FileOpenError(fileOpenMessage(path, std::strerror(EISDIR)));
         }
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {

@@ -1,11 +1,31 @@
 #include "core/IniDocument.h"
 #include "core/platform/ProfileReader.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace keyvane {
 namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+// C streams: setting up an ifstream took longer than reading a short file, and the load
+// reads this file every time.
+std::string readText(const std::string& path)
+{
+    std::string text;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return text;
+    }
+    char chunk[8192];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        text.append(chunk, got);
+    }
+    return text;
+}
 
 class PosixProfileFile final : public ProfileFile {
   public:
@@ -26,9 +46,7 @@ class PosixProfileReader final : public ProfileReader {
     {
         // Parsed once per group of reads; an unreadable file reads as an empty one,
         // so every key takes its default, as with the Windows reader.
-        std::ifstream stream(path, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-        return std::make_unique<PosixProfileFile>(IniDocument::parse(text));
+        return std::make_unique<PosixProfileFile>(IniDocument::parse(readText(path)));
     }
 };
 
