@@ -3,8 +3,6 @@
 #include "core/Errors.h"
 #include "core/IntegerText.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace keyvane {
 
@@ -52,16 +50,7 @@ std::int32_t Configuration::address(std::int32_t entry) const
 
 std::string expandIniFilePath()
 {
-    std::error_code error;
-    const auto full = std::filesystem::absolute(std::string(IniFileName), error);
-    return error ? std::string(IniFileName) : full.string();
-}
-
-bool isExistingFile(const std::string& path)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return fullPathOf(std::string(IniFileName));
 }
 
 } // namespace keyvane

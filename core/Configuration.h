@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/Paths.h"
 #include "core/platform/ProfileReader.h"
 
 #include <cstdint>
@@ -49,8 +50,5 @@ class Configuration {
 
 // IniFileName expanded to a full path against the current directory.
 [[nodiscard]] std::string expandIniFilePath();
-
-// True for an existing file that is no directory.
-[[nodiscard]] bool isExistingFile(const std::string& path);
 
 } // namespace keyvane

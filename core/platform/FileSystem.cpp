@@ -1,15 +1,12 @@
 #include "core/platform/FileSystem.h"
 
-#include <filesystem>
-#include <system_error>
+#include "core/platform/Paths.h"
 
 namespace keyvane {
 
 std::string fileOpenMessage(const std::string& path, const std::string& systemText)
 {
-    std::error_code ignored; // an unexpandable name is still worth showing as given
-    const auto full = std::filesystem::absolute(path, ignored);
-    return "Cannot open file \"" + (full.empty() ? path : full.string()) + "\". " + systemText;
+    return "Cannot open file \"" + fullPathOf(path) + "\". " + systemText;
 }
 
 } // namespace keyvane

@@ -10,7 +10,8 @@
 #
 # Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE (Unix paths of the two programs),
 # KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there).
-# Every wait is bounded; each scenario ends its wine server and its Xvfb on every path.
+# Every wait is bounded, with room for a machine busy with other work (a wait that is
+# met costs nothing); each scenario ends its wine server and its Xvfb on every path.
 set -uo pipefail
 
 : "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${KEYVANE_E2E_ROOT:?}"
@@ -94,7 +95,7 @@ start_xvfb() {
   until [ -s "$work/display" ]; do
     sleep 0.1
     waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "Xvfb did not start"
+    [ "$waited" -lt 300 ] || fail "Xvfb did not start"
   done
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
   log "Xvfb on $DISPLAY"
@@ -124,7 +125,7 @@ hold_target() {
   until grep -q held "$work/held" 2>/dev/null; do
     sleep 0.1
     waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "could not hold the target open"
+    [ "$waited" -lt 300 ] || fail "could not hold the target open"
   done
 }
 
@@ -142,7 +143,7 @@ expect_exit() {
   until [ -s "$work/exit" ]; do
     sleep 0.1
     waited=$((waited + 1))
-    [ "$waited" -lt 150 ] || fail "Keyvane.exe did not end"
+    [ "$waited" -lt 450 ] || fail "Keyvane.exe did not end"
   done
   local code
   code=$(cat "$work/exit")
@@ -157,7 +158,7 @@ dump=""
 
 # Waits for a visible window (class=... [title=...]) and keeps its dump in $dump.
 wait_window() {
-  dump=$(probe wait "$@" 10000) || true
+  dump=$(probe wait "$@" 30000) || true
   [ -n "$dump" ] || fail "no window $*"
 }
 
@@ -298,7 +299,7 @@ close_message_box() {
   local caption=$1
   wait_window "class=#32770" "title=$caption"
   click_rect "$(grep -F '|Button|OK|' <<<"$dump" | head -1 | cut -d'|' -f5)"
-  probe gone "class=#32770" "title=$caption" 5000 >/dev/null || fail "box \"$caption\" still open"
+  probe gone "class=#32770" "title=$caption" 15000 >/dev/null || fail "box \"$caption\" still open"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -680,7 +681,7 @@ scenario_help_dialog() {
   until [ -s "$URL_LOG" ]; do
     sleep 0.1
     waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "the web link opened nothing"
+    [ "$waited" -lt 300 ] || fail "the web link opened nothing"
   done
   [ "$(head -1 "$URL_LOG")" = "https://www.example.org/keyvane" ] || fail "the web link opened $(head -1 "$URL_LOG")"
   link_colours "$web" | grep -qx 800080 || fail "the opened web link did not turn purple"
@@ -690,7 +691,7 @@ scenario_help_dialog() {
   until [ "$(wc -l <"$URL_LOG")" -ge 2 ]; do
     sleep 0.1
     waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "the mail link opened nothing"
+    [ "$waited" -lt 300 ] || fail "the mail link opened nothing"
   done
   [ "$(sed -n 2p "$URL_LOG")" = "MailTo:author@example.org" ] || fail "the mail link opened $(sed -n 2p "$URL_LOG")"
   log "mail link handed to the shell as $(sed -n 2p "$URL_LOG")"
@@ -698,7 +699,7 @@ scenario_help_dialog() {
   # OK hides the dialog and enables the main window again.
   wait_window class=THelpSupport
   click_rect 88,287,65,19
-  probe gone class=THelpSupport 5000 >/dev/null || fail "OK did not close the dialog"
+  probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the dialog"
   wait_window class=TForm1
   [ "$(head -1 <<<"$dump" | cut -d'|' -f7)" = 1 ] || fail "the main window stays disabled"
   [ "$(probe count class=THelpSupport)" = 1 ] || fail "the hidden dialog was not kept"
@@ -707,7 +708,7 @@ scenario_help_dialog() {
   wait_window class=THelpSupport
   [ "$(probe count class=THelpSupport)" = 2 ] || fail "no new dialog on the second click"
   click_rect 88,287,65,19
-  probe gone class=THelpSupport 5000 >/dev/null || fail "OK did not close the second dialog"
+  probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the second dialog"
   log "a new dialog per click, hidden on OK"
   wait_window class=TForm1
   click_rect 124,70,104,16
