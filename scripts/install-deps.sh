@@ -20,4 +20,5 @@ echo "Installing: ${missing[*]}"
 # 32-bit Windows programs need Wine's i386 half.
 dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# With recommends, as on the machines the tests were proven on (Wine wants its fonts and GL).
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
