@@ -44,15 +44,20 @@ constexpr std::array extendedNames{
 constexpr std::string_view typedCharacters = "  1234567890-=  QWERTYUIOP[]  ASDFGHJKL;'` \\ZXCVBNM,./";
 constexpr std::uint8_t extraBackslashKey = 0x56; // the key beside left Shift on 102-key boards
 
-template <std::size_t Size> std::string_view lookUp(const std::array<NamedKey, Size>& table, std::uint8_t scanCode)
+using NameByScanCode = std::array<std::string_view, 256>;
+
+template <std::size_t Size> constexpr NameByScanCode byScanCode(const std::array<NamedKey, Size>& table)
 {
+    NameByScanCode names{};
     for (const NamedKey& key : table) {
-        if (key.scanCode == scanCode) {
-            return key.name;
-        }
+        names[key.scanCode] = key.name;
     }
-    return {};
+    return names;
 }
+
+// Indexed by scan code: a name is looked up for every binding at every load.
+constexpr NameByScanCode plainNameOf = byScanCode(plainNames);
+constexpr NameByScanCode extendedNameOf = byScanCode(extendedNames);
 
 } // namespace
 
@@ -61,9 +66,9 @@ std::string usKeyName(std::int32_t keyValue)
     const auto bits = static_cast<std::uint32_t>(keyValue);
     const auto scanCode = static_cast<std::uint8_t>(bits >> 16);
     if ((bits & 0x01000000u) != 0) {
-        return std::string(lookUp(extendedNames, scanCode));
+        return std::string(extendedNameOf[scanCode]);
     }
-    if (const auto name = lookUp(plainNames, scanCode); !name.empty()) {
+    if (const auto name = plainNameOf[scanCode]; !name.empty()) {
         return std::string(name);
     }
     if (scanCode == extraBackslashKey) {

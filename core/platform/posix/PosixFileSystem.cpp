@@ -1,5 +1,6 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "core/platform/posix/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,25 +21,6 @@ std::string systemErrorText(int error)
     }
     return std::strerror(error);
 }
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return fd_; }
-
-  private:
-    int fd_;
-};
 
 class PosixOpenFile final : public OpenFile {
   public:

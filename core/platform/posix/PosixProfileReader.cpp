@@ -1,28 +1,27 @@
 #include "core/IniDocument.h"
 #include "core/platform/ProfileReader.h"
+#include "core/platform/posix/FileDescriptor.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace keyvane {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
-
-// C streams: setting up an ifstream took longer than reading a short file, and the load
-// reads this file every time.
+// Plain reads into the text: the file is small and read once per load, and a stream's
+// set-up (buffer, stat) cost more than the reading.
 std::string readText(const std::string& path)
 {
     std::string text;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
         return text;
     }
     char chunk[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        text.append(chunk, got);
+    ssize_t got = 0;
+    while ((got = ::read(file.get(), chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
+        text.append(chunk, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
     }
     return text;
 }
