@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs, on Debian, whatever the build and the tests need and the machine lacks.
+#   scripts/install-deps.sh [more packages]   (the fuzz and bench scripts name theirs)
 set -euo pipefail
 
 packages=(
   cmake g++ make libgtest-dev googletest
   g++-mingw-w64-i686 wine wine32:i386
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool
+  "$@"
 )
 
 missing=()
