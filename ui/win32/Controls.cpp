@@ -270,18 +270,8 @@ TRzURLLabel::TRzURLLabel(TForm& /*form*/, HWND parent) : TControl(parent, URLLab
     SetCharacterHeight(12);
 }
 
-TRzURLLabel::~TRzURLLabel()
-{
-    if (linkFont_ != nullptr) {
-        DeleteObject(linkFont_);
-    }
-}
-
 void TRzURLLabel::SetCharacterHeight(int height)
 {
-    if (linkFont_ != nullptr) {
-        DeleteObject(linkFont_);
-    }
     linkFont_ = CreateSansSerifFont(height, false, true);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -292,7 +282,7 @@ void TRzURLLabel::paint() const
     const HDC dc = BeginPaint(Handle(), &paint);
     RECT client{};
     GetClientRect(Handle(), &client);
-    const HGDIOBJ previous = SelectObject(dc, linkFont_);
+    const HGDIOBJ previous = SelectObject(dc, linkFont_.get());
     SetTextColor(dc, visited_ ? Purple : GetSysColor(COLOR_HIGHLIGHT));
     SetBkMode(dc, TRANSPARENT);
     const std::string text = Caption();

@@ -11,7 +11,7 @@
 namespace keyvane::win32 {
 
 class TControl {
-public:
+  public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
     virtual ~TControl() = default;
@@ -34,16 +34,16 @@ public:
     // WM_COMMAND from the control.
     virtual void Command(WORD notification);
 
-protected:
+  protected:
     // Creates the child window on `parent` (a form's window or a group box).
     TControl(HWND parent, const char* windowClass, DWORD style, DWORD exStyle = 0);
 
-private:
+  private:
     HWND handle_ = nullptr;
 };
 
 class TButton final : public TControl {
-public:
+  public:
     explicit TButton(TForm& form);
     TButton(TForm& form, HWND parent);
     std::function<void(TButton& sender)> OnClick;
@@ -54,14 +54,14 @@ public:
 // fills the label while visual styles are off, and the label is transparent while they
 // are on.
 class TLabel final : public TControl {
-public:
+  public:
     explicit TLabel(TForm& form);
     TLabel(TForm& form, HWND parent);
     void SetColor(std::optional<COLORREF> color);
     [[nodiscard]] std::optional<COLORREF> Color() const noexcept { return color_; }
     static void RegisterClass(HINSTANCE instance);
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void paint() const;
 
@@ -70,50 +70,49 @@ private:
 };
 
 class TGroupBox final : public TControl {
-public:
+  public:
     explicit TGroupBox(TForm& form);
 };
 
 // A read-only edit painted in the scroll-bar colour, focused or not; its text can be
 // selected and copied.
 class TReadOnlyEdit final : public TControl {
-public:
+  public:
     TReadOnlyEdit(TForm& form, HWND parent);
     HBRUSH CtlColor(HDC dc) override;
 };
 
 // A picture showing an icon.
 class TImage final : public TControl {
-public:
+  public:
     TImage(TForm& form, HICON icon);
 };
 
 // A hyperlink label: its text in the highlight colour, underlined, purple once visited,
 // a hand cursor over it; a click hands URL to the shell's "Open" verb.
 class TRzURLLabel final : public TControl {
-public:
+  public:
     TRzURLLabel(TForm& form, HWND parent);
-    ~TRzURLLabel() override;
     TRzURLLabel(const TRzURLLabel&) = delete;
     TRzURLLabel& operator=(const TRzURLLabel&) = delete;
     std::string URL;
     [[nodiscard]] bool Visited() const noexcept { return visited_; }
     void SetCharacterHeight(int height);
-    [[nodiscard]] HFONT LinkFont() const noexcept { return linkFont_; }
+    [[nodiscard]] HFONT LinkFont() const noexcept { return linkFont_.get(); }
     static void RegisterClass(HINSTANCE instance);
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void paint() const;
     void click();
 
-    HFONT linkFont_ = nullptr;
+    UniqueFont linkFont_;
     bool visited_ = false;
 };
 
 // The common open-file dialog.
 class TOpenDialog {
-public:
+  public:
     std::string Title;
     std::string Filter; // description and pattern pairs separated by "|"
     std::string FileName;
@@ -122,7 +121,7 @@ public:
     // Runs the dialog modally; FileName is the chosen name, empty after Cancel.
     bool Execute(HWND owner);
 
-private:
+  private:
     static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 };
 

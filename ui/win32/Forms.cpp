@@ -232,9 +232,6 @@ TForm::~TForm()
         SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
         DestroyWindow(handle_);
     }
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
 }
 
 void TForm::Created()
@@ -398,11 +395,11 @@ LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
 
 // ---------------------------------------------------------------------------------------
 
-HFONT CreateSansSerifFont(int characterHeight, bool bold, bool underline)
+UniqueFont CreateSansSerifFont(int characterHeight, bool bold, bool underline)
 {
-    return CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, underline ? TRUE : FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    return UniqueFont(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                                  underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif"));
 }
 
 bool ThemesEnabled()
@@ -420,12 +417,14 @@ bool ThemesEnabled()
         return getVersion != nullptr && SUCCEEDED(getVersion(&version)) && version.dwMajorVersion >= 6;
     }();
     static const HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
-    static const auto isAppThemed = uxtheme == nullptr ? nullptr
-                                                       : reinterpret_cast<ThemeQuery>(reinterpret_cast<void*>(
-                                                             GetProcAddress(uxtheme, "IsAppThemed")));
-    static const auto isThemeActive = uxtheme == nullptr ? nullptr
-                                                         : reinterpret_cast<ThemeQuery>(reinterpret_cast<void*>(
-                                                               GetProcAddress(uxtheme, "IsThemeActive")));
+    static const auto isAppThemed =
+        uxtheme == nullptr
+            ? nullptr
+            : reinterpret_cast<ThemeQuery>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "IsAppThemed")));
+    static const auto isThemeActive =
+        uxtheme == nullptr
+            ? nullptr
+            : reinterpret_cast<ThemeQuery>(reinterpret_cast<void*>(GetProcAddress(uxtheme, "IsThemeActive")));
     return commonControls6 && isAppThemed != nullptr && isThemeActive != nullptr && isAppThemed() != 0 &&
            isThemeActive() != 0;
 }

@@ -7,6 +7,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include "ui/win32/UniqueFont.h"
+
 #include <windows.h>
 
 #include <exception>
@@ -28,7 +30,7 @@ inline constexpr int mrCancel = 2;
 inline constexpr int MainIconId = 1;
 
 class TApplication {
-public:
+  public:
     // Every message that the application's loops take, before it is dispatched; the
     // hook sets `handled` to keep a message from its dispatch.
     using MessageEvent = std::function<void(MSG& message, bool& handled)>;
@@ -48,8 +50,7 @@ public:
     [[nodiscard]] HICON Icon() const noexcept { return icon_; }
 
     // Creates a form owned by the application; the first one is the main form.
-    template <class Form, class... Args>
-    Form* CreateForm(Args&&... args)
+    template <class Form, class... Args> Form* CreateForm(Args&&... args)
     {
         auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         Form* created = form.get();
@@ -77,7 +78,7 @@ public:
     // Runs an event handler; what escapes it goes to HandleException.
     void Guard(const std::function<void()>& handler) const;
 
-private:
+  private:
     friend class TForm;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void adopt(std::unique_ptr<TForm> form);
@@ -103,7 +104,7 @@ class TControl;
 // A top-level window of its own class, owned by the application window. Its designed
 // parts and run-time controls are owned by it and destroyed with it.
 class TForm {
-public:
+  public:
     // `className` names the window class ("TForm1", "THelpSupport").
     explicit TForm(const char* className);
     TForm(const TForm&) = delete;
@@ -117,8 +118,8 @@ public:
     void SetOuterSize(int width, int height) const;
     // The client size; the outer size follows from the window's frame.
     void SetClientSize(int width, int height) const;
-    void SetFont(HFONT font) noexcept { font_ = font; }
-    [[nodiscard]] HFONT Font() const noexcept { return font_; }
+    void SetFont(UniqueFont font) noexcept { font_ = std::move(font); }
+    [[nodiscard]] HFONT Font() const noexcept { return font_.get(); }
 
     void Show();
     void Hide() const;
@@ -131,8 +132,7 @@ public:
     int ModalResult = mrNone;
 
     // Controls created on the form, owned by it.
-    template <class Control, class... Args>
-    Control* Create(Args&&... args)
+    template <class Control, class... Args> Control* Create(Args&&... args)
     {
         auto control = std::make_unique<Control>(*this, std::forward<Args>(args)...);
         Control* created = control.get();
@@ -140,7 +140,7 @@ public:
         return created;
     }
 
-protected:
+  protected:
     enum class Position { ScreenCenter, MainFormCenter };
     void SetPosition(Position position) noexcept { position_ = position; }
 
@@ -149,14 +149,14 @@ protected:
     virtual void FormShow() {}
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
+  private:
     friend class TApplication;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Created();
     void centre() const;
 
     HWND handle_ = nullptr;
-    HFONT font_ = nullptr;
+    UniqueFont font_;
     Position position_ = Position::ScreenCenter;
     bool shownOnce_ = false;
     bool modal_ = false;
@@ -164,7 +164,7 @@ private:
 };
 
 // The "MS Sans Serif" font at a character height in pixels.
-[[nodiscard]] HFONT CreateSansSerifFont(int characterHeight, bool bold = false, bool underline = false);
+[[nodiscard]] UniqueFont CreateSansSerifFont(int characterHeight, bool bold = false, bool underline = false);
 
 // True while the system draws controls with visual styles (the manifest's common controls
 // version 6 in use, and the theme active).

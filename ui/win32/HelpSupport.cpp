@@ -58,7 +58,7 @@ THelpSupport::THelpSupport() : TForm("THelpSupport")
     Label1->SetBounds(49, 10, 147, 24);
     Label1->SetCaption("Author: " + text(help::AuthorName));
     authorFont_ = CreateSansSerifFont(AuthorCharacterHeight, true);
-    Label1->SetFont(authorFont_);
+    Label1->SetFont(authorFont_.get());
 
     GroupBox1 = Create<TGroupBox>();
     GroupBox1->SetBounds(7, 33, 234, 59);
@@ -111,7 +111,7 @@ THelpSupport::THelpSupport() : TForm("THelpSupport")
     RzEdit3->SetBounds(124, 150, 104, 24);
     RzEdit3->SetCaption(text(help::PurseE));
 
-    fitToText(*Label1, authorFont_, 249);
+    fitToText(*Label1, authorFont_.get(), 249);
     fitToText(*RzURLLabel1, RzURLLabel1->LinkFont(), 234 - 2);
     fitToText(*RzURLLabel2, RzURLLabel2->LinkFont(), 234 - 2);
     fitToText(*RzLabel1, Font(), 234 - 2);
@@ -121,13 +121,6 @@ THelpSupport::THelpSupport() : TForm("THelpSupport")
     Button1->SetBounds(88, 287, 65, 19);
     Button1->SetCaption("OK");
     Button1->OnClick = [this](TButton& sender) { Button1Click(sender); };
-}
-
-THelpSupport::~THelpSupport()
-{
-    if (authorFont_ != nullptr) {
-        DeleteObject(authorFont_);
-    }
 }
 
 void THelpSupport::Button1Click(TButton& /*sender*/)

@@ -9,9 +9,8 @@
 namespace keyvane::win32 {
 
 class THelpSupport final : public TForm {
-public:
+  public:
     THelpSupport();
-    ~THelpSupport() override;
     THelpSupport(const THelpSupport&) = delete;
     THelpSupport& operator=(const THelpSupport&) = delete;
 
@@ -33,8 +32,8 @@ public:
 
     void Button1Click(TButton& sender);
 
-private:
-    HFONT authorFont_ = nullptr;
+  private:
+    UniqueFont authorFont_;
 };
 
 // The latest dialog made by ShowHelpSupport.
