@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/IniDocument.h"
 #include "core/UsKeyNames.h"
 #include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"

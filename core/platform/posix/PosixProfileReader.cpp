@@ -1,4 +1,4 @@
-#include "core/IniDocument.h"
+#include "core/IniProfileFile.h"
 #include "core/platform/ProfileReader.h"
 #include "core/platform/posix/FileDescriptor.h"
 
@@ -26,26 +26,13 @@ std::string readText(const std::string& path)
     return text;
 }
 
-class PosixProfileFile final : public ProfileFile {
-  public:
-    explicit PosixProfileFile(IniDocument document) : document_(std::move(document)) {}
-
-    std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const override
-    {
-        return document_.readString(section, key, fallback, ProfileValueLimit);
-    }
-
-  private:
-    IniDocument document_;
-};
-
 class PosixProfileReader final : public ProfileReader {
   public:
     [[nodiscard]] std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
         // Parsed once per group of reads; an unreadable file reads as an empty one,
         // so every key takes its default, as with the Windows reader.
-        return std::make_unique<PosixProfileFile>(IniDocument::parse(readText(path)));
+        return parseProfile(readText(path));
     }
 };
 

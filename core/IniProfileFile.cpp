@@ -1,0 +1,29 @@
+#include "core/IniProfileFile.h"
+
+#include "core/IniDocument.h"
+
+namespace keyvane {
+namespace {
+
+class IniProfileFile final : public ProfileFile {
+  public:
+    explicit IniProfileFile(IniDocument document) : document_(std::move(document)) {}
+
+    [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
+                                         std::string_view fallback) const override
+    {
+        return document_.readString(section, key, fallback, ProfileValueLimit);
+    }
+
+  private:
+    IniDocument document_;
+};
+
+} // namespace
+
+std::unique_ptr<ProfileFile> parseProfile(std::string_view text)
+{
+    return std::make_unique<IniProfileFile>(IniDocument::parse(text));
+}
+
+} // namespace keyvane
