@@ -6,8 +6,10 @@
 // Starts COMMAND, answers the window titled DIALOG_TITLE with FILE_NAME and Return as
 // soon as it is mapped, waits for the window titled WINDOW_TITLE to be mapped, then
 // closes it and waits for the program to end. Prints one line: the milliseconds from the
-// start to the dialog's mapping and to the window's, and the program's peak resident set
-// in KiB. Every wait is bounded; the program's output goes to standard error.
+// start to the dialog's mapping and to the window's, the program's peak resident set in
+// KiB, and 1 if the window says it belongs to the process started (so that the memory is
+// that of the program showing it; Wine runs an .exe in the process it was started as),
+// else 0. Every wait is bounded; the program's output goes to standard error.
 #include "bench/startup/ChildProcess.h"
 #include "bench/startup/SimulatedUser.h"
 #include "bench/startup/TopLevelWatcher.h"
@@ -61,6 +63,7 @@ int run(const Request& request)
     std::optional<double> dialogShown;
     std::optional<double> windowShown;
     Window window = None;
+    bool ownWindow = false;
     while (!windowShown) {
         if (program.poll()) {
             throw std::runtime_error("the program ended with " + std::to_string(*program.exitStatus()) +
@@ -79,13 +82,15 @@ int run(const Request& request)
         } else if (dialogShown && shown->title == request.windowTitle) {
             windowShown = millisecondsSince(start);
             window = shown->window;
+            ownWindow = watcher.processOf(window) == static_cast<long>(program.pid());
         }
     }
     user.askToClose(window);
     if (!program.waitOrKill(EndLimit)) {
         std::fprintf(stderr, "startup_probe: the program did not end when its window was closed; killed\n");
     }
-    std::printf("%.1f %.1f %ld\n", *dialogShown, *windowShown, program.peakResidentKiB().value_or(0));
+    std::printf("%.1f %.1f %ld %d\n", *dialogShown, *windowShown, program.peakResidentKiB().value_or(0),
+                ownWindow ? 1 : 0);
     return 0;
 }
 

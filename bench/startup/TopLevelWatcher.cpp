@@ -12,6 +12,7 @@ namespace keyvane::bench {
 TopLevelWatcher::TopLevelWatcher(const X11Connection& connection)
     : connection_(connection), states_(connection),
       netWmName_(XInternAtom(connection.display(), "_NET_WM_NAME", False)),
+      netWmPid_(XInternAtom(connection.display(), "_NET_WM_PID", False)),
       utf8String_(XInternAtom(connection.display(), "UTF8_STRING", False))
 {
     XSelectInput(connection_.display(), connection_.root(), SubstructureNotifyMask);
@@ -44,6 +45,25 @@ std::optional<std::string> TopLevelWatcher::titleOf(Window window) const
         }
     }
     return std::nullopt;
+}
+
+std::optional<long> TopLevelWatcher::processOf(Window window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection_.display(), window, netWmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &remaining, &data) != Success ||
+        data == nullptr) {
+        return std::nullopt;
+    }
+    // Xlib hands 32-bit items as longs.
+    const std::optional<long> process =
+        count == 1 && format == 32 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
+    XFree(data);
+    return process;
 }
 
 std::optional<ShownWindow> TopLevelWatcher::next(std::chrono::steady_clock::time_point until)

@@ -28,6 +28,9 @@ class TopLevelWatcher {
     // waited for too), or nothing if none comes before `until`.
     [[nodiscard]] std::optional<ShownWindow> next(std::chrono::steady_clock::time_point until);
 
+    // The process that says it owns the window (_NET_WM_PID), if it says so.
+    [[nodiscard]] std::optional<long> processOf(Window window) const;
+
   private:
     [[nodiscard]] std::optional<std::string> titleOf(Window window) const;
 
@@ -36,6 +39,7 @@ class TopLevelWatcher {
     // Mapped windows still without a title, watched for one.
     std::set<Window> untitled_;
     Atom netWmName_;
+    Atom netWmPid_;
     Atom utf8String_;
 };
 

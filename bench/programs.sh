@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# Start-up, size and memory of the two programs on the demo, each against the smallest
+# program of its toolkit that asks for a file and shows one window; exits non-zero when
+# a target is missed.
+#   bench/programs.sh [PAIRS]      (default 21 pairs of starts per program, after 2 warm-ups)
+# Every start runs on an Xvfb of this run's own, with no window manager; the open dialog
+# is answered by startup_probe with the demo's file name as soon as it is mapped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+pairs=${1:-21}
+[[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/programs.sh [PAIRS]" >&2; exit 2; }
+
+scripts/install-deps.sh
+# The probe's X headers, which the programs do not need.
+missing=()
+for package in libx11-dev libxtst-dev; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The programs as their own presets build them; the smallest programs and the probe in
+# bench trees, the Windows one with the same toolchain and build type as Keyvane.exe.
+[ -f build/native/CMakeCache.txt ] || cmake --preset native >/dev/null
+[ -f build/win32/CMakeCache.txt ] || cmake --preset win32 >/dev/null
+[ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
+[ -f build/bench-win32/CMakeCache.txt ] ||
+  cmake --preset win32 -B build/bench-win32 -DKEYVANE_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/native --target keyvane -j 2
+cmake --build build/win32 --target Keyvane -j 2
+cmake --build build/bench --target startup_probe minimal_qt_window -j 2
+cmake --build build/bench-win32 --target minimal_win32_window -j 2
+
+probe=$root/build/bench/bench/startup_probe
+linux_program=$root/build/native/ui/qt/keyvane
+linux_minimal=$root/build/bench/bench/minimal_qt_window
+windows_program=$root/build/win32/ui/win32/Keyvane.exe
+windows_minimal=$root/build/bench-win32/bench/minimal_win32_window.exe
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -d "$work/wineprefix" ]; then
+    WINEPREFIX="$work/wineprefix" wineserver -k 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A prefix of this run's own, made up front; its server stays up between the starts, as
+# it does on a desktop where Wine runs, so that no start pays for the server's.
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
+mkdir "$WINEPREFIX"
+wineserver -p
+echo "Making a Wine prefix (about 10 s)"
+timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
+
+# All four programs start in a copy of the demo and are given its target file.
+mkdir "$work/demo"
+cp examples/demo/* "$work/demo/"
+cd "$work/demo"
+program_dialog=$(sed -n 's/^OpenName=//p' Keyvane.ini | tr -d '\r')
+program_window=$(sed -n 's/^FormName=//p' Keyvane.ini | tr -d '\r')
+target=$(ls ./*.dat | head -1)
+target=${target#./}
+
+# One start; appends "dialog_ms window_ms peak_kib own_window" to the file $1.
+start() {
+  local results=$1 dialog=$2 window=$3
+  shift 3
+  "$probe" "$dialog" "$target" "$window" -- "$@" >>"$results" 2>>"$work/probe.log" || {
+    echo "a start of $* failed:" >&2
+    tail -5 "$work/probe.log" >&2
+    exit 1
+  }
+}
+
+# Column $2 of file $1: the median.
+median() {
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The median of the pair-by-pair ratios of column $3, program ($1) over smallest program ($2).
+median_ratio() {
+  paste -d' ' <(cut -d' ' -f"$3" "$1") <(cut -d' ' -f"$3" "$2") | awk '{ print $1 / $2 }' | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%.2f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Starts the program and the smallest program in turn, taking turns at going first, so
+# that drift in the machine's speed falls on both alike.
+measure() {
+  local name=$1 program=$2 minimal=$3
+  local -a launcher=()
+  [[ "$program" == *.exe ]] && launcher=(wine)
+  echo "Starting the $name program and its smallest program, $pairs times each"
+  local i
+  for i in 1 2; do
+    start /dev/null "$program_dialog" "$program_window" "${launcher[@]}" "$program"
+    start /dev/null "Open a file" "One window" "${launcher[@]}" "$minimal"
+  done
+  for i in $(seq "$pairs"); do
+    if ((i % 2)); then
+      start "$work/$name-program" "$program_dialog" "$program_window" "${launcher[@]}" "$program"
+      start "$work/$name-minimal" "Open a file" "One window" "${launcher[@]}" "$minimal"
+    else
+      start "$work/$name-minimal" "Open a file" "One window" "${launcher[@]}" "$minimal"
+      start "$work/$name-program" "$program_dialog" "$program_window" "${launcher[@]}" "$program"
+    fi
+  done
+}
+
+measure linux "$linux_program" "$linux_minimal"
+measure windows "$windows_program" "$windows_minimal"
+
+missed=0
+verdict() { # ratio-or-value limit
+  if awk -v v="$1" -v l="$2" 'BEGIN { exit !(v <= l) }'; then echo met; else echo MISSED; missed=1; fi
+}
+
+echo
+printf '%-44s %10s %10s %7s  %s\n' "Figure (median of $pairs)" "Program" "Smallest" "Ratio" "Target"
+for name in linux windows; do
+  label="Linux program under Xvfb"
+  [ "$name" = windows ] && label="Keyvane.exe under Wine"
+  dialog_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 1)
+  window_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 2)
+  printf '%-44s %8s ms %8s ms %7s  %s\n' "Start-up to the open dialog, $label" \
+    "$(median "$work/$name-program" 1)" "$(median "$work/$name-minimal" 1)" "$dialog_ratio" "reported"
+  printf '%-44s %8s ms %8s ms %7s  %s\n' "Start-up to the main window, $label" \
+    "$(median "$work/$name-program" 2)" "$(median "$work/$name-minimal" 2)" "$window_ratio" \
+    "<= 1.2, $(verdict "$window_ratio" 1.2)"
+done
+
+size=$(stat -c %s "$windows_program")
+size_kib=$(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }')
+printf '%-44s %7s KiB %10s %7s  %s\n' "Size of Keyvane.exe" "$size_kib" "" "" "<= 512 KiB, $(verdict "$size" 524288)"
+
+# Only DLLs that every Windows has may be imported.
+system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll
+  shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll ws2_32.dll "
+imports=$(i686-w64-mingw32-objdump -p "$windows_program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+foreign=""
+for dll in $imports; do
+  [[ "$system_dlls" == *" $dll "* ]] || foreign+=" $dll"
+done
+if [ -z "$foreign" ]; then
+  printf '%-44s %s\n' "DLLs Keyvane.exe imports" "$(echo $imports), all the system's: met"
+else
+  printf '%-44s %s\n' "DLLs Keyvane.exe imports" "$(echo $imports); not the system's:$foreign: MISSED"
+  missed=1
+fi
+
+# The memory is that of the started process: each window must say it belongs to it.
+for name in linux-program linux-minimal windows-program windows-minimal; do
+  if grep -qv ' 1$' "$work/$name"; then
+    echo "In some starts of $name the window belonged to another process: its memory is not the program's"
+    missed=1
+  fi
+done
+printf '%-44s %7s KiB %6s KiB %7s  %s\n' "Peak resident memory, Linux program" \
+  "$(median "$work/linux-program" 3)" "$(median "$work/linux-minimal" 3)" "" "reported"
+printf '%-44s %7s KiB %6s KiB %7s  %s\n' "Peak resident memory, Wine process of the exe" \
+  "$(median "$work/windows-program" 3)" "$(median "$work/windows-minimal" 3)" "" "reported"
+exit "$missed"
