@@ -61,7 +61,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -80,8 +81,7 @@ cp examples/demo/* "$work/demo/"
 cd "$work/demo"
 program_dialog=$(sed -n 's/^OpenName=//p' Keyvane.ini | tr -d '\r')
 program_window=$(sed -n 's/^FormName=//p' Keyvane.ini | tr -d '\r')
-target=$(ls ./*.dat | head -1)
-target=${target#./}
+target=controls.dat
 
 # One start; appends "dialog_ms window_ms peak_kib own_window" to the file $1.
 start() {
@@ -137,35 +137,37 @@ verdict() { # ratio-or-value limit
 }
 
 echo
-printf '%-44s %10s %10s %7s  %s\n' "Figure (median of $pairs)" "Program" "Smallest" "Ratio" "Target"
+row() { printf '%-40s %10s %10s %6s  %s\n' "$@"; }
+row "Figure (median of $pairs starts)" "Program" "Smallest" "Ratio" "Target"
 for name in linux windows; do
-  label="Linux program under Xvfb"
-  [ "$name" = windows ] && label="Keyvane.exe under Wine"
+  label="Linux program (Xvfb)"
+  [ "$name" = windows ] && label="Keyvane.exe (Wine)"
   dialog_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 1)
   window_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 2)
-  printf '%-44s %8s ms %8s ms %7s  %s\n' "Start-up to the open dialog, $label" \
-    "$(median "$work/$name-program" 1)" "$(median "$work/$name-minimal" 1)" "$dialog_ratio" "reported"
-  printf '%-44s %8s ms %8s ms %7s  %s\n' "Start-up to the main window, $label" \
-    "$(median "$work/$name-program" 2)" "$(median "$work/$name-minimal" 2)" "$window_ratio" \
-    "<= 1.2, $(verdict "$window_ratio" 1.2)"
+  row "$label, start-up to the dialog" "$(median "$work/$name-program" 1) ms" \
+    "$(median "$work/$name-minimal" 1) ms" "$dialog_ratio" "reported"
+  row "$label, start-up to the window" "$(median "$work/$name-program" 2) ms" \
+    "$(median "$work/$name-minimal" 2) ms" "$window_ratio" "<= 1.2, $(verdict "$window_ratio" 1.2)"
 done
 
 size=$(stat -c %s "$windows_program")
 size_kib=$(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }')
-printf '%-44s %7s KiB %10s %7s  %s\n' "Size of Keyvane.exe" "$size_kib" "" "" "<= 512 KiB, $(verdict "$size" 524288)"
+row "Size of Keyvane.exe" "$size_kib KiB" "" "" "<= 512 KiB, $(verdict "$size" 524288)"
 
 # Only DLLs that every Windows has may be imported.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll
   shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll ws2_32.dll "
-imports=$(i686-w64-mingw32-objdump -p "$windows_program" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+imports=$(i686-w64-mingw32-objdump -p "$windows_program" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' |
+  sort -u | tr '\n' ' ')
+imports=${imports% }
 foreign=""
 for dll in $imports; do
   [[ "$system_dlls" == *" $dll "* ]] || foreign+=" $dll"
 done
 if [ -z "$foreign" ]; then
-  printf '%-44s %s\n' "DLLs Keyvane.exe imports" "$(echo $imports), all the system's: met"
+  echo "Keyvane.exe imports $imports: all the system's, met"
 else
-  printf '%-44s %s\n' "DLLs Keyvane.exe imports" "$(echo $imports); not the system's:$foreign: MISSED"
+  echo "Keyvane.exe imports $imports; not the system's:$foreign: MISSED"
   missed=1
 fi
 
@@ -176,8 +178,8 @@ for name in linux-program linux-minimal windows-program windows-minimal; do
     missed=1
   fi
 done
-printf '%-44s %7s KiB %6s KiB %7s  %s\n' "Peak resident memory, Linux program" \
-  "$(median "$work/linux-program" 3)" "$(median "$work/linux-minimal" 3)" "" "reported"
-printf '%-44s %7s KiB %6s KiB %7s  %s\n' "Peak resident memory, Wine process of the exe" \
-  "$(median "$work/windows-program" 3)" "$(median "$work/windows-minimal" 3)" "" "reported"
+row "Peak memory, Linux program" "$(median "$work/linux-program" 3) KiB" "$(median "$work/linux-minimal" 3) KiB" "" \
+  "reported"
+row "Peak memory, Wine process of the exe" "$(median "$work/windows-program" 3) KiB" \
+  "$(median "$work/windows-minimal" 3) KiB" "" "reported"
 exit "$missed"

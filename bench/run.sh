@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the bench preset and runs the core benchmarks; prints every figure with its floor
-# and the ratio to it, and exits non-zero when a target is missed.
+# The whole benchmark: builds the bench preset and runs the core benchmarks, printing every
+# figure with its floor and the ratio to it, then the two programs' start-up, size and
+# memory (bench/programs.sh); exits non-zero when a target is missed.
 #   bench/run.sh [Google Benchmark options]
 # The 64 MiB target file goes to $TMPDIR (default /tmp): point it at the disk to measure.
 set -euo pipefail
@@ -21,4 +22,8 @@ fi
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench
-exec build/bench/bench/keyvane_core_bench "$@"
+status=0
+build/bench/bench/keyvane_core_bench "$@" || status=1
+echo
+bench/programs.sh || status=1
+exit "$status"
