@@ -137,7 +137,7 @@ verdict() { # ratio-or-value limit
 }
 
 echo
-row() { printf '%-40s %10s %10s %6s  %s\n' "$@"; }
+row() { printf '%-46s %10s %10s %6s  %s\n' "$@"; }
 row "Figure (median of $pairs starts)" "Program" "Smallest" "Ratio" "Target"
 for name in linux windows; do
   label="Linux program (Xvfb)"
