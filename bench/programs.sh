@@ -13,16 +13,7 @@ pairs=${1:-21}
 
 scripts/install-deps.sh
 # The probe's X headers, which the programs do not need.
-missing=()
-for package in libx11-dev libxtst-dev; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bench/install-packages.sh libx11-dev libxtst-dev
 
 # The programs as their own presets build them; the smallest programs and the probe in
 # bench trees, the Windows one with the same toolchain and build type as Keyvane.exe.
@@ -94,9 +85,10 @@ start() {
   }
 }
 
-# Column $2 of file $1: the median.
+# Column $2 of file $1: the median, to a tenth.
 median() {
-  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  cut -d' ' -f"$2" "$1" | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%.1f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # The median of the pair-by-pair ratios of column $3, program ($1) over smallest program ($2).
@@ -178,8 +170,8 @@ for name in linux-program linux-minimal windows-program windows-minimal; do
     missed=1
   fi
 done
-row "Peak memory, Linux program" "$(median "$work/linux-program" 3) KiB" "$(median "$work/linux-minimal" 3) KiB" "" \
-  "reported"
-row "Peak memory, Wine process of the exe" "$(median "$work/windows-program" 3) KiB" \
-  "$(median "$work/windows-minimal" 3) KiB" "" "reported"
+row "Peak memory, Linux program" "$(median "$work/linux-program" 3 | cut -d. -f1) KiB" \
+  "$(median "$work/linux-minimal" 3 | cut -d. -f1) KiB" "" "reported"
+row "Peak memory, Wine process of the exe" "$(median "$work/windows-program" 3 | cut -d. -f1) KiB" \
+  "$(median "$work/windows-minimal" 3 | cut -d. -f1) KiB" "" "reported"
 exit "$missed"

@@ -8,17 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-# Google Benchmark, which the test command does not need.
-missing=()
-for package in libbenchmark-dev; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# Google Benchmark, and the X headers of the start-up probe, which the test command does not need.
+bench/install-packages.sh libbenchmark-dev libx11-dev libxtst-dev
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench
