@@ -2,14 +2,14 @@
 // (processes of one WINEPREFIX share a window server). The end-to-end tests call it from
 // the shell; every wait is bounded.
 //
-//   kvprobe wait SPEC [ms]        wait for a visible top-level window, then dump it
-//   kvprobe gone SPEC [ms]        wait until no visible top-level window matches
-//   kvprobe dump SPEC             dump a visible top-level window and all its descendants
-//   kvprobe count SPEC            number of top-level windows that match, hidden ones too
+//   kvprobe wait MATCH [ms]        wait for a visible top-level window, then dump it
+//   kvprobe gone MATCH [ms]        wait until no visible top-level window matches
+//   kvprobe dump MATCH             dump a visible top-level window and all its descendants
+//   kvprobe count MATCH            number of top-level windows that match, hidden ones too
 //   kvprobe pixel X Y             the screen's colour at X, Y as RRGGBB
 //   kvprobe syscolor N            GetSysColor(N) as RRGGBB
 //   kvprobe colours X Y W H       the distinct colours of a screen rectangle, one RRGGBB a line
-//   kvprobe icon SPEC             the icon a message box shows: none, information, warning, error
+//   kvprobe icon MATCH             the icon a message box shows: none, information, warning, error
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
 //   kvprobe foreground            the foreground window: class|text
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
@@ -20,7 +20,7 @@
 //   kvprobe forget-folders        forget the folders the open dialogs last visited, so that a
 //                                 dialog opens in the current folder
 //
-// SPEC is class=NAME, optionally followed by title=TEXT (the rest of the argument list
+// MATCH is class=NAME, optionally followed by title=TEXT (the rest of the argument list
 // up to the timeout). Dump lines:
 //   TOP|class|caption|outerWidth,outerHeight|clientWidth,clientHeight|left,top|enabled|visible|style
 //   CHILD|parentClass|class|text|left,top,width,height|enabled|visible|centreX,centreY|style
@@ -41,7 +41,7 @@
 
 namespace {
 
-struct Spec {
+struct Match {
     std::string className;
     std::string title;
     bool hasTitle = false;
@@ -74,16 +74,16 @@ std::string textOf(HWND window)
     return escaped;
 }
 
-bool matches(HWND window, const Spec& spec)
+bool matches(HWND window, const Match& match)
 {
-    if (classOf(window) != spec.className) {
+    if (classOf(window) != match.className) {
         return false;
     }
-    return !spec.hasTitle || textOf(window) == spec.title;
+    return !match.hasTitle || textOf(window) == match.title;
 }
 
 struct Search {
-    const Spec* spec;
+    const Match* match;
     bool visibleOnly;
     std::vector<HWND> found;
 };
@@ -91,15 +91,15 @@ struct Search {
 BOOL CALLBACK collect(HWND window, LPARAM data)
 {
     auto* search = reinterpret_cast<Search*>(data);
-    if ((!search->visibleOnly || IsWindowVisible(window) != 0) && matches(window, *search->spec)) {
+    if ((!search->visibleOnly || IsWindowVisible(window) != 0) && matches(window, *search->match)) {
         search->found.push_back(window);
     }
     return TRUE;
 }
 
-std::vector<HWND> topLevels(const Spec& spec, bool visibleOnly)
+std::vector<HWND> topLevels(const Match& match, bool visibleOnly)
 {
-    Search search{&spec, visibleOnly, {}};
+    Search search{&match, visibleOnly, {}};
     EnumWindows(collect, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -133,9 +133,9 @@ void dump(HWND window)
     dumpChildren(window);
 }
 
-// Reads SPEC from args[first..]; returns the index after it. A last argument made of
+// Reads MATCH from args[first..]; returns the index after it. A last argument made of
 // digits only is the timeout, not part of the title.
-std::size_t parseSpec(const std::vector<std::string>& args, std::size_t first, Spec& spec, int* timeout)
+std::size_t parseMatch(const std::vector<std::string>& args, std::size_t first, Match& match, int* timeout)
 {
     std::size_t end = args.size();
     if (timeout != nullptr && end > first + 1 && args.back().find_first_not_of("0123456789") == std::string::npos) {
@@ -149,11 +149,11 @@ std::size_t parseSpec(const std::vector<std::string>& args, std::size_t first, S
     const std::size_t titleAt = joined.find(" title=");
     const std::string classPart = titleAt == std::string::npos ? joined : joined.substr(0, titleAt);
     if (classPart.rfind("class=", 0) == 0) {
-        spec.className = classPart.substr(6);
+        match.className = classPart.substr(6);
     }
     if (titleAt != std::string::npos) {
-        spec.title = joined.substr(titleAt + 7);
-        spec.hasTitle = true;
+        match.title = joined.substr(titleAt + 7);
+        match.hasTitle = true;
     }
     return end;
 }
@@ -263,31 +263,31 @@ int main(int argc, char** argv)
     const std::string& command = args[0];
 
     if (command == "wait" || command == "gone" || command == "dump" || command == "count" || command == "icon") {
-        Spec spec;
+        Match match;
         int timeout = 10000;
-        parseSpec(args, 1, spec, &timeout);
-        if (spec.className.empty()) {
+        parseMatch(args, 1, match, &timeout);
+        if (match.className.empty()) {
             return usage();
         }
         if (command == "count") {
-            std::printf("%zu\n", topLevels(spec, false).size());
+            std::printf("%zu\n", topLevels(match, false).size());
             return 0;
         }
         if (command == "gone") {
-            const bool gone = pollUntil(timeout, [&] { return topLevels(spec, true).empty(); });
+            const bool gone = pollUntil(timeout, [&] { return topLevels(match, true).empty(); });
             if (!gone) {
-                std::fprintf(stderr, "kvprobe: %s still shown after %d ms\n", spec.className.c_str(), timeout);
+                std::fprintf(stderr, "kvprobe: %s still shown after %d ms\n", match.className.c_str(), timeout);
             }
             return gone ? 0 : 1;
         }
         std::vector<HWND> found;
         const bool shown = pollUntil(command == "wait" ? timeout : 0, [&] {
-            found = topLevels(spec, true);
+            found = topLevels(match, true);
             return !found.empty();
         });
         if (!shown) {
-            std::fprintf(stderr, "kvprobe: no visible window class=%s%s%s\n", spec.className.c_str(),
-                         spec.hasTitle ? " title=" : "", spec.title.c_str());
+            std::fprintf(stderr, "kvprobe: no visible window class=%s%s%s\n", match.className.c_str(),
+                         match.hasTitle ? " title=" : "", match.title.c_str());
             return 1;
         }
         if (command == "icon") {

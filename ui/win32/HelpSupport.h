@@ -1,6 +1,6 @@
 #pragma once
 
-// The Help / Support dialog, THelpSupport (Part 3.1): the author, two contact links and
+// The Help / Support dialog, THelpSupport: the author, two contact links and
 // the accounts through which the author may be supported.
 
 #include "ui/win32/Controls.h"

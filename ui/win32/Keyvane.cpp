@@ -1,4 +1,4 @@
-// The program's entry: the start-up sequence of Part 2.2.
+// The program's entry: the start-up sequence.
 
 #include "ui/win32/Forms.h"
 #include "ui/win32/Unit1.h"

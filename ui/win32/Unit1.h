@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window, TForm1: one row per binding (a label and a key button), made at run
-// time by RunModule, and the three fixed buttons at the bottom (Part 2.1).
+// time by RunModule, and the three fixed buttons at the bottom.
 
 #include "ui/win32/Controls.h"
 #include "ui/win32/Forms.h"
