@@ -11,9 +11,8 @@ root=$PWD
 pairs=${1:-21}
 [[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/programs.sh [PAIRS]" >&2; exit 2; }
 
-scripts/install-deps.sh
 # The probe's X headers, which the programs do not need.
-bench/install-packages.sh libx11-dev libxtst-dev
+scripts/install-deps.sh libx11-dev libxtst-dev
 
 # The programs as their own presets build them; the smallest programs and the probe in
 # bench trees, the Windows one with the same toolchain and build type as Keyvane.exe.

@@ -7,9 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
 # Google Benchmark, and the X headers of the start-up probe, which the test command does not need.
-bench/install-packages.sh libbenchmark-dev libx11-dev libxtst-dev
+scripts/install-deps.sh libbenchmark-dev libx11-dev libxtst-dev
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench
