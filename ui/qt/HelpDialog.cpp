@@ -3,6 +3,7 @@
 #include "help/MakerDetails.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/LinkLabel.h"
+#include "ui/qt/OwnedByParent.h"
 #include "ui/qt/QtText.h"
 
 #include <QGroupBox>
@@ -22,8 +23,7 @@ constexpr int IconSize = 32;
 template <typename Widget, typename... Args>
 Widget* place(QWidget* parent, const char* name, QRect geometry, Args&&... args)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by its Qt parent
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    auto* widget = ownedByParent<Widget>(std::forward<Args>(args)..., parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;

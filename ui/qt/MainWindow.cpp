@@ -4,6 +4,7 @@
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/KeyCaptureFilter.h"
+#include "ui/qt/OwnedByParent.h"
 #include "ui/qt/QtText.h"
 
 #include <QGuiApplication>
@@ -32,8 +33,7 @@ QRect qRectOf(const Rect& rect)
 
 QPushButton* makeButton(QWidget* parent, const QString& name)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): owned by the window
-    auto* button = new QPushButton(parent);
+    auto* button = ownedByParent<QPushButton>(parent);
     button->setObjectName(name);
     // No tab stop: a button takes the focus only when it is clicked.
     button->setFocusPolicy(Qt::ClickFocus);
@@ -55,7 +55,7 @@ MainWindow::MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLin
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(table), dialogs_(dialogs), openLink_(std::move(openLink)),
-      keyCapture_(new KeyCaptureFilter( // owned by the window
+      keyCapture_(ownedByParent<KeyCaptureFilter>(
           [this](std::uint32_t message, std::int32_t lParam) { AppMessage(message, lParam); }, this)),
       button1_(makeButton(this, QStringLiteral("Button1"))), button2_(makeButton(this, QStringLiteral("Button2"))),
       button3_(makeButton(this, QStringLiteral("Button3")))
@@ -100,7 +100,7 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
 void MainWindow::buildRows(std::int32_t entryCount)
 {
     for (std::int32_t n = 1; n <= entryCount; ++n) {
-        auto* label = new QLabel(toQString(table_.entry(n).label), this); // owned by the window
+        auto* label = ownedByParent<QLabel>(toQString(table_.entry(n).label), this);
         label->setObjectName(QStringLiteral("KeyLabel%1").arg(n));
         // Opaque, so that the state colour fills the label.
         label->setAutoFillBackground(true);
@@ -179,7 +179,8 @@ void MainWindow::Button2Click()
 
 void MainWindow::Button3Click()
 {
-    auto* help = new HelpDialog(this, openLink_); // kept by the window until the program ends
+    // Kept by the window until the program ends; each click makes a new one.
+    auto* help = ownedByParent<HelpDialog>(this, openLink_);
     keyCapture_->watch(help);
     help->exec();
 }
