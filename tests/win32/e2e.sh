@@ -684,7 +684,13 @@ scenario_help_dialog() {
     [ "$waited" -lt 300 ] || fail "the web link opened nothing"
   done
   [ "$(head -1 "$URL_LOG")" = "https://www.example.org/keyvane" ] || fail "the web link opened $(head -1 "$URL_LOG")"
-  link_colours "$web" | grep -qx 800080 || fail "the opened web link did not turn purple"
+  # The recorder may write its log before the label has repainted.
+  waited=0
+  until link_colours "$web" | grep -qx 800080; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 100 ] || fail "the opened web link did not turn purple"
+  done
   log "web link handed to the shell as $(head -1 "$URL_LOG"), then purple"
   click_rect "$mail"
   waited=0

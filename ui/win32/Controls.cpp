@@ -1,4 +1,5 @@
 #include "ui/win32/Controls.h"
+#include "ui/win32/DeviceContext.h"
 
 #include "core/FileFilter.h"
 
@@ -163,23 +164,20 @@ void TLabel::SetColor(std::optional<COLORREF> color)
 
 void TLabel::paint() const
 {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
+    const PaintScope painting(Handle());
+    const HDC dc = painting.dc();
+    RECT client = painting.client();
     // Opaque in its colour while visual styles are off; transparent over the form's own
     // colour while they are on, so that a state colour does not show then.
     const COLORREF background = color_ && !ThemesEnabled() ? *color_ : GetSysColor(COLOR_BTNFACE);
     SetBkColor(dc, background);
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
-    const HGDIOBJ previous = SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject font(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(dc, GetSysColor(IsWindowEnabled(Handle()) != 0 ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
     const std::string text = Caption();
     // Not wrapped: a long text is cut at the label's edge.
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_LEFT | DT_TOP | DT_EXPANDTABS);
-    SelectObject(dc, previous);
-    EndPaint(Handle(), &paint);
 }
 
 LRESULT CALLBACK TLabel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -278,17 +276,14 @@ void TRzURLLabel::SetCharacterHeight(int height)
 
 void TRzURLLabel::paint() const
 {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    const HGDIOBJ previous = SelectObject(dc, linkFont_.get());
+    const PaintScope painting(Handle());
+    const HDC dc = painting.dc();
+    RECT client = painting.client();
+    const SelectedObject font(dc, linkFont_.get());
     SetTextColor(dc, visited_ ? Purple : GetSysColor(COLOR_HIGHLIGHT));
     SetBkMode(dc, TRANSPARENT);
     const std::string text = Caption();
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    EndPaint(Handle(), &paint);
 }
 
 void TRzURLLabel::click()

@@ -1,4 +1,5 @@
 #include "ui/win32/HelpSupport.h"
+#include "ui/win32/DeviceContext.h"
 
 #include "ui/win32/HelpLinks.h"
 
@@ -29,12 +30,13 @@ void fitToText(const TControl& label, HFONT font, int maxRight)
     GetWindowRect(label.Handle(), &place);
     MapWindowPoints(nullptr, GetParent(label.Handle()), reinterpret_cast<POINT*>(&place), 2);
     const std::string caption = label.Caption();
-    const HDC dc = GetDC(label.Handle());
-    const HGDIOBJ previous = SelectObject(dc, font);
     RECT needed{0, 0, 0, 0};
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
-    SelectObject(dc, previous);
-    ReleaseDC(label.Handle(), dc);
+    {
+        const WindowDC window(label.Handle());
+        const SelectedObject selected(window.dc(), font);
+        DrawTextA(window.dc(), caption.c_str(), static_cast<int>(caption.size()), &needed,
+                  DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+    }
     // A pixel or two more than the advance widths: the last glyph may reach past its own.
     const LONG fitting = needed.right + 2;
     const LONG width = std::min<LONG>(std::max<LONG>(place.right - place.left, fitting), maxRight - place.left);
