@@ -155,12 +155,49 @@ expect_exit() {
 # Reading windows
 
 dump=""
+window_match=()
 
 # Waits for a visible window (class=... [title=...]) and keeps its dump in $dump.
 wait_window() {
+  window_match=("$@")
   dump=$(probe wait "$@" 30000) || true
   [ -n "$dump" ] || fail "no window $*"
 }
+
+# A click, a key press or a closing window reaches the program, and its repaint the
+# screen, some time after xdotool or SendInput returns: checks of the state they change
+# are retried until they hold. One that holds at once costs nothing.
+SETTLE_SECONDS=30
+
+# Runs COMMAND until it prints EXPECTED; fails saying WHAT and the last thing it printed.
+eventually() {
+  local what=$1 expected=$2 seen deadline=$((SECONDS + SETTLE_SECONDS))
+  shift 2
+  until seen=$("$@" 2>/dev/null) && [ "$seen" = "$expected" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what: \"$seen\", expected \"$expected\""
+    sleep 0.1
+  done
+}
+
+# Runs COMMAND about five times a second for SECONDS; fails unless it prints EXPECTED each
+# time. For input that must change nothing, where no change shows that it has arrived.
+throughout() {
+  local seconds=$1 what=$2 expected=$3 seen i
+  shift 3
+  for ((i = 0; i < seconds * 5; i++)); do
+    seen=$("$@" 2>/dev/null)
+    [ "$seen" = "$expected" ] || fail "$what: \"$seen\", expected \"$expected\""
+    sleep 0.1
+  done
+}
+
+# FIELDS (as cut -f takes them) of the first line holding PATTERN in a fresh dump of the
+# window last waited for; "TOP|" picks the window itself.
+field_now() {
+  probe dump "${window_match[@]}" | grep -F -- "$1" | head -1 | cut -d'|' -f"$2"
+}
+
+caption_now() { field_now "|$1|" 4; }
 
 expect_line() {
   grep -Fxq -- "$2" <<<"$1" || {
@@ -248,6 +285,15 @@ link_colours() {
   probe colours $((x - width / 2)) $((y - height / 2)) "$width" "$height"
 }
 
+# COLOUR if the child at RECT is drawn in it, else the colours it is drawn in.
+drawn_in() {
+  local colours
+  colours=$(link_colours "$1") || return 1
+  if grep -qx "$2" <<<"$colours"; then echo "$2"; else paste -sd" " <<<"$colours"; fi
+}
+
+focus_class() { probe focus | cut -d'|' -f1; }
+
 # The key name this Wine gives a key value: what a key button must show.
 key_name() { probe keyname "$1"; }
 
@@ -275,6 +321,8 @@ answer_dialog() {
   top=${left#*,}
   left=${left%,*}
   xdotool mousemove $((left + ${size%,*} / 2)) $((top + ${size#*,} / 2))
+  # Keys typed before the dialog is in the foreground would go elsewhere.
+  eventually "the foreground window" "#32770|$title" probe foreground
   # Lower-case letters, digits and dots only: `xdotool type` loses Shift under Wine.
   xdotool type --delay 30 "$name"
   press Return
@@ -289,10 +337,15 @@ expect_message_box() {
   local caption=$1 text=$2 icon=$3
   wait_window "class=#32770" "title=$caption"
   expect_line "$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')" "$text"
-  local shown
-  shown=$(probe icon "class=#32770" "title=$caption")
-  [ "$shown" = "$icon" ] || fail "message box \"$caption\" shows the icon $shown, expected $icon"
+  # Read from the screen: the box may not be painted yet.
+  eventually "the icon of the message box \"$caption\"" "$icon" probe icon "class=#32770" "title=$caption"
   log "message box \"$caption\": \"$text\", icon $icon"
+}
+
+# Waits for the main window to take clicks again: a closing box enables it a little later.
+main_window_ready() {
+  wait_window class=TForm1
+  eventually "the main window's enabled flag" 1 field_now "TOP|" 7
 }
 
 close_message_box() {
@@ -316,19 +369,19 @@ scenario_layout_three() {
   start_keyvane
   wait_window "class=#32770" "title=Pick the controls"
   grep -Fq '|ComboBox|Game data (*.dat)|' <<<"$dump" || fail "the filter's first description is not chosen"
-  [ "$(probe foreground)" = "#32770|Pick the controls" ] || fail "the dialog is not in the foreground: $(probe foreground)"
+  eventually "the foreground window" "#32770|Pick the controls" probe foreground
   log "open dialog titled and filtered from the configuration, in the foreground"
   answer_dialog "Pick the controls" game.dat
   wait_window class=TForm1
   local top x y
   top=$(head -1 <<<"$dump")
-  [ "$(cut -d'|' -f3,4 <<<"$top")" = "Three Rows|353,122" ] || fail "window: $top"
+  eventually "the window's caption and size" "Three Rows|353,122" field_now "TOP|" 3,4
   # Centred on the 1024 x 768 screen; system menu and minimise box, no maximise box, no
   # sizing frame, no scroll bar.
-  [ "$(cut -d'|' -f6 <<<"$top")" = "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" ] || fail "not centred: $top"
+  eventually "the window's place" "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" field_now "TOP|" 6
   has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
   lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
-  [ "$(probe foreground)" = "TForm1|Three Rows" ] || fail "the window is not in the foreground: $(probe foreground)"
+  eventually "the foreground window" "TForm1|Three Rows" probe foreground
   # No button is a tab stop.
   local button
   while read -r button; do
@@ -337,27 +390,26 @@ scenario_layout_three() {
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
   for n in 1 2 3; do
-    grep -Fq "CHILD|TForm1|TLabel|${labels[n]}|20,$((16 * n)),200,16|1|1|" <<<"$dump" || {
-      echo "$dump" >&2
-      fail "no label ${labels[n]} at 20,$((16 * n)),200,16"
-    }
-    [ "$(caption_at "213,$((16 * n)),120,16")" = "${names[n]}" ] || fail "row $n shows \"$(caption_at "213,$((16 * n)),120,16")\", expected \"${names[n]}\""
+    eventually "the place, enabled and visible flags of label ${labels[n]}" "20,$((16 * n)),200,16|1|1" \
+      field_now "CHILD|TForm1|TLabel|${labels[n]}|" 5-7
+    eventually "row $n" "${names[n]}" caption_now "213,$((16 * n)),120,16"
   done
-  [ "$(caption_at 20,70,104,16)" = About ] || fail "Button3 at 20,70"
-  [ "$(caption_at 124,70,104,16)" = Leave ] || fail "Button1 at 124,70"
-  [ "$(caption_at 228,70,104,16)" = Write ] || fail "Button2 at 228,70"
+  eventually "Button3 at 20,70" About caption_now 20,70,104,16
+  eventually "Button1 at 124,70" Leave caption_now 124,70,104,16
+  eventually "Button2 at 228,70" Write caption_now 228,70,104,16
   log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
-  [ "$(probe focus)" = "TForm1|Three Rows|TForm1" ] || fail "the focus is on $(probe focus), not the window"
-  # Tab moves no focus between the buttons.
-  read -r x y <<<"$(centre_of 20,16,200,16)"
-  xdotool mousemove "$x" "$y"
-  press Tab Tab
-  [ "$(probe focus)" = "TForm1|Three Rows|TForm1" ] || fail "Tab moved the focus to $(probe focus)"
-  log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
+  eventually "the focus" "TForm1|Three Rows|TForm1" probe focus
   # The labels keep the window's own colour until a capture.
   local face
   face=$(probe syscolor 15)
-  [ "$(colour_in 20,16,200,16 80)" = "$face" ] || fail "label 1 is $(colour_in 20,16,200,16 80), not the button face $face"
+  eventually "label 1's colour (the button face)" "$face" colour_in 20,16,200,16 80
+  # Tab moves no focus between the buttons. Nothing shows when the Tabs have arrived, so
+  # the focus is watched for a while after them.
+  read -r x y <<<"$(centre_of 20,16,200,16)"
+  xdotool mousemove "$x" "$y"
+  press Tab Tab
+  throughout 2 "the focus after Tab" "TForm1|Three Rows|TForm1" probe focus
+  log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
   click_rect 124,70,104,16
   expect_exit 0
   [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
@@ -371,11 +423,11 @@ scenario_layout_one() {
   start_keyvane
   answer_dialog "Open file" game.dat
   wait_window class=TForm1
-  [ "$(head -1 <<<"$dump" | cut -d'|' -f3,4)" = "Keyvane|353,90" ] || fail "window: $(head -1 <<<"$dump")"
-  [ "$(caption_at 20,16,200,16)" = Only ] || fail "label"
-  [ "$(caption_at 20,38,104,16)" = "Help / Support" ] || fail "Button3 at 20,38"
-  [ "$(caption_at 124,38,104,16)" = Cancel ] || fail "Button1 at 124,38"
-  [ "$(caption_at 228,38,104,16)" = OK ] || fail "Button2 at 228,38"
+  eventually "the window's caption and size" "Keyvane|353,90" field_now "TOP|" 3,4
+  eventually "the label" Only caption_now 20,16,200,16
+  eventually "Button3 at 20,38" "Help / Support" caption_now 20,38,104,16
+  eventually "Button1 at 124,38" Cancel caption_now 124,38,104,16
+  eventually "Button2 at 228,38" OK caption_now 228,38,104,16
   log "353 x 90, bottom row at 38, default captions"
   click_rect 124,38,104,16
   expect_exit 0
@@ -386,12 +438,18 @@ three_rows() {
   write_target 12 "1D@2" "39@3" "12@7"
 }
 
-expect_all_buttons() {
-  local enabled=$1 rect line
+# The enabled flags of the three key buttons and the three bottom buttons, in one line.
+buttons_enabled_now() {
+  local fresh rect flags=""
+  fresh=$(probe dump "${window_match[@]}")
   for rect in 213,16,120,16 213,32,120,16 213,48,120,16 20,70,104,16 124,70,104,16 228,70,104,16; do
-    line=$(grep -F "|$rect|" <<<"$dump" | head -1)
-    [ "$(cut -d'|' -f6 <<<"$line")" = "$enabled" ] || fail "button at $rect: enabled is not $enabled: $line"
+    flags+="$(grep -F "|$rect|" <<<"$fresh" | head -1 | cut -d'|' -f6) "
   done
+  echo "${flags% }"
+}
+
+expect_all_buttons() {
+  eventually "the buttons' enabled flags" "$(printf '%s %s %s %s %s %s' "$1" "$1" "$1" "$1" "$1" "$1")" buttons_enabled_now
 }
 
 # A full edit: capture, the sweep, the refusal while an entry shows "No Key", and a write
@@ -406,10 +464,10 @@ scenario_edit_cycle() {
   # Click entry 2's key button: "???" on lime, every button disabled.
   click_rect 213,32,120,16
   wait_window class=TForm1
-  [ "$(caption_at 213,32,120,16)" = "???" ] || fail "entry 2 shows $(caption_at 213,32,120,16), not ???"
+  eventually "entry 2" "???" caption_now 213,32,120,16
   expect_all_buttons 0
-  [ "$(colour_in 20,32,200,16 80)" = "$LIME" ] || fail "entry 2's label is $(colour_in 20,32,200,16 80), not lime"
-  [ "$(probe focus | cut -d'|' -f1)" = TForm1 ] || fail "the focus is on $(probe focus), not the window"
+  eventually "entry 2's label colour (lime)" "$LIME" colour_in 20,32,200,16 80
+  eventually "the focus" TForm1 focus_class
   log "capture armed: ??? on lime, all buttons disabled, focus on the window"
 
   # Press Q: its name on sky blue, the buttons enabled again.
@@ -417,10 +475,10 @@ scenario_edit_cycle() {
   wait_window class=TForm1
   local q
   q=$(key_name 0x00100001)
-  [ "$(caption_at 213,32,120,16)" = "$q" ] || fail "entry 2 shows \"$(caption_at 213,32,120,16)\", not \"$q\""
+  eventually "entry 2" "$q" caption_now 213,32,120,16
   expect_all_buttons 1
-  [ "$(colour_in 20,32,200,16 80)" = "$SKY_BLUE" ] || fail "entry 2's label is $(colour_in 20,32,200,16 80), not sky blue"
-  [ "$(probe focus | cut -d'|' -f1)" = TForm1 ] || fail "after the capture the focus is on $(probe focus)"
+  eventually "entry 2's label colour (sky blue)" "$SKY_BLUE" colour_in 20,32,200,16 80
+  eventually "the focus after the capture" TForm1 focus_class
   log "captured \"$q\" on sky blue, buttons enabled, the focus still on the window"
 
   # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
@@ -429,9 +487,9 @@ scenario_edit_cycle() {
   click_rect 213,16,120,16
   press e
   wait_window class=TForm1
-  [ "$(caption_at 213,16,120,16)" = "$use" ] || fail "entry 1 shows \"$(caption_at 213,16,120,16)\", not \"$use\""
-  [ "$(caption_at 213,48,120,16)" = "No Key" ] || fail "entry 3 shows \"$(caption_at 213,48,120,16)\", not No Key"
-  [ "$(colour_in 20,48,200,16 80)" = "$RED" ] || fail "entry 3's label is $(colour_in 20,48,200,16 80), not red"
+  eventually "entry 1" "$use" caption_now 213,16,120,16
+  eventually "entry 3" "No Key" caption_now 213,48,120,16
+  eventually "entry 3's label colour (red)" "$RED" colour_in 20,48,200,16 80
   log "entry 1 took \"$use\"; entry 3 swept to No Key on red"
 
   # The write is refused while entry 3 shows "No Key"; nothing is written.
@@ -439,14 +497,13 @@ scenario_edit_cycle() {
   expect_message_box "Warning!!!" 'You have "No Key". Write not possible!!!' warning
   close_message_box "Warning!!!"
   [ -z "$(changed_bytes)" ] || fail "the refused write changed $(changed_bytes)"
-  wait_window class=TForm1
+  main_window_ready
 
   # Entry 3 takes the Up arrow (an extended key), then the write goes through.
   click_rect 213,48,120,16
   press Up
   wait_window class=TForm1
-  [ "$(caption_at 213,48,120,16)" = "$(key_name 0x01480001)" ] || fail "entry 3 shows $(caption_at 213,48,120,16)"
-  wait_window class=TForm1
+  eventually "entry 3" "$(key_name 0x01480001)" caption_now 213,48,120,16
   click_rect 228,70,104,16
   expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
   close_message_box "Success!!!"
@@ -468,7 +525,7 @@ scenario_cancel() {
   click_rect 213,16,120,16
   press z
   wait_window class=TForm1
-  [ "$(caption_at 213,16,120,16)" = "$(key_name 0x002C0001)" ] || fail "capture"
+  eventually "entry 1 after the capture" "$(key_name 0x002C0001)" caption_now 213,16,120,16
   click_rect 124,70,104,16
   expect_exit 0
   [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
@@ -485,7 +542,7 @@ scenario_no_ini() {
   rm -f "$work/exit"
   (cd "$work/elsewhere" && wine "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
   expect_message_box Error "File Keyvane.ini not found." none
-  [ "$(probe count "class=#32770")" = 1 ] || fail "a dialog besides the box"
+  eventually "the number of dialogs (the box only)" 1 probe count "class=#32770"
   close_message_box Error
   expect_exit 0
 }
@@ -498,7 +555,7 @@ scenario_dialog_cancelled() {
   wait_window "class=#32770" "title=Open file"
   click_rect "$(grep -F '|Button|Cancel|' <<<"$dump" | head -1 | cut -d'|' -f5)"
   expect_exit 0
-  [ "$(probe count class=TForm1)" = 0 ] || fail "a window remains"
+  eventually "the number of main windows left" 0 probe count class=TForm1
   log "nothing shown"
 }
 
@@ -513,11 +570,11 @@ expect_fatal_box() {
     fail "fatal box says: $text"
   [ "${BASH_REMATCH[2]}" = "$message" ] || fail "fatal box message: ${BASH_REMATCH[2]}, expected: $message"
   [ "${BASH_REMATCH[1]}" != 00000000 ] || fail "the fatal box gives no code address"
-  [ "$(probe icon "class=#32770" "title=Application Error")" = error ] || fail "the fatal box has no error icon"
+  eventually "the fatal box's icon" error probe icon "class=#32770" "title=Application Error"
   log "fatal box: $text"
   close_message_box "Application Error"
   expect_exit 1
-  [ "$(probe count class=TForm1)" = 0 ] || fail "the main window remains"
+  eventually "the number of main windows left" 0 probe count class=TForm1
 }
 
 # A second address that is no hexadecimal number.
@@ -574,17 +631,39 @@ scenario_write_error() {
   local text
   text=$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')
   [[ "$text" == "Cannot open file \""*"game.dat\". "*. ]] || fail "error box says: $text"
-  [ "$(probe icon "class=#32770" "title=Keyvane")" = error ] || fail "the error box has no error icon"
+  eventually "the error box's icon" error probe icon "class=#32770" "title=Keyvane"
   log "error box: $text"
   close_message_box Keyvane
-  wait_window class=TForm1
+  main_window_ready
   expect_all_buttons 1
   touch "$work/release"
-  wait_window class=TForm1
   click_rect 124,70,104,16
   expect_exit 0
   [ -z "$(changed_bytes)" ] || fail "changed $(changed_bytes)"
 }
+
+# The controls (parentClass|class|text|place) that a fresh dump of the help dialog lacks,
+# one a line. Labels keep their place and height and may grow to fit their text.
+help_controls_missing() {
+  dump=$(probe dump class=THelpSupport) || return 1
+  local part line width
+  for part in "$@"; do
+    line=$(grep -F "CHILD|$part|" <<<"$dump" | head -1)
+    if [ -z "$line" ] && [[ "$part" == *"|TLabel|"* || "$part" == *"|TRzURLLabel|"* ]]; then
+      local rect=${part##*|}
+      local atX=${rect%%,*} rest=${rect#*,}
+      local atY=${rest%%,*} height=${rect##*,}
+      width=${rest#*,}
+      width=${width%,*}
+      line=$(grep -F "CHILD|${part%|*}|$atX,$atY," <<<"$dump" | grep -F ",$height|" | head -1)
+      local shown=${line#*|*|*|*|$atX,$atY,}
+      [ -n "$line" ] && [ "${shown%%,*}" -ge "$width" ] || line=""
+    fi
+    [ -n "$line" ] || echo "$part"
+  done
+}
+
+main_enabled_now() { probe dump class=TForm1 | head -1 | cut -d'|' -f7; }
 
 # The help dialog: every control at its place, the links (the web address opened as an
 # explicit https:// address), the edits' colour and copyable text, OK hiding it, and a
@@ -598,9 +677,7 @@ scenario_help_dialog() {
   wait_window class=TForm1
   click_rect 20,70,104,16
   wait_window class=THelpSupport
-  local top
-  top=$(head -1 <<<"$dump")
-  [ "$(cut -d'|' -f3,5 <<<"$top")" = "Help / Support|249,312" ] || fail "dialog: $top"
+  eventually "the dialog's caption and client size" "Help / Support|249,312" field_now "TOP|" 3,5
   local expected=(
     "THelpSupport|Static||8,0,32,32"
     "THelpSupport|TLabel|Author: Alex Example|49,10,147,24"
@@ -618,25 +695,10 @@ scenario_help_dialog() {
     "Button|Edit|E000000000004|124,150,104,24"
     "THelpSupport|Button|OK|88,287,65,19"
   )
-  # Labels keep their place and height and may grow to fit their text.
-  local part line width
-  for part in "${expected[@]}"; do
-    line=$(grep -F "CHILD|$part|" <<<"$dump" | head -1)
-    if [ -z "$line" ] && [[ "$part" == *"|TLabel|"* || "$part" == *"|TRzURLLabel|"* ]]; then
-      local rect=${part##*|}
-      local atX=${rect%%,*} rest=${rect#*,}
-      local atY=${rest%%,*} height=${rect##*,}
-      width=${rest#*,}
-      width=${width%,*}
-      line=$(grep -F "CHILD|${part%|*}|$atX,$atY," <<<"$dump" | grep -F ",$height|" | head -1)
-      local shown=${line#*|*|*|*|$atX,$atY,}
-      [ -n "$line" ] && [ "${shown%%,*}" -ge "$width" ] || line=""
-    fi
-    [ -n "$line" ] || {
-      echo "$dump" >&2
-      fail "no control $part"
-    }
-  done
+  eventually "the controls not at their places" "" help_controls_missing "${expected[@]}"
+  dump=$(probe dump class=THelpSupport)
+  local top
+  top=$(head -1 <<<"$dump")
   log "all ${#expected[@]} controls at their places"
   local edit
   while read -r edit; do
@@ -654,19 +716,20 @@ scenario_help_dialog() {
   local dy=$(((${mainAt#*,} * 2 + ${mainSize#*,}) - (${dialogAt#*,} * 2 + ${dialogSize#*,})))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the dialog at $dialogAt is not centred on the main window at $mainAt"
   log "read-only edits; no maximise box; centred on the main window"
-  [ "$(cut -d'|' -f7 <<<"$main")" = 0 ] || fail "the main window is not disabled"
+  eventually "the main window's enabled flag" 0 main_enabled_now
 
   # The edits in the scroll-bar colour, focused or not; their text can be copied.
   local scrollbar
   scrollbar=$(probe syscolor 0)
   [ "$scrollbar" = C0DCA0 ] || fail "the prefix's scroll-bar colour is $scrollbar"
-  [ "$(colour_in 7,124,104,24 45)" = "$scrollbar" ] || fail "edit colour $(colour_in 7,124,104,24 45), not $scrollbar"
+  eventually "the edit's colour" "$scrollbar" colour_in 7,124,104,24 45
   local x y
   read -r x y <<<"$(centre_of 7,124,104,24)"
   xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
   press ctrl+c
-  [ "$(colour_in 7,124,104,24 45)" = "$scrollbar" ] || fail "focused edit colour $(colour_in 7,124,104,24 45)"
-  [ "$(probe clipboard)" = R000000000001 ] || fail "copied \"$(probe clipboard)\""
+  # The copied text shows that the clicks have arrived and the edit has the focus.
+  eventually "the clipboard" R000000000001 probe clipboard
+  eventually "the focused edit's colour" "$scrollbar" colour_in 7,124,104,24 45
   log "edit text selected and copied; edits in the scroll-bar colour $scrollbar, focused or not"
 
   # The links: in the highlight colour, purple once opened.
@@ -674,49 +737,41 @@ scenario_help_dialog() {
   highlight=$(probe syscolor 13)
   web=$(rect_of www.example.org/keyvane)
   mail=$(rect_of author@example.org)
-  link_colours "$web" | grep -qx "$highlight" || fail "the web link is not in the highlight colour $highlight"
+  eventually "the web link's colour (the highlight)" "$highlight" drawn_in "$web" "$highlight"
   link_colours "$web" | grep -qx 800080 && fail "the web link is purple before it was opened"
   click_rect "$web"
-  local waited=0
-  until [ -s "$URL_LOG" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 300 ] || fail "the web link opened nothing"
-  done
-  [ "$(head -1 "$URL_LOG")" = "https://www.example.org/keyvane" ] || fail "the web link opened $(head -1 "$URL_LOG")"
+  eventually "the address the web link opened" "https://www.example.org/keyvane" sed -n 1p "$URL_LOG"
   # The recorder may write its log before the label has repainted.
-  waited=0
-  until link_colours "$web" | grep -qx 800080; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 100 ] || fail "the opened web link did not turn purple"
-  done
+  eventually "the opened web link's colour (purple)" 800080 drawn_in "$web" 800080
   log "web link handed to the shell as $(head -1 "$URL_LOG"), then purple"
-  click_rect "$mail"
-  waited=0
-  until [ "$(wc -l <"$URL_LOG")" -ge 2 ]; do
+  # The handler's process takes the foreground and leaves none when it ends, a moment after
+  # it has written the log; a click on the dialog then is sometimes lost. Let it end, then
+  # make the dialog the foreground again with a click on a plain label.
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [ "$(probe foreground)" = "THelpSupport|Help / Support" ] || break
     sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 300 ] || fail "the mail link opened nothing"
   done
-  [ "$(sed -n 2p "$URL_LOG")" = "MailTo:author@example.org" ] || fail "the mail link opened $(sed -n 2p "$URL_LOG")"
+  click_rect "$(rect_of "Author: Alex Example")"
+  eventually "the foreground window" "THelpSupport|Help / Support" probe foreground
+  click_rect "$mail"
+  eventually "the address the mail link opened" "MailTo:author@example.org" sed -n 2p "$URL_LOG"
   log "mail link handed to the shell as $(sed -n 2p "$URL_LOG")"
 
   # OK hides the dialog and enables the main window again.
   wait_window class=THelpSupport
   click_rect 88,287,65,19
   probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the dialog"
-  wait_window class=TForm1
-  [ "$(head -1 <<<"$dump" | cut -d'|' -f7)" = 1 ] || fail "the main window stays disabled"
-  [ "$(probe count class=THelpSupport)" = 1 ] || fail "the hidden dialog was not kept"
+  main_window_ready
+  eventually "the number of help dialogs (the hidden one kept)" 1 probe count class=THelpSupport
   # A second click makes a second dialog.
   click_rect 20,70,104,16
   wait_window class=THelpSupport
-  [ "$(probe count class=THelpSupport)" = 2 ] || fail "no new dialog on the second click"
+  eventually "the number of help dialogs after the second click" 2 probe count class=THelpSupport
   click_rect 88,287,65,19
   probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the second dialog"
   log "a new dialog per click, hidden on OK"
-  wait_window class=TForm1
+  main_window_ready
   click_rect 124,70,104,16
   expect_exit 0
 }
@@ -731,14 +786,18 @@ scenario_altgr() {
   wait_window class=TForm1
   click_rect 213,32,120,16
   wait_window class=TForm1
+  # SendInput does not queue behind the click, which comes through the X server: the
+  # capture must be armed first.
+  eventually "entry 2 before the pair" "???" caption_now 213,32,120,16
   probe altgr >/dev/null || fail "SendInput"
   wait_window class=TForm1
   local rightAlt ctrl
   rightAlt=$(key_name 0x01380001)
   ctrl=$(key_name 0x001D0001)
-  [ "$(caption_at 213,32,120,16)" = "$rightAlt" ] || fail "entry 2 shows \"$(caption_at 213,32,120,16)\", not \"$rightAlt\""
-  # The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl.
-  [ "$(caption_at 213,16,120,16)" = "$ctrl" ] || fail "entry 1 shows \"$(caption_at 213,16,120,16)\", not \"$ctrl\""
+  eventually "entry 2" "$rightAlt" caption_now 213,32,120,16
+  # The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl. (It came before the
+  # right Alt, so it has been handled once entry 2 shows the right Alt.)
+  eventually "entry 1" "$ctrl" caption_now 213,16,120,16
   log "the pair gave entry 2 \"$rightAlt\"; entry 1 keeps \"$ctrl\""
   click_rect 228,70,104,16
   close_message_box "Success!!!"
