@@ -16,6 +16,8 @@ class FakeOpenFile final : public OpenFile {
     }
     FakeOpenFile(const FakeOpenFile&) = delete;
     FakeOpenFile& operator=(const FakeOpenFile&) = delete;
+    FakeOpenFile(FakeOpenFile&&) = delete;
+    FakeOpenFile& operator=(FakeOpenFile&&) = delete;
     ~FakeOpenFile() override
     {
         system_.held_[path_] = false;
