@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -41,5 +42,9 @@ class ConfigurationError final : public KeyvaneError {
     using KeyvaneError::KeyvaneError;
     [[nodiscard]] const char* kindName() const noexcept override { return "ConfigurationError"; }
 };
+
+// The class an error shows in the fatal-error box: a Keyvane error's kindName(), the
+// type's own name for any other.
+[[nodiscard]] std::string errorClassName(const std::exception& error);
 
 } // namespace keyvane

@@ -2,6 +2,8 @@
 
 #include "core/Configuration.h"
 
+#include <cstdio>
+
 namespace keyvane {
 
 UserMessage iniFileNotFoundMessage()
@@ -17,6 +19,18 @@ UserMessage writeRefusedMessage()
 UserMessage writeDoneMessage()
 {
     return {"Successfully writed. Play the Game!!!", "Success!!!", MessageIcon::Information};
+}
+
+UserMessage fatalErrorMessage(std::string_view className, std::string_view moduleName,
+                              std::optional<std::uint32_t> codeAddress, std::string_view errorText)
+{
+    std::string text = "Exception " + std::string(className) + " in module " + std::string(moduleName);
+    if (codeAddress) {
+        char address[16] = {};
+        std::snprintf(address, sizeof address, " at %08X", static_cast<unsigned>(*codeAddress));
+        text += address;
+    }
+    return {text + ".\n" + errorBoxMessage(errorText).text, "Application Error", MessageIcon::Error};
 }
 
 UserMessage errorBoxMessage(std::string_view errorText)

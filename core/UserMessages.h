@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ struct UserMessage {
 [[nodiscard]] UserMessage iniFileNotFoundMessage();
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
+
+// The fatal-error box of an error that ends the program before its window runs: the
+// error's class, the module and, where the platform can tell, the code address of the
+// throw (relative to the module), then the message as the error box shows it.
+[[nodiscard]] UserMessage fatalErrorMessage(std::string_view className, std::string_view moduleName,
+                                            std::optional<std::uint32_t> codeAddress, std::string_view errorText);
 
 // The application's error box for an error raised while the program runs: the message
 // ends in a "." unless its last character sorts at or below ".".

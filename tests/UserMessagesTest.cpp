@@ -1,6 +1,9 @@
 #include "core/UserMessages.h"
+#include "core/Errors.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace keyvane {
 namespace {
@@ -38,6 +41,27 @@ TEST(UserMessages, ErrorBoxAddsAFullStopAfterCharactersAboveIt)
         EXPECT_EQ(box.caption, "Keyvane");
         EXPECT_EQ(box.icon, MessageIcon::Error);
     }
+}
+
+TEST(UserMessages, FatalErrorBoxNamesClassModuleAddressAndMessage)
+{
+    const auto box =
+        fatalErrorMessage("ConversionError", "Keyvane.exe", 0x1A2B3u, "'$xyz' is not a valid integer value");
+    EXPECT_EQ(box.text,
+              "Exception ConversionError in module Keyvane.exe at 0001A2B3.\n'$xyz' is not a valid integer value.");
+    EXPECT_EQ(box.caption, "Application Error");
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+    // Without an address where the platform cannot tell it; the "." rule of the error boxes.
+    EXPECT_EQ(fatalErrorMessage("FileOpenError", "keyvane", std::nullopt, "Cannot open file. Access denied.").text,
+              "Exception FileOpenError in module keyvane.\nCannot open file. Access denied.");
+}
+
+TEST(UserMessages, ErrorClassNames)
+{
+    EXPECT_EQ(errorClassName(ConversionError("x")), "ConversionError");
+    EXPECT_EQ(errorClassName(ConfigurationError("x")), "ConfigurationError");
+    EXPECT_EQ(errorClassName(FileOpenError("x")), "FileOpenError");
+    EXPECT_NE(errorClassName(std::out_of_range("x")).find("std::out_of_range"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/qt/HelpDialog.h"
 
+#include "help/HelpLinks.h"
 #include "help/MakerDetails.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/LinkLabel.h"
@@ -76,11 +77,10 @@ HelpDialog::HelpDialog(QWidget* parent, const LinkOpener& openLink)
     auto* contact = place<QGroupBox>(this, "GroupBox1", {7, 33, 234, 59}, QStringLiteral("Contact Info: "));
     const QString email = text(help::AuthorEmail);
     const QString web = text(help::AuthorWebAddress);
-    fitToText(place<LinkLabel>(contact, "RzURLLabel1", {11, 14, 84, 13}, email, QUrl(QStringLiteral("mailto:") + email),
-                               openLink));
-    // The address is shown without a scheme; without one it would be taken for a path.
-    fitToText(place<LinkLabel>(contact, "RzURLLabel2", {11, 33, 103, 13}, web, QUrl(QStringLiteral("https://") + web),
-                               openLink));
+    fitToText(place<LinkLabel>(contact, "RzURLLabel1", {11, 14, 84, 13}, email,
+                               QUrl(text(help::mailLink(help::AuthorEmail))), openLink));
+    fitToText(place<LinkLabel>(contact, "RzURLLabel2", {11, 33, 103, 13}, web,
+                               QUrl(text(help::webLink(help::AuthorWebAddress))), openLink));
 
     auto* support =
         place<QGroupBox>(this, "GroupBox2", {7, 98, 234, 182}, QStringLiteral("Financially support of Author: "));

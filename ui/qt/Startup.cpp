@@ -24,13 +24,6 @@ std::string moduleName()
 
 } // namespace
 
-UserMessage fatalErrorMessage(std::string_view errorKind, std::string_view module, std::string_view errorText)
-{
-    return {"Exception " + std::string(errorKind) + " in module " + std::string(module) + ".\n" +
-                errorBoxMessage(errorText).text,
-            "Application Error", MessageIcon::Error};
-}
-
 int runKeyvane(Services& services)
 {
     BindingTable table(services.files, services.keyNames);
@@ -49,11 +42,10 @@ int runKeyvane(Services& services)
             return 0;
         }
         window.RunModule(configuration, targetFileName);
-    } catch (const KeyvaneError& error) {
-        services.dialogs.showMessage(nullptr, fatalErrorMessage(error.kindName(), moduleName(), error.what()));
-        return FatalExitCode;
     } catch (const std::exception& error) {
-        services.dialogs.showMessage(nullptr, fatalErrorMessage("std::exception", moduleName(), error.what()));
+        // A C++ exception carries no code address to show.
+        services.dialogs.showMessage(
+            nullptr, fatalErrorMessage(errorClassName(error), moduleName(), std::nullopt, error.what()));
         return FatalExitCode;
     }
     window.show();

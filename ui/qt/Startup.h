@@ -24,8 +24,4 @@ struct Services {
 // the main window and its event loop. Returns the exit code.
 [[nodiscard]] int runKeyvane(Services& services);
 
-// The box for an error that ends the program before the window opens.
-[[nodiscard]] UserMessage fatalErrorMessage(std::string_view errorKind, std::string_view module,
-                                            std::string_view errorText);
-
 } // namespace keyvane::qt

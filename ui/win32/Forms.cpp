@@ -1,9 +1,9 @@
 #include "ui/win32/Forms.h"
 
 #include "ui/win32/Controls.h"
-#include "ui/win32/ErrorText.h"
 #include "ui/win32/ThrowSite.h"
 
+#include "core/Errors.h"
 #include "core/UserMessages.h"
 
 #include <commctrl.h>
@@ -207,8 +207,8 @@ void ShowFatalException(const std::exception& error)
     const auto base = reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr));
     const auto thrownAt = reinterpret_cast<std::uintptr_t>(lastThrowAddress());
     const std::uint32_t address = thrownAt > base ? static_cast<std::uint32_t>(thrownAt - base) : 0;
-    const std::string text = fatalErrorText(errorClassName(error), moduleBaseName(), address, error.what());
-    ::MessageBoxA(nullptr, text.c_str(), std::string(FatalErrorCaption).c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+    const UserMessage box = fatalErrorMessage(errorClassName(error), moduleBaseName(), address, error.what());
+    ::MessageBoxA(nullptr, box.text.c_str(), box.caption.c_str(), MB_OK | static_cast<UINT>(box.icon) | MB_TASKMODAL);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "ui/win32/HelpSupport.h"
 #include "ui/win32/DeviceContext.h"
 
-#include "ui/win32/HelpLinks.h"
+#include "help/HelpLinks.h"
 
 #include "help/MakerDetails.h"
 
@@ -69,12 +69,12 @@ THelpSupport::THelpSupport() : TForm("THelpSupport")
     RzURLLabel1 = Create<TRzURLLabel>(GroupBox1->Handle());
     RzURLLabel1->SetBounds(11, 14, 84, 13);
     RzURLLabel1->SetCaption(text(help::AuthorEmail));
-    RzURLLabel1->URL = mailLink(help::AuthorEmail);
+    RzURLLabel1->URL = help::mailLink(help::AuthorEmail);
 
     RzURLLabel2 = Create<TRzURLLabel>(GroupBox1->Handle());
     RzURLLabel2->SetBounds(11, 33, 103, 13);
     RzURLLabel2->SetCaption(text(help::AuthorWebAddress));
-    RzURLLabel2->URL = webLink(help::AuthorWebAddress);
+    RzURLLabel2->URL = help::webLink(help::AuthorWebAddress);
 
     GroupBox2 = Create<TGroupBox>();
     GroupBox2->SetBounds(7, 98, 234, 182);

@@ -1,9 +1,5 @@
-#include "ui/win32/ErrorText.h"
-
 #include "core/Errors.h"
-#include "core/UserMessages.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -12,16 +8,7 @@
 #define KEYVANE_HAS_CXXABI 1
 #endif
 
-namespace keyvane::win32 {
-
-std::string fatalErrorText(std::string_view className, std::string_view moduleName, std::uint32_t codeAddress,
-                           std::string_view message)
-{
-    char address[9] = {};
-    std::snprintf(address, sizeof address, "%08X", static_cast<unsigned>(codeAddress));
-    return "Exception " + std::string(className) + " in module " + std::string(moduleName) + " at " + address +
-           ".\n" + errorBoxMessage(message).text;
-}
+namespace keyvane {
 
 std::string errorClassName(const std::exception& error)
 {
@@ -32,7 +19,7 @@ std::string errorClassName(const std::exception& error)
 #ifdef KEYVANE_HAS_CXXABI
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                                 &std::free);
+                                                                &std::free);
     if (status == 0 && demangled) {
         return demangled.get();
     }
@@ -40,4 +27,4 @@ std::string errorClassName(const std::exception& error)
     return name; // MSVC's names are readable as they are ("class std::out_of_range")
 }
 
-} // namespace keyvane::win32
+} // namespace keyvane

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace keyvane::win32 {
+namespace keyvane::help {
 
 // What the help dialog's links hand to the shell. The e-mail link keeps its "MailTo:"
 // form. The web address is shown without a scheme, but opened as an explicit https://
@@ -12,4 +12,4 @@ namespace keyvane::win32 {
 [[nodiscard]] std::string mailLink(std::string_view address);
 [[nodiscard]] std::string webLink(std::string_view webAddress);
 
-} // namespace keyvane::win32
+} // namespace keyvane::help

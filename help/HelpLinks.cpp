@@ -1,15 +1,14 @@
-#include "ui/win32/HelpLinks.h"
+#include "help/HelpLinks.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace keyvane::win32 {
+namespace keyvane::help {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -29,4 +28,4 @@ std::string webLink(std::string_view webAddress)
     return "https://" + std::string(webAddress);
 }
 
-} // namespace keyvane::win32
+} // namespace keyvane::help
