@@ -448,6 +448,14 @@ buttons_enabled_now() {
   echo "${flags% }"
 }
 
+# Keyvane on the three rows, with the open dialog answered and the main window up.
+open_three_rows() {
+  three_rows
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+}
+
 expect_all_buttons() {
   eventually "the buttons' enabled flags" "$(printf '%s %s %s %s %s %s' "$1" "$1" "$1" "$1" "$1" "$1")" buttons_enabled_now
 }
@@ -456,10 +464,7 @@ expect_all_buttons() {
 # that changes exactly the expected bytes, with the success box.
 scenario_edit_cycle() {
   start_xvfb edit_cycle
-  three_rows
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
+  open_three_rows
 
   # Click entry 2's key button: "???" on lime, every button disabled.
   click_rect 213,32,120,16
@@ -518,10 +523,7 @@ scenario_edit_cycle() {
 # Cancel after a capture writes nothing.
 scenario_cancel() {
   start_xvfb cancel
-  three_rows
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
+  open_three_rows
   click_rect 213,16,120,16
   press z
   wait_window class=TForm1
@@ -620,10 +622,7 @@ scenario_load_errors() {
 # "Keyvane", and the program goes on.
 scenario_write_error() {
   start_xvfb write_error
-  three_rows
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
+  open_three_rows
   # Another program holds the file open (the game, say): the exclusive open fails.
   hold_target
   click_rect 228,70,104,16
@@ -780,10 +779,7 @@ scenario_help_dialog() {
 # time. The capture takes the right Alt.
 scenario_altgr() {
   start_xvfb altgr
-  three_rows
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
+  open_three_rows
   click_rect 213,32,120,16
   wait_window class=TForm1
   # SendInput does not queue behind the click, which comes through the X server: the
