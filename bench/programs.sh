@@ -12,31 +12,44 @@ pairs=${1:-21}
 [[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/programs.sh [PAIRS]" >&2; exit 2; }
 
 # The probe's X headers, which the programs do not need.
-scripts/install-deps.sh libx11-dev libxtst-dev
+scripts/install-deps.sh --tests libx11-dev libxtst-dev
+
+# The Windows widths this machine can run: 64-bit always, 32-bit where 32-bit code runs.
+widths=(64)
+if reason=$(scripts/can-run-32bit.sh); then
+  widths+=(32)
+else
+  echo "The 32-bit Keyvane.exe is not measured: $reason."
+fi
 
 # The programs as their own presets build them; the smallest programs and the probe in
-# bench trees, the Windows one with the same toolchain and build type as Keyvane.exe.
+# bench trees, the Windows ones with the same toolchain and build type as Keyvane.exe.
 [ -f build/native/CMakeCache.txt ] || cmake --preset native >/dev/null
-[ -f build/win32/CMakeCache.txt ] || cmake --preset win32 >/dev/null
 [ -f build/bench/CMakeCache.txt ] || cmake --preset bench >/dev/null
-[ -f build/bench-win32/CMakeCache.txt ] ||
-  cmake --preset win32 -B build/bench-win32 -DKEYVANE_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/native --target keyvane -j 2
-cmake --build build/win32 --target Keyvane -j 2
 cmake --build build/bench --target startup_probe minimal_qt_window -j 2
-cmake --build build/bench-win32 --target minimal_win32_window -j 2
+for width in "${widths[@]}"; do
+  [ -f "build/win$width/CMakeCache.txt" ] || cmake --preset "win$width" >/dev/null
+  [ -f "build/bench-win$width/CMakeCache.txt" ] ||
+    cmake --preset "win$width" -B "build/bench-win$width" -DKEYVANE_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "build/win$width" --target Keyvane -j 2
+  cmake --build "build/bench-win$width" --target minimal_win32_window -j 2
+done
 
 probe=$root/build/bench/bench/startup_probe
 linux_program=$root/build/native/ui/qt/keyvane
 linux_minimal=$root/build/bench/bench/minimal_qt_window
-windows_program=$root/build/win32/ui/win32/Keyvane.exe
-windows_minimal=$root/build/bench-win32/bench/minimal_win32_window.exe
+windows_program() { echo "$root/build/win$1/ui/win32/Keyvane.exe"; }
+windows_minimal() { echo "$root/build/bench-win$1/bench/minimal_win32_window.exe"; }
+# Wine's loader of each width, by its path: Debian's `wine` picks the 32-bit one when it is there.
+wine_loader() { if [ "$1" = 64 ]; then echo /usr/lib/wine/wine64; else echo /usr/lib/wine/wine; fi; }
+wineserver=/usr/lib/wine/wineserver
 
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
   if [ -d "$work/wineprefix" ]; then
-    WINEPREFIX="$work/wineprefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$work/wineprefix" "$wineserver" -k 2>/dev/null || true
   fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -61,9 +74,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # it does on a desktop where Wine runs, so that no start pays for the server's.
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
 mkdir "$WINEPREFIX"
-wineserver -p
+"$wineserver" -p
 echo "Making a Wine prefix (about 10 s)"
-timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; exit 1; }
+WINELOADER=$(wine_loader 64) timeout 180 "$(wine_loader 64)" wineboot.exe -i >/dev/null 2>&1 ||
+  { echo "wineboot failed" >&2; exit 1; }
 
 # All four programs start in a copy of the demo and are given its target file.
 mkdir "$work/demo"
@@ -99,9 +113,9 @@ median_ratio() {
 # Starts the program and the smallest program in turn, taking turns at going first, so
 # that drift in the machine's speed falls on both alike.
 measure() {
-  local name=$1 program=$2 minimal=$3
+  local name=$1 program=$2 minimal=$3 loader=${4:-}
   local -a launcher=()
-  [[ "$program" == *.exe ]] && launcher=(wine)
+  [ -n "$loader" ] && launcher=(env "WINELOADER=$loader" "$loader")
   echo "Starting the $name program and its smallest program, $pairs times each"
   local i
   for i in 1 2; do
@@ -120,7 +134,9 @@ measure() {
 }
 
 measure linux "$linux_program" "$linux_minimal"
-measure windows "$windows_program" "$windows_minimal"
+for width in "${widths[@]}"; do
+  measure "windows$width" "$(windows_program "$width")" "$(windows_minimal "$width")" "$(wine_loader "$width")"
+done
 
 missed=0
 verdict() { # ratio-or-value limit
@@ -130,9 +146,11 @@ verdict() { # ratio-or-value limit
 echo
 row() { printf '%-46s %10s %10s %6s  %s\n' "$@"; }
 row "Figure (median of $pairs starts)" "Program" "Smallest" "Ratio" "Target"
-for name in linux windows; do
+names=(linux)
+for width in "${widths[@]}"; do names+=("windows$width"); done
+for name in "${names[@]}"; do
   label="Linux program (Xvfb)"
-  [ "$name" = windows ] && label="Keyvane.exe (Wine)"
+  [ "$name" != linux ] && label="Keyvane.exe, ${name#windows}-bit (Wine)"
   dialog_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 1)
   window_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 2)
   row "$label, start-up to the dialog" "$(median "$work/$name-program" 1) ms" \
@@ -141,36 +159,28 @@ for name in linux windows; do
     "$(median "$work/$name-minimal" 2) ms" "$window_ratio" "<= 1.2, $(verdict "$window_ratio" 1.2)"
 done
 
-size=$(stat -c %s "$windows_program")
-size_kib=$(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }')
-row "Size of Keyvane.exe" "$size_kib KiB" "" "" "<= 512 KiB, $(verdict "$size" 524288)"
-
-# Only DLLs that every Windows has may be imported.
-system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll
-  shell32.dll shlwapi.dll user32.dll uxtheme.dll version.dll winmm.dll ws2_32.dll "
-imports=$(i686-w64-mingw32-objdump -p "$windows_program" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' |
-  sort -u | tr '\n' ' ')
-imports=${imports% }
-foreign=""
-for dll in $imports; do
-  [[ "$system_dlls" == *" $dll "* ]] || foreign+=" $dll"
+# Size (at most 512 KiB), format and imports (system DLLs only), as the test command checks them.
+for width in "${widths[@]}"; do
+  format=PE32+ triple=x86_64-w64-mingw32
+  [ "$width" = 32 ] && format=PE32 triple=i686-w64-mingw32
+  echo "Keyvane.exe, $width-bit:"
+  tests/win32/check-exe.sh "$(windows_program "$width")" "$format" "$triple-objdump" 2>&1 | sed 's/^/  /' ||
+    missed=1
 done
-if [ -z "$foreign" ]; then
-  echo "Keyvane.exe imports $imports: all the system's, met"
-else
-  echo "Keyvane.exe imports $imports; not the system's:$foreign: MISSED"
-  missed=1
-fi
 
 # The memory is that of the started process: each window must say it belongs to it.
-for name in linux-program linux-minimal windows-program windows-minimal; do
-  if grep -qv ' 1$' "$work/$name"; then
-    echo "In some starts of $name the window belonged to another process: its memory is not the program's"
-    missed=1
-  fi
+for name in "${names[@]}"; do
+  for kind in program minimal; do
+    if grep -qv ' 1$' "$work/$name-$kind"; then
+      echo "In some starts of $name-$kind the window belonged to another process: its memory is not the program's"
+      missed=1
+    fi
+  done
 done
 row "Peak memory, Linux program" "$(median "$work/linux-program" 3 | cut -d. -f1) KiB" \
   "$(median "$work/linux-minimal" 3 | cut -d. -f1) KiB" "" "reported"
-row "Peak memory, Wine process of the exe" "$(median "$work/windows-program" 3 | cut -d. -f1) KiB" \
-  "$(median "$work/windows-minimal" 3 | cut -d. -f1) KiB" "" "reported"
+for width in "${widths[@]}"; do
+  row "Peak memory, Wine process of the $width-bit exe" "$(median "$work/windows$width-program" 3 | cut -d. -f1) KiB" \
+    "$(median "$work/windows$width-minimal" 3 | cut -d. -f1) KiB" "" "reported"
+done
 exit "$missed"

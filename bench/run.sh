@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Google Benchmark, and the X headers of the start-up probe, which the test command does not need.
-scripts/install-deps.sh libbenchmark-dev libx11-dev libxtst-dev
+# Google Benchmark and the X headers of the start-up probe, which the test command does not need;
+# the Windows toolchain and Wine for the programs.
+scripts/install-deps.sh --tests libbenchmark-dev libx11-dev libxtst-dev
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench

@@ -1,5 +1,6 @@
-# The zip for Windows users: Keyvane.exe, the README and the demo. `cpack` in the win32
-# build folder (or `cmake --build --preset win32 --target package`) makes it.
+# The zip for Windows users: Keyvane.exe, the README and the demo, one per Windows width.
+# `cpack` in the win64 or win32 build folder (or `cmake --build --preset win64 --target
+# package`) makes it.
 install(TARGETS Keyvane RUNTIME DESTINATION .)
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/examples/demo/" DESTINATION demo)
@@ -8,7 +9,11 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Keyvane)
 set(CPACK_PACKAGE_VENDOR Keyvane)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_FILE_NAME "Keyvane-${PROJECT_VERSION}-win32")
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CPACK_PACKAGE_FILE_NAME "Keyvane-${PROJECT_VERSION}-win64")
+else()
+  set(CPACK_PACKAGE_FILE_NAME "Keyvane-${PROJECT_VERSION}-win32")
+endif()
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_STRIP_FILES ON)

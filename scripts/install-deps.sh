@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Installs, on Debian, whatever the build and the tests need and the machine lacks.
-#   scripts/install-deps.sh [more packages]   (the fuzz and bench scripts name theirs)
+#   scripts/install-deps.sh                    the Linux program: build and run it
+#   scripts/install-deps.sh --tests [more]     and everything the test command needs
+#   scripts/install-deps.sh [more packages]    (the fuzz and bench scripts name theirs)
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  cmake g++ make libgtest-dev googletest
-  g++-mingw-w64-i686 wine wine32:i386
-  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool
-  "$@"
-)
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+with_i386=false
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  packages+=(
+    libgtest-dev googletest xvfb xauth xdotool
+    # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+  )
+  # Wine's 32-bit half only where 32-bit code can run at all: elsewhere it cannot start,
+  # and the i386 architecture would only slow every apt-get down.
+  if scripts/can-run-32bit.sh >/dev/null; then
+    packages+=(wine32:i386)
+    with_i386=true
+  fi
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,8 +33,9 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-# 32-bit Windows programs need Wine's i386 half.
-dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+if $with_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -q
 # With recommends, as on the machines the tests were proven on (Wine wants its fonts and GL).
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

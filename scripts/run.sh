@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Only what the Linux program needs: no test or Windows toolchain.
 scripts/install-deps.sh
-cmake --preset native >/dev/null
+cmake --preset native -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset native --target keyvane
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

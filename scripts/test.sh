@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian machine, builds both presets and runs every test.
+# Sets up everything on a fresh Debian machine, builds every preset and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
-for preset in native win32; do
-  cmake --preset "$preset"
+for preset in native win64 win32; do
+  cmake --preset "$preset" -DBUILD_TESTING=ON  # run.sh configures without the tests
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
 done
+ctest --preset native
+ctest --preset win64
+
+# The 32-bit Keyvane.exe runs wherever 32-bit code does; elsewhere only what needs no
+# running is checked.
+if reason=$(scripts/can-run-32bit.sh); then
+  ctest --preset win32
+else
+  ctest --preset win32-static
+  echo "The 32-bit Windows tests were not run: $reason, so Wine cannot start a 32-bit Keyvane.exe here."
+fi

@@ -9,12 +9,18 @@
 #   e2e.sh SCENARIO          run one scenario (see the functions scenario_* below)
 #
 # Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE (Unix paths of the two programs),
-# KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there).
+# KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there),
+# KEYVANE_WINE (Wine's loader of the programs' width: /usr/lib/wine/wine64 or .../wine).
 # Every wait is bounded, with room for a machine busy with other work (a wait that is
 # met costs nothing); each scenario ends its wine server and its Xvfb on every path.
 set -uo pipefail
 
-: "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${KEYVANE_E2E_ROOT:?}"
+: "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${KEYVANE_E2E_ROOT:?}" "${KEYVANE_WINE:?}"
+# The loader by its path, for Wine's own tools too: Debian's `wine`, `wineboot` and
+# `winepath` commands pick the 32-bit loader whenever it is installed.
+WINE=$KEYVANE_WINE
+WINESERVER=/usr/lib/wine/wineserver
+export WINELOADER=$WINE
 export WINEPREFIX="$KEYVANE_E2E_ROOT/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
@@ -29,7 +35,7 @@ fail() {
   exit 1
 }
 
-probe() { wine "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+probe() { "$WINE" "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
 
 # ---------------------------------------------------------------------------------------
 # The throw-away prefix
@@ -38,30 +44,30 @@ setup() {
   rm -rf "$KEYVANE_E2E_ROOT"
   mkdir -p "$KEYVANE_E2E_ROOT"
   log "creating WINEPREFIX $WINEPREFIX"
-  timeout 120 wineboot -i >/dev/null 2>&1 || fail "wineboot -i"
+  timeout 120 "$WINE" wineboot.exe -i >/dev/null 2>&1 || fail "wineboot -i"
   # The shell's handlers for web and mail links: kvprobe notes what it is handed, so a
   # click on a link opens no browser and the test sees the exact address.
   local recorder
-  recorder="\"$(winepath -w "$KVPROBE_EXE" 2>/dev/null)\" record \"$(winepath -w "$URL_LOG" 2>/dev/null)\" \"%1\""
+  recorder="\"$("$WINE" winepath.exe -w "$KVPROBE_EXE" 2>/dev/null)\" record \"$("$WINE" winepath.exe -w "$URL_LOG" 2>/dev/null)\" \"%1\""
   for scheme in https http mailto; do
-    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme" /ve /d "URL:$scheme" /f >/dev/null 2>&1
-    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme" /v "URL Protocol" /d "" /f >/dev/null 2>&1
-    timeout 60 wine reg add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve /d "$recorder" /f \
+    timeout 60 "$WINE" reg.exe add "HKLM\\Software\\Classes\\$scheme" /ve /d "URL:$scheme" /f >/dev/null 2>&1
+    timeout 60 "$WINE" reg.exe add "HKLM\\Software\\Classes\\$scheme" /v "URL Protocol" /d "" /f >/dev/null 2>&1
+    timeout 60 "$WINE" reg.exe add "HKLM\\Software\\Classes\\$scheme\\shell\\open\\command" /ve /d "$recorder" /f \
       >/dev/null 2>&1 || fail "registering the $scheme handler"
   done
   # A scroll-bar colour of its own, so that the help dialog's edits show that they take it
   # (by default it is white, as an edit is anyway).
-  timeout 60 wine reg add "HKCU\\Control Panel\\Colors" /v Scrollbar /d "192 220 160" /f >/dev/null 2>&1 ||
+  timeout 60 "$WINE" reg.exe add "HKCU\\Control Panel\\Colors" /v Scrollbar /d "192 220 160" /f >/dev/null 2>&1 ||
     fail "setting the scroll-bar colour"
-  wineserver -k 2>/dev/null
-  timeout 30 wineserver -w 2>/dev/null
+  "$WINESERVER" -k 2>/dev/null
+  timeout 30 "$WINESERVER" -w 2>/dev/null
   log "prefix ready"
 }
 
 cleanup() {
   if [ -d "$WINEPREFIX" ]; then
-    wineserver -k 2>/dev/null
-    timeout 30 wineserver -w 2>/dev/null
+    "$WINESERVER" -k 2>/dev/null
+    timeout 30 "$WINESERVER" -w 2>/dev/null
   fi
   rm -rf "$KEYVANE_E2E_ROOT"
 }
@@ -74,8 +80,8 @@ keyvane_pid=""
 work=""
 
 end_scenario() {
-  wineserver -k 2>/dev/null
-  timeout 20 wineserver -w 2>/dev/null
+  "$WINESERVER" -k 2>/dev/null
+  timeout 20 "$WINESERVER" -w 2>/dev/null
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -119,8 +125,8 @@ write_target() {
 # Another program (kvprobe) holds the target open with no sharing until $work/release exists.
 hold_target() {
   rm -f "$work/release" "$work/held"
-  wine "$KVPROBE_EXE" hold "$(winepath -w "$work/game/game.dat" 2>/dev/null)" \
-    "$(winepath -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
+  "$WINE" "$KVPROBE_EXE" hold "$("$WINE" winepath.exe -w "$work/game/game.dat" 2>/dev/null)" \
+    "$("$WINE" winepath.exe -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
   local waited=0
   until grep -q held "$work/held" 2>/dev/null; do
     sleep 0.1
@@ -133,7 +139,7 @@ start_keyvane() {
   rm -f "$work/exit"
   # The open dialog would start in the folder it last visited (another scenario's).
   probe forget-folders
-  (cd "$work/game" && wine "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  (cd "$work/game" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
   keyvane_pid=$!
 }
 
@@ -542,7 +548,7 @@ scenario_no_ini() {
   write_ini "Count=1"
   write_target 4
   rm -f "$work/exit"
-  (cd "$work/elsewhere" && wine "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  (cd "$work/elsewhere" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
   expect_message_box Error "File Keyvane.ini not found." none
   eventually "the number of dialogs (the box only)" 1 probe count "class=#32770"
   close_message_box Error
@@ -597,7 +603,7 @@ scenario_load_errors() {
   start_keyvane
   answer_dialog "Open file" game.dat
   local target
-  target=$(winepath -w "$work/game/game.dat" 2>/dev/null)
+  target=$("$WINE" winepath.exe -w "$work/game/game.dat" 2>/dev/null)
   expect_fatal_box ConfigurationError \
     "Entry 2 (\"Jump\") has the offset \$00000040, which lies outside \"$target\" (8 bytes)."
 
@@ -605,7 +611,7 @@ scenario_load_errors() {
   start_keyvane
   answer_dialog "Open file" game.dat
   local ini
-  ini=$(winepath -w "$work/game/Keyvane.ini" 2>/dev/null)
+  ini=$("$WINE" winepath.exe -w "$work/game/Keyvane.ini" 2>/dev/null)
   expect_fatal_box ConfigurationError \
     "\"Count\" in section [Settings] of \"$ini\" must be a number of bindings from 1 to 2000; it is \"ten\"."
 

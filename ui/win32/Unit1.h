@@ -19,7 +19,7 @@ public:
     TForm1();
 
     // Designed parts. XPManifest1 is the common-controls version 6 manifest in the
-    // program's resources (resources/win32/Keyvane.manifest).
+    // program's resources (resources/win32/Keyvane.manifest.in).
     TOpenDialog OpenDialog1;
     TButton* Button1 = nullptr; // cancel
     TButton* Button2 = nullptr; // write
