@@ -42,7 +42,7 @@ void Load(benchmark::State& state)
         [&] {
             BindingTable table(systemFileSystem(), systemKeyNames());
             table.load(Configuration(systemProfileReader(), ini), workspace().targetPath());
-            benchmark::DoNotOptimize(table.EntryCount());
+            benchmark::DoNotOptimize(table.entryCount());
         },
         [&] {
             for (const std::int32_t offset : offsets) {
@@ -66,13 +66,13 @@ void WriteBack(benchmark::State& state)
     BindingTable table(systemFileSystem(), systemKeyNames());
     table.load(Configuration(systemProfileReader(), workspace().iniPath(entriesOf(state))), workspace().targetPath());
     std::vector<char> keyBytes;
-    for (std::int32_t n = 1; n <= table.EntryCount(); ++n) {
-        keyBytes.push_back(static_cast<char>(Encode(table.entry(n).heldValue)));
+    for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
+        keyBytes.push_back(static_cast<char>(encodeKeyByte(table.entry(n).heldValue)));
     }
     PairedTiming::run(
         state,
         [&] {
-            if (table.Button2Click().outcome != WriteOutcome::Written) {
+            if (table.save().outcome != WriteOutcome::Written) {
                 fail("the write-back was refused");
             }
         },

@@ -66,9 +66,9 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
         if (keyByte.size() != 1) {
             throw ConfigurationError(outsideFileMessage(n, entry.label, offset, file->size(), targetFileName));
         }
-        const std::int32_t keyValue = Decode(static_cast<std::uint8_t>(keyByte[0]));
+        const std::int32_t keyValue = decodeKeyByte(static_cast<std::uint8_t>(keyByte[0]));
         entry.heldValue = keyValue + 1;
-        entry.caption = KeyName(keyNames_, keyValue);
+        entry.caption = keyName(keyNames_, keyValue);
         entries.push_back(std::move(entry));
         addresses.push_back(offset);
     }
@@ -79,7 +79,7 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
     captureIndex_ = -1;
 }
 
-void BindingTable::BtnClick(std::int32_t entryNumber)
+void BindingTable::startCapture(std::int32_t entryNumber)
 {
     if (!isEntry(entryNumber)) {
         throw std::out_of_range("no binding entry " + std::to_string(entryNumber));
@@ -90,22 +90,18 @@ void BindingTable::BtnClick(std::int32_t entryNumber)
     waiting.colour = StateColour::Lime;
 }
 
-void BindingTable::AppMessage(std::uint32_t message, std::int32_t lParam, bool& handled)
+void BindingTable::keyDown(std::int32_t keyValue)
 {
-    if (message != WM_KEYDOWN_ID && message != WM_SYSKEYDOWN_ID) {
-        return;
-    }
     std::string capturedName;
     if (isEntry(captureIndex_)) {
         BindingEntry& captured = entries_[static_cast<std::size_t>(captureIndex_)];
-        captured.heldValue = heldValueFromKeyDown(lParam);
-        capturedName = KeyName(keyNames_, captured.heldValue);
+        captured.heldValue = heldValueFromKeyDown(keyValue);
+        capturedName = keyName(keyNames_, captured.heldValue);
         captured.colour = StateColour::SkyBlue;
         captured.caption = capturedName;
-        handled = false;
     }
     // Also without a capture: the name is then empty and only unnamed entries go.
-    for (std::int32_t i = 1; i <= EntryCount(); ++i) {
+    for (std::int32_t i = 1; i <= entryCount(); ++i) {
         BindingEntry& other = entries_[static_cast<std::size_t>(i)];
         if (i != captureIndex_ && other.caption == capturedName) {
             other.caption = NoKeyCaption;
@@ -115,9 +111,9 @@ void BindingTable::AppMessage(std::uint32_t message, std::int32_t lParam, bool& 
     captureIndex_ = -1;
 }
 
-WriteResult BindingTable::Button2Click()
+WriteResult BindingTable::save()
 {
-    for (std::int32_t i = 1; i <= EntryCount(); ++i) {
+    for (std::int32_t i = 1; i <= entryCount(); ++i) {
         if (entries_[static_cast<std::size_t>(i)].caption == NoKeyCaption) {
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
@@ -131,7 +127,7 @@ void BindingTable::writeAllOrNothing(OpenFile& file) const
 {
     const std::int64_t size = file.size();
     std::string originals;
-    for (std::int32_t j = 1; j <= EntryCount(); ++j) {
+    for (std::int32_t j = 1; j <= entryCount(); ++j) {
         const std::int32_t offset = keyAddresses_[static_cast<std::size_t>(j)];
         if (offset < 0 || offset >= size) {
             const auto& label = entries_[static_cast<std::size_t>(j)].label;
@@ -145,14 +141,14 @@ void BindingTable::writeAllOrNothing(OpenFile& file) const
         // In entry order, so of two entries sharing an offset the later one stays. Every
         // offset was checked against the size above, under the lock; asking the size again
         // for each byte cost more than the writes.
-        for (std::int32_t j = 1; j <= EntryCount(); ++j) {
-            const char keyByte = static_cast<char>(Encode(entries_[static_cast<std::size_t>(j)].heldValue));
+        for (std::int32_t j = 1; j <= entryCount(); ++j) {
+            const char keyByte = static_cast<char>(encodeKeyByte(entries_[static_cast<std::size_t>(j)].heldValue));
             file.writeAt(keyAddresses_[static_cast<std::size_t>(j)], std::span(&keyByte, 1));
         }
         file.flush();
     } catch (const KeyvaneError& writeError) {
         try {
-            for (std::int32_t j = EntryCount(); j >= 1; --j) {
+            for (std::int32_t j = entryCount(); j >= 1; --j) {
                 const auto index = static_cast<std::size_t>(j);
                 file.writeAt(keyAddresses_[index], std::span(&originals[index - 1], 1));
             }

@@ -13,9 +13,6 @@
 
 namespace keyvane {
 
-inline constexpr std::uint32_t WM_KEYDOWN_ID = 0x0100;
-inline constexpr std::uint32_t WM_SYSKEYDOWN_ID = 0x0104;
-
 inline constexpr std::string_view WaitingCaption = "???";
 inline constexpr std::string_view NoKeyCaption = "No Key";
 
@@ -60,30 +57,31 @@ class BindingTable {
     // left as it was.
     void load(const Configuration& configuration, std::string targetFileName);
 
-    // A click on entry n's key button: the capture for entry n starts.
-    void BtnClick(std::int32_t entryNumber);
+    // Entry n waits for a key: the capture starts.
+    void startCapture(std::int32_t entryNumber);
 
-    // Every message the application's loop takes. Acts on WM_KEYDOWN and WM_SYSKEYDOWN
-    // only; sets `handled` to false when it captures, so the key is never consumed.
-    void AppMessage(std::uint32_t message, std::int32_t lParam, bool& handled);
+    // A key went down, with its key value (system keys, pressed with Alt, alike). It ends
+    // a pending capture; the shell still hands the key on to its window as usual.
+    void keyDown(std::int32_t keyValue);
 
     // The write-back: refused while an entry shows "No Key"; otherwise every entry's byte
     // is written, all or nothing. A failure throws, with the file as it was.
-    [[nodiscard]] WriteResult Button2Click();
+    [[nodiscard]] WriteResult save();
 
-    [[nodiscard]] std::int32_t EntryCount() const noexcept { return static_cast<std::int32_t>(entries_.size()) - 1; }
-    [[nodiscard]] std::int32_t CaptureIndex() const noexcept { return captureIndex_; }
-    [[nodiscard]] const std::string& TargetFileName() const noexcept { return targetFileName_; }
+    [[nodiscard]] std::int32_t entryCount() const noexcept { return static_cast<std::int32_t>(entries_.size()) - 1; }
+    // The entry waiting for a key, or -1.
+    [[nodiscard]] std::int32_t captureIndex() const noexcept { return captureIndex_; }
+    [[nodiscard]] const std::string& targetFileName() const noexcept { return targetFileName_; }
     // Offsets of the key bytes, indexed from 1.
-    [[nodiscard]] const std::vector<std::int32_t>& KeyAddresses() const noexcept { return keyAddresses_; }
-    // Entry n, 1 <= n <= EntryCount.
+    [[nodiscard]] const std::vector<std::int32_t>& keyAddresses() const noexcept { return keyAddresses_; }
+    // Entry n, 1 <= n <= entryCount().
     [[nodiscard]] const BindingEntry& entry(std::int32_t n) const;
     // Every button of the window (key buttons, write, cancel, help) is enabled unless a
     // capture is pending.
     [[nodiscard]] bool buttonsEnabled() const noexcept { return captureIndex_ == -1; }
 
   private:
-    [[nodiscard]] bool isEntry(std::int32_t n) const noexcept { return n >= 1 && n <= EntryCount(); }
+    [[nodiscard]] bool isEntry(std::int32_t n) const noexcept { return n >= 1 && n <= entryCount(); }
     void writeAllOrNothing(OpenFile& file) const;
 
     FileSystem& files_;

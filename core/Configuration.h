@@ -24,7 +24,7 @@ class Configuration {
   public:
     Configuration(const ProfileReader& reader, std::string iniFilePath);
 
-    [[nodiscard]] const std::string& IniFilePath() const noexcept { return iniFilePath_; }
+    [[nodiscard]] const std::string& iniFilePath() const noexcept { return iniFilePath_; }
 
     [[nodiscard]] std::string text(std::string_view key, std::string_view fallback) const;
 

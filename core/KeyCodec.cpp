@@ -18,14 +18,14 @@ std::int32_t swapNumLockAndPause(std::int32_t keyValue) noexcept
 
 } // namespace
 
-std::int32_t Decode(std::uint8_t keyByte) noexcept
+std::int32_t decodeKeyByte(std::uint8_t keyByte) noexcept
 {
     const std::uint32_t extended = keyByte >> 7;
     const std::uint32_t scanCode = keyByte & 0x7Fu;
     return static_cast<std::int32_t>((extended << 24) | (scanCode << 16));
 }
 
-std::uint8_t Encode(std::int32_t heldValue) noexcept
+std::uint8_t encodeKeyByte(std::int32_t heldValue) noexcept
 {
     const std::uint32_t keyValue = static_cast<std::uint32_t>(heldValue) - 1u;
     const std::uint32_t scanCode = (keyValue >> 16) & 0xFFu;
@@ -38,7 +38,7 @@ std::int32_t heldValueFromKeyDown(std::int32_t lParam) noexcept
     return swapNumLockAndPause(lParam);
 }
 
-std::string KeyName(const KeyNameSource& names, std::int32_t keyValue)
+std::string keyName(const KeyNameSource& names, std::int32_t keyValue)
 {
     return names.keyName(swapNumLockAndPause(keyValue));
 }

@@ -7,8 +7,8 @@
 
 namespace keyvane {
 
-// The icon of a message box, as its flag.
-enum class MessageIcon : unsigned { None = 0x00, Error = 0x10, Warning = 0x30, Information = 0x40 };
+// The icon of a message box; each shell shows its own.
+enum class MessageIcon { None, Error, Warning, Information };
 
 // A message box with an OK button.
 struct UserMessage {

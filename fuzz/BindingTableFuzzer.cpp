@@ -152,8 +152,8 @@ class Run {
         model_ = Model{};
         for (const std::int64_t offset : configured_.offsets) {
             const auto keyByte = static_cast<std::uint8_t>(file_[static_cast<std::size_t>(offset)]);
-            const std::int32_t keyValue = keyvane::Decode(keyByte);
-            model_.entries.push_back({keyValue + 1, keyvane::KeyName(names(), keyValue), StateColour::Window});
+            const std::int32_t keyValue = keyvane::decodeKeyByte(keyByte);
+            model_.entries.push_back({keyValue + 1, keyvane::keyName(names(), keyValue), StateColour::Window});
             model_.offsets.push_back(static_cast<std::int32_t>(offset));
         }
     }
@@ -161,7 +161,7 @@ class Run {
     void click(std::int32_t n)
     {
         try {
-            table_.BtnClick(n);
+            table_.startCapture(n);
         } catch (const std::out_of_range&) {
             if (model_.isEntry(n)) {
                 failure("a click on entry " + std::to_string(n) + " was refused");
@@ -176,21 +176,14 @@ class Run {
         model_.entries[static_cast<std::size_t>(n)].colour = StateColour::Lime;
     }
 
-    void keyDown(std::uint32_t message, std::int32_t lParam)
+    void keyDown(std::int32_t lParam)
     {
-        bool handled = false;
-        table_.AppMessage(message, lParam, handled);
-        if (handled) {
-            failure("a message was consumed");
-        }
-        if (message != keyvane::WM_KEYDOWN_ID && message != keyvane::WM_SYSKEYDOWN_ID) {
-            return;
-        }
+        table_.keyDown(lParam);
         std::string name;
         if (model_.isEntry(model_.captureIndex)) {
             ModelEntry& captured = model_.entries[static_cast<std::size_t>(model_.captureIndex)];
             captured.heldValue = keyvane::heldValueFromKeyDown(lParam);
-            name = keyvane::KeyName(names(), captured.heldValue);
+            name = keyvane::keyName(names(), captured.heldValue);
             captured.caption = name;
             captured.colour = StateColour::SkyBlue;
         }
@@ -212,7 +205,7 @@ class Run {
         }
         keyvane::WriteResult result{};
         try {
-            result = table_.Button2Click();
+            result = table_.save();
         } catch (const keyvane::FileOpenError&) {
             if (model_.count() > 0) {
                 failure("the write-back of a loaded table could not open the file");
@@ -231,7 +224,7 @@ class Run {
         // In entry order: of two entries sharing an offset the later one's byte stays.
         for (std::int32_t j = 1; j <= model_.count(); ++j) {
             file_[static_cast<std::size_t>(model_.offsets[static_cast<std::size_t>(j)])] =
-                static_cast<char>(keyvane::Encode(model_.entries[static_cast<std::size_t>(j)].heldValue));
+                static_cast<char>(keyvane::encodeKeyByte(model_.entries[static_cast<std::size_t>(j)].heldValue));
         }
     }
 
@@ -244,9 +237,9 @@ class Run {
         if (now != file_) {
             failure(std::string("the file does not hold the expected bytes after ") + step);
         }
-        if (table_.EntryCount() != model_.count() || table_.CaptureIndex() != model_.captureIndex ||
+        if (table_.entryCount() != model_.count() || table_.captureIndex() != model_.captureIndex ||
             table_.buttonsEnabled() != (model_.captureIndex == -1) ||
-            (model_.count() > 0 && table_.KeyAddresses() != model_.offsets)) {
+            (model_.count() > 0 && table_.keyAddresses() != model_.offsets)) {
             failure(std::string("the table's state differs from the rules after ") + step);
         }
         for (std::int32_t n = 1; n <= model_.count(); ++n) {
@@ -281,20 +274,6 @@ std::int32_t anyKeyDownParameter(FuzzedDataProvider& input)
     return static_cast<std::int32_t>(flags | alt | (std::uint32_t{scanCode} << 16) | 1u);
 }
 
-std::uint32_t anyMessage(FuzzedDataProvider& input)
-{
-    switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-        return keyvane::WM_KEYDOWN_ID;
-    case 1:
-        return keyvane::WM_SYSKEYDOWN_ID;
-    case 2:
-        return 0x0101; // key up
-    default:
-        return input.ConsumeIntegral<std::uint32_t>();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -326,7 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 5:
         case 6:
         case 7:
-            run.keyDown(anyMessage(input), anyKeyDownParameter(input));
+            run.keyDown(anyKeyDownParameter(input));
             run.checkAfterStep("a message");
             break;
         default:

@@ -36,23 +36,18 @@ class BindingTableTest : public ::testing::Test {
 
     void load() { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }
 
-    void press(std::int32_t lParam, std::uint32_t message = WM_KEYDOWN_ID)
-    {
-        bool handled = false;
-        table.AppMessage(message, lParam, handled);
-        EXPECT_FALSE(handled) << "a key is never consumed";
-    }
+    void press(std::int32_t keyValue) { table.keyDown(keyValue); }
 
     void capture(std::int32_t entry, std::int32_t lParam)
     {
-        table.BtnClick(entry);
+        table.startCapture(entry);
         press(lParam);
     }
 
     [[nodiscard]] std::vector<std::string> captions() const
     {
         std::vector<std::string> all;
-        for (std::int32_t n = 1; n <= table.EntryCount(); ++n) {
+        for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
             all.push_back(table.entry(n).caption);
         }
         return all;
@@ -68,10 +63,10 @@ class BindingTableTest : public ::testing::Test {
 TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
 {
     load();
-    EXPECT_EQ(table.EntryCount(), 5);
-    EXPECT_EQ(table.CaptureIndex(), -1);
-    EXPECT_EQ(table.TargetFileName(), "game.dat");
-    EXPECT_EQ(table.KeyAddresses(), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10}));
+    EXPECT_EQ(table.entryCount(), 5);
+    EXPECT_EQ(table.captureIndex(), -1);
+    EXPECT_EQ(table.targetFileName(), "game.dat");
+    EXPECT_EQ(table.keyAddresses(), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10}));
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
     EXPECT_EQ(table.entry(1).label, "Forward");
     EXPECT_EQ(table.entry(1).heldValue, 0x00110001);
@@ -84,19 +79,14 @@ TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
 TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
 {
     load();
-    table.BtnClick(3);
-    EXPECT_EQ(table.CaptureIndex(), 3);
+    table.startCapture(3);
+    EXPECT_EQ(table.captureIndex(), 3);
     EXPECT_EQ(table.entry(3).caption, "???");
     EXPECT_EQ(table.entry(3).colour, StateColour::Lime);
     EXPECT_FALSE(table.buttonsEnabled());
 
-    bool handled = true;
-    table.AppMessage(0x0101 /* key up */, KeyDown(0x1D), handled);
-    table.AppMessage(0x0102 /* character */, KeyDown(0x1D), handled);
-    EXPECT_EQ(table.CaptureIndex(), 3) << "only key-downs end a capture";
-
     press(KeyDown(0x1D, true));
-    EXPECT_EQ(table.CaptureIndex(), -1);
+    EXPECT_EQ(table.captureIndex(), -1);
     EXPECT_TRUE(table.buttonsEnabled());
     EXPECT_EQ(table.entry(3).caption, "Right Ctrl");
     EXPECT_EQ(table.entry(3).colour, StateColour::SkyBlue);
@@ -106,8 +96,8 @@ TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
 TEST_F(BindingTableTest, SystemKeyDownsCaptureToo)
 {
     load();
-    table.BtnClick(1);
-    press(0x20380001, WM_SYSKEYDOWN_ID); // Alt
+    table.startCapture(1);
+    press(0x20380001); // Alt, as a system key
     EXPECT_EQ(table.entry(1).caption, "Alt");
     EXPECT_EQ(table.entry(1).heldValue, 0x20380001) << "held as delivered";
 }
@@ -163,7 +153,7 @@ TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
 {
     load();
     capture(1, KeyDown(0x1E));
-    const WriteResult result = table.Button2Click();
+    const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Refused);
     EXPECT_EQ(result.message.text, "You have \"No Key\". Write not possible!!!");
     EXPECT_EQ(result.message.caption, "Warning!!!");
@@ -177,7 +167,7 @@ TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
     capture(1, KeyDown(0x48, true)); // Up
     capture(5, 0x20380001);          // Alt, with the context bit
     capture(3, KeyDown(0x45, true)); // Num Lock as Windows reports it
-    const WriteResult result = table.Button2Click();
+    const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
     EXPECT_EQ(result.message.caption, "Success!!!");
@@ -194,7 +184,7 @@ TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
 TEST_F(BindingTableTest, UnchangedWriteRewritesTheSameBytes)
 {
     load();
-    EXPECT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(files.writes, 5);
 }
@@ -205,7 +195,7 @@ TEST_F(BindingTableTest, SharedOffsetKeepsTheLaterEntrysByte)
     load();
     capture(1, KeyDown(0x2C)); // Z
     capture(3, KeyDown(0x2D)); // X, at the same offset
-    ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][2], '\x2D');
 }
 
@@ -217,7 +207,7 @@ TEST_F(BindingTableTest, FailedWriteLeavesTheFileAsItWas)
     capture(3, KeyDown(0x2E));
     for (int failAt : {0, 1, 2, 4}) {
         files.failWriteAfter = files.writes + failAt;
-        EXPECT_THROW((void)table.Button2Click(), FileIoError) << "failing after " << failAt << " writes";
+        EXPECT_THROW((void)table.save(), FileIoError) << "failing after " << failAt << " writes";
         EXPECT_EQ(files.files["game.dat"], original) << "failing after " << failAt << " writes";
         EXPECT_EQ(files.openNow, 0);
     }
@@ -229,14 +219,14 @@ TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
     capture(1, KeyDown(0x2C));
     files.failFlushOnce = true;
     try {
-        (void)table.Button2Click();
+        (void)table.save();
         FAIL() << "no error";
     } catch (const FileIoError& error) {
         EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
     }
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(table.entry(1).caption, "Z") << "the table stays as it was, ready for another try";
-    EXPECT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    EXPECT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][2], '\x2C');
 }
 
@@ -246,7 +236,7 @@ TEST_F(BindingTableTest, FailedRestoreSaysTheFileMayBeDamaged)
     capture(1, KeyDown(0x2C));
     files.failFlush = true;
     try {
-        (void)table.Button2Click();
+        (void)table.save();
         FAIL() << "no error";
     } catch (const FileIoError& error) {
         EXPECT_NE(std::string(error.what()).find("may be damaged"), std::string::npos) << error.what();
@@ -257,10 +247,10 @@ TEST_F(BindingTableTest, WriteFailsCleanlyWhenTheFileIsHeldOrGone)
 {
     load();
     files.failOpen = true;
-    EXPECT_THROW((void)table.Button2Click(), FileOpenError);
+    EXPECT_THROW((void)table.save(), FileOpenError);
     files.failOpen = false;
     files.files.erase("game.dat");
-    EXPECT_THROW((void)table.Button2Click(), FileOpenError);
+    EXPECT_THROW((void)table.save(), FileOpenError);
     EXPECT_TRUE(files.files.find("game.dat") == files.files.end()) << "never created";
 }
 
@@ -270,7 +260,7 @@ TEST_F(BindingTableTest, WriteRefusesAFileThatShrankBelowAnOffset)
     files.files["game.dat"].resize(9);
     const std::string shrunk = files.files["game.dat"];
     try {
-        (void)table.Button2Click();
+        (void)table.save();
         FAIL() << "no error";
     } catch (const FileIoError& error) {
         EXPECT_NE(std::string(error.what()).find("Entry 5 (\"Jump\")"), std::string::npos) << error.what();
@@ -302,7 +292,7 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
         EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") + GetParam().shownOffset +
                                                  ", which lies outside \"game.dat\" (16 bytes).");
     }
-    EXPECT_EQ(table.EntryCount(), 0) << "a failed load leaves the table as it was";
+    EXPECT_EQ(table.entryCount(), 0) << "a failed load leaves the table as it was";
     EXPECT_EQ(files.openNow, 0);
 }
 
@@ -354,7 +344,7 @@ TEST(BindingTableLoad, LargestCountLoads)
     const UsKeyNames names;
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    EXPECT_EQ(table.EntryCount(), 2000);
+    EXPECT_EQ(table.entryCount(), 2000);
     EXPECT_EQ(table.entry(2000).caption, "Esc");
 }
 

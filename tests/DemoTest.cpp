@@ -14,10 +14,10 @@ TEST(Demo, LoadsTheTenControlsOfTheMadeUpGame)
 
     BindingTable table(systemFileSystem(), systemKeyNames());
     table.load(configuration, folder + "/controls.dat");
-    ASSERT_EQ(table.EntryCount(), 10);
+    ASSERT_EQ(table.entryCount(), 10);
     EXPECT_EQ(table.entry(1).label, "Move forward");
-    EXPECT_EQ(table.KeyAddresses()[10], 0x3A);
-    for (std::int32_t n = 1; n <= table.EntryCount(); ++n) {
+    EXPECT_EQ(table.keyAddresses()[10], 0x3A);
+    for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
         EXPECT_FALSE(table.entry(n).caption.empty()) << "entry " << n << " holds a named key";
     }
 }

@@ -10,19 +10,19 @@ TEST(KeyCodec, DecodeThenEncodeGivesBackEveryByte)
 {
     for (int b = 0; b < 256; ++b) {
         const auto keyByte = static_cast<std::uint8_t>(b);
-        const std::int32_t keyValue = Decode(keyByte);
+        const std::int32_t keyValue = decodeKeyByte(keyByte);
         EXPECT_EQ(keyValue & 0xFFFF, 0) << b;
         EXPECT_EQ((keyValue >> 16) & 0xFF, b & 0x7F) << b;
         EXPECT_EQ((keyValue >> 24) & 1, b >> 7) << b;
-        EXPECT_EQ(Encode(keyValue + 1), keyByte) << b;
+        EXPECT_EQ(encodeKeyByte(keyValue + 1), keyByte) << b;
     }
 }
 
 TEST(KeyCodec, DecodesTheExamples)
 {
-    EXPECT_EQ(Decode(0x1D), 0x001D0000);
-    EXPECT_EQ(Decode(0x9D), 0x011D0000);
-    EXPECT_EQ(Decode(0x00), 0);
+    EXPECT_EQ(decodeKeyByte(0x1D), 0x001D0000);
+    EXPECT_EQ(decodeKeyByte(0x9D), 0x011D0000);
+    EXPECT_EQ(decodeKeyByte(0x00), 0);
 }
 
 struct EncodeCase {
@@ -34,7 +34,7 @@ class EncodeAnyValue : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeAnyValue, KeepsScanCodeAndExtendedFlag)
 {
-    EXPECT_EQ(Encode(static_cast<std::int32_t>(GetParam().heldValue)), GetParam().expected)
+    EXPECT_EQ(encodeKeyByte(static_cast<std::int32_t>(GetParam().heldValue)), GetParam().expected)
         << std::hex << GetParam().heldValue;
 }
 
@@ -57,12 +57,12 @@ TEST(KeyCodec, NumLockAndPauseFollowTheKeyboard)
     // Windows delivers Num Lock with the extended flag and Pause without.
     const std::int32_t numLockDown = 0x01450001;
     const std::int32_t pauseDown = 0x00450001;
-    EXPECT_EQ(Encode(heldValueFromKeyDown(numLockDown)), 0x45);
-    EXPECT_EQ(Encode(heldValueFromKeyDown(pauseDown)), 0xC5);
-    EXPECT_EQ(KeyName(names, heldValueFromKeyDown(numLockDown)), "Num Lock");
-    EXPECT_EQ(KeyName(names, heldValueFromKeyDown(pauseDown)), "Pause");
-    EXPECT_EQ(KeyName(names, Decode(0x45)), "Num Lock");
-    EXPECT_EQ(KeyName(names, Decode(0xC5)), "Pause");
+    EXPECT_EQ(encodeKeyByte(heldValueFromKeyDown(numLockDown)), 0x45);
+    EXPECT_EQ(encodeKeyByte(heldValueFromKeyDown(pauseDown)), 0xC5);
+    EXPECT_EQ(keyName(names, heldValueFromKeyDown(numLockDown)), "Num Lock");
+    EXPECT_EQ(keyName(names, heldValueFromKeyDown(pauseDown)), "Pause");
+    EXPECT_EQ(keyName(names, decodeKeyByte(0x45)), "Num Lock");
+    EXPECT_EQ(keyName(names, decodeKeyByte(0xC5)), "Pause");
 }
 
 TEST(KeyCodec, OtherKeysPassUnchanged)
@@ -70,8 +70,8 @@ TEST(KeyCodec, OtherKeysPassUnchanged)
     const testing::UsKeyNames names;
     EXPECT_EQ(heldValueFromKeyDown(0x011D0001), 0x011D0001);
     EXPECT_EQ(heldValueFromKeyDown(0x201E0001), 0x201E0001);
-    EXPECT_EQ(KeyName(names, Decode(0x9D)), "Right Ctrl");
-    EXPECT_EQ(KeyName(names, Decode(0x1D)), "Ctrl");
+    EXPECT_EQ(keyName(names, decodeKeyByte(0x9D)), "Right Ctrl");
+    EXPECT_EQ(keyName(names, decodeKeyByte(0x1D)), "Ctrl");
 }
 
 } // namespace

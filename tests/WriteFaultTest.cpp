@@ -46,9 +46,8 @@ class WriteFault : public ::testing::Test {
     void changeKeys()
     {
         for (const auto& [entry, scanCode] : {std::pair{1, 0x2C}, std::pair{3, 0x2D}}) {
-            table.BtnClick(entry);
-            bool handled = false;
-            table.AppMessage(WM_KEYDOWN_ID, KeyDown(scanCode), handled);
+            table.startCapture(entry);
+            table.keyDown(KeyDown(scanCode));
         }
     }
 
@@ -56,7 +55,7 @@ class WriteFault : public ::testing::Test {
     template <typename Error> std::string expectWriteFails()
     {
         try {
-            (void)table.Button2Click();
+            (void)table.save();
         } catch (const Error& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("game.dat"), std::string::npos) << message;
@@ -76,7 +75,7 @@ class WriteFault : public ::testing::Test {
         std::error_code ignored;
         fs::remove_all(target, ignored);
         (void)folder.write("game.dat", original);
-        ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+        ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
         EXPECT_EQ(readWholeFile(target), changed);
     }
 
@@ -132,7 +131,7 @@ TEST_P(TargetChangedBeforeWrite, FailsCleanlyAndLeavesItAsFound)
     }
     GetParam().expectUntouched(target, original);
     EXPECT_EQ(files.writes, 0);
-    EXPECT_EQ(table.CaptureIndex(), -1) << "the table stays as it was";
+    EXPECT_EQ(table.captureIndex(), -1) << "the table stays as it was";
     expectWriteSucceedsOnceRepaired();
 }
 
@@ -181,7 +180,7 @@ TEST_F(WriteFault, FileHeldByAnotherProcessAtLoadAndAtWrite)
         } catch (const FileOpenError& error) {
             EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"", 0), 0u) << error.what();
         }
-        EXPECT_EQ(table.EntryCount(), 0) << "a failed load leaves the table empty";
+        EXPECT_EQ(table.entryCount(), 0) << "a failed load leaves the table empty";
     }
     load();
     changeKeys();
@@ -190,7 +189,7 @@ TEST_F(WriteFault, FileHeldByAnotherProcessAtLoadAndAtWrite)
         (void)expectWriteFails<FileOpenError>();
     }
     EXPECT_EQ(readWholeFile(target), original);
-    ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(readWholeFile(target), changed);
 }
 
@@ -201,7 +200,7 @@ TEST_F(WriteFault, WriteBackTouchesTheFileOnlyAsNeeded)
     load();
     changeKeys();
     files = FaultInjectingFileSystem{};
-    ASSERT_EQ(table.Button2Click().outcome, WriteOutcome::Written);
+    ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.opens, 1);
     EXPECT_EQ(files.sizeQueries, 1);
     EXPECT_EQ(files.reads, 3);

@@ -1,4 +1,5 @@
 #include "ui/qt/HelpDialog.h"
+#include "help/HelpDialogContent.h"
 #include "help/MakerDetails.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/LinkLabel.h"
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using keyvane::help::HelpControl;
+using keyvane::help::HelpControlKind;
 using keyvane::qt::HelpDialog;
 using keyvane::qt::LinkLabel;
 
@@ -35,42 +38,27 @@ class HelpDialogTest : public QObject {
 
 void HelpDialogTest::showsTheMakersDetailsInPlace_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("content");
-
-    QTest::newRow("author") << "Label1" << QRect(49, 10, 147, 24) << "Author: " + text(keyvane::help::AuthorName);
-    QTest::newRow("contact box") << "GroupBox1" << QRect(7, 33, 234, 59) << "Contact Info: ";
-    QTest::newRow("e-mail") << "RzURLLabel1" << QRect(11, 14, 84, 13) << text(keyvane::help::AuthorEmail);
-    QTest::newRow("web") << "RzURLLabel2" << QRect(11, 33, 103, 13) << text(keyvane::help::AuthorWebAddress);
-    QTest::newRow("support box") << "GroupBox2" << QRect(7, 98, 234, 182) << "Financially support of Author: ";
-    QTest::newRow("support text") << "RzLabel1" << QRect(7, 20, 161, 26)
-                                  << "You can support Author financially\nBank Numbers:";
-    QTest::newRow("USD") << "RzEdit5" << QRect(7, 52, 221, 24) << "USD number: " + text(keyvane::help::UsdAccount);
-    QTest::newRow("rubles") << "RzEdit6" << QRect(7, 78, 221, 24)
-                            << "Rubles number: " + text(keyvane::help::RublesAccount);
-    QTest::newRow("purses") << "RzLabel2" << QRect(7, 105, 92, 13) << "WebMoney purses:";
-    QTest::newRow("R purse") << "RzEdit1" << QRect(7, 124, 104, 24) << text(keyvane::help::PurseR);
-    QTest::newRow("Z purse") << "RzEdit2" << QRect(124, 124, 104, 24) << text(keyvane::help::PurseZ);
-    QTest::newRow("U purse") << "RzEdit4" << QRect(7, 150, 104, 24) << text(keyvane::help::PurseU);
-    QTest::newRow("E purse") << "RzEdit3" << QRect(124, 150, 104, 24) << text(keyvane::help::PurseE);
-    QTest::newRow("OK") << "Button1" << QRect(88, 287, 65, 19) << "OK";
-    QTest::newRow("icon") << "Image1" << QRect(8, 0, 32, 32) << "";
+    QTest::addColumn<QString>("role");
+    for (const HelpControl& control : keyvane::help::helpDialogControls()) {
+        QTest::newRow(std::string(control.role).c_str()) << text(control.role);
+    }
 }
 
 void HelpDialogTest::showsTheMakersDetailsInPlace()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, content);
+    QFETCH(QString, role);
+    const HelpControl& control = keyvane::help::helpControl(role.toStdString());
+    const QRect geometry(control.place.left, control.place.top, control.place.width, control.place.height);
 
     HelpDialog dialog(nullptr, [](const QUrl&) { return true; });
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Help / Support"));
     QCOMPARE(dialog.size(), QSize(249, 312));
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    auto* widget = dialog.findChild<QWidget*>(name);
+    auto* widget = dialog.findChild<QWidget*>(role);
     QVERIFY(widget != nullptr);
+    const QString holder = control.parent.empty() ? QString() : text(control.parent);
+    QCOMPARE(widget->parentWidget()->objectName(), holder.isEmpty() ? dialog.objectName() : holder);
     QString shown;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // A label keeps its place and height and grows to fit its text.
@@ -78,7 +66,7 @@ void HelpDialogTest::showsTheMakersDetailsInPlace()
         QCOMPARE(label->height(), geometry.height());
         QCOMPARE(label->width(), std::max(geometry.width(), label->sizeHint().width()));
         shown = label->text();
-        if (name == u"Image1") {
+        if (control.kind == HelpControlKind::Icon) {
             QVERIFY(!label->pixmap().isNull());
         }
     } else {
@@ -91,7 +79,11 @@ void HelpDialogTest::showsTheMakersDetailsInPlace()
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         shown = button->text();
     }
-    QCOMPARE(shown, content);
+    QCOMPARE(shown, text(control.text));
+    if (control.kind == HelpControlKind::AuthorLabel) {
+        QVERIFY(widget->font().bold());
+        QCOMPARE(widget->font().pixelSize(), keyvane::help::AuthorFontHeight);
+    }
 }
 
 void HelpDialogTest::fieldsAreReadOnlyWithTheScrollBarColour()
@@ -114,8 +106,8 @@ void HelpDialogTest::linksOpenWithAnExplicitSchemeAndTurnPurple()
         return true;
     });
     dialog.show();
-    auto* email = dialog.findChild<LinkLabel*>(QStringLiteral("RzURLLabel1"));
-    auto* web = dialog.findChild<LinkLabel*>(QStringLiteral("RzURLLabel2"));
+    auto* email = dialog.findChild<LinkLabel*>(QStringLiteral("EmailLink"));
+    auto* web = dialog.findChild<LinkLabel*>(QStringLiteral("WebLink"));
     QVERIFY(email != nullptr && web != nullptr);
     QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(web->font().underline());
@@ -135,7 +127,7 @@ void HelpDialogTest::aLinkThatDoesNotOpenStaysAsItWas()
 {
     HelpDialog dialog(nullptr, [](const QUrl&) { return false; });
     dialog.show();
-    auto* web = dialog.findChild<LinkLabel*>(QStringLiteral("RzURLLabel2"));
+    auto* web = dialog.findChild<LinkLabel*>(QStringLiteral("WebLink"));
     QVERIFY(web != nullptr);
     const QColor before = web->palette().color(QPalette::WindowText);
     QTest::mouseClick(web, Qt::LeftButton);
@@ -147,7 +139,7 @@ void HelpDialogTest::okHidesTheDialog()
 {
     HelpDialog dialog(nullptr, [](const QUrl&) { return true; });
     dialog.show();
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int{QDialog::Accepted});
 }

@@ -73,7 +73,7 @@ struct Session {
     [[nodiscard]] std::vector<QPushButton*> allButtons() const
     {
         std::vector<QPushButton*> buttons{button("Button1"), button("Button2"), button("Button3")};
-        for (int n = 1; n <= table.EntryCount(); ++n) {
+        for (int n = 1; n <= table.entryCount(); ++n) {
             buttons.push_back(keyButton(n));
         }
         return buttons;
@@ -367,16 +367,16 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
             return;
         }
         pressKey(shown, xkey::W);
-        if (auto* ok = shown->findChild<QPushButton*>(QStringLiteral("Button1")); ok != nullptr) {
+        if (auto* ok = shown->findChild<QPushButton*>(QStringLiteral("OkButton")); ok != nullptr) {
             QTest::mouseClick(ok, Qt::LeftButton);
             closedByOk = !shown->isVisible();
         }
         shown->reject(); // never left open, whatever went wrong
     });
     QTest::mouseClick(session.button("Button3"), Qt::LeftButton);
+    QVERIFY(shown != nullptr);
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
-    QVERIFY(shown != nullptr);
     QVERIFY(!shown->isVisible());
     QCOMPARE(session.caption(4), QStringLiteral("No Key")); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());

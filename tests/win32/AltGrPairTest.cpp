@@ -104,9 +104,7 @@ protected:
     void feed(const std::vector<QueuedKey>& queue)
     {
         for (std::size_t i = 0; i < queue.size(); ++i) {
-            bool handled = false;
-            passToTable(table, queue[i], i + 1 < queue.size() ? &queue[i + 1] : nullptr, handled);
-            EXPECT_FALSE(handled) << "every message goes on to its dispatch";
+            passToTable(table, queue[i], i + 1 < queue.size() ? &queue[i + 1] : nullptr);
         }
     }
 
@@ -118,27 +116,27 @@ protected:
 
 TEST_F(AltGrCaptureTest, ThePairGivesTheEntryTheRightAlt)
 {
-    table.BtnClick(2);
+    table.startCapture(2);
     feed({leftCtrl(700), rightAlt(700)});
     EXPECT_EQ(table.entry(2).caption, "Right Alt");
     EXPECT_EQ(table.entry(2).heldValue, 0x01380001);
     // The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl.
     EXPECT_EQ(table.entry(1).caption, "Ctrl");
-    EXPECT_EQ(table.CaptureIndex(), -1);
+    EXPECT_EQ(table.captureIndex(), -1);
 }
 
-TEST_F(AltGrCaptureTest, TakenAsItComesTheCtrlWouldEndTheCapture)
+TEST_F(AltGrCaptureTest, OnlyKeyDownsReachTheTable)
 {
-    // The fault that the recognition mends: the table alone takes the first key-down.
-    table.BtnClick(2);
-    bool handled = false;
-    table.AppMessage(KeyDown, leftCtrl(700).keyValue, handled);
-    EXPECT_EQ(table.entry(2).caption, "Ctrl");
+    table.startCapture(2);
+    feed({leftCtrl(700, KeyUp), QueuedKey{Char, 0x41, 0x001E0001, 710}});
+    EXPECT_EQ(table.captureIndex(), 2) << "a key-up or a character ends no capture";
+    feed({leftAlt(720)});
+    EXPECT_EQ(table.entry(2).caption, "Alt") << "a system key-down does";
 }
 
 TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)
 {
-    table.BtnClick(2);
+    table.startCapture(2);
     feed({leftCtrl(700), rightAlt(750)});
     EXPECT_EQ(table.entry(2).caption, "Ctrl");
     EXPECT_EQ(table.entry(1).caption, "No Key");

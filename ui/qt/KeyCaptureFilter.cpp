@@ -1,7 +1,7 @@
 #include "ui/qt/KeyCaptureFilter.h"
 
 #include "ui/qt/EvdevScanCodes.h"
-#include "ui/qt/KeyDownMessage.h"
+#include "ui/qt/PressedKey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -53,8 +53,7 @@ bool KeyCaptureFilter::eventFilter(QObject* watched, QEvent* event)
     // taking it at the window alone hands each press on exactly once.
     const auto* press = event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(event) : nullptr;
     if (press != nullptr && qobject_cast<QWindow*>(watched) != nullptr && isWatched(watched)) {
-        const KeyDownMessage message = keyDownMessage(pressedKeyOf(*press));
-        onKeyDown_(message.message, message.lParam);
+        onKeyDown_(keyValueOf(pressedKeyOf(*press)));
     }
     return false;
 }

@@ -56,7 +56,7 @@ MainWindow::MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLin
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(table), dialogs_(dialogs), openLink_(std::move(openLink)),
       keyCapture_(ownedByParent<KeyCaptureFilter>(
-          [this](std::uint32_t message, std::int32_t lParam) { AppMessage(message, lParam); }, this)),
+          [this](std::int32_t keyValue) { AppMessage(keyValue); }, this)),
       button1_(makeButton(this, QStringLiteral("Button1"))), button2_(makeButton(this, QStringLiteral("Button2"))),
       button3_(makeButton(this, QStringLiteral("Button3")))
 {
@@ -75,7 +75,7 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     table_.load(configuration, targetFileName);
     setWindowTitle(toQString(configuration.formName()));
 
-    const std::int32_t entryCount = table_.EntryCount();
+    const std::int32_t entryCount = table_.entryCount();
     buildRows(entryCount);
     const MainWindowLayout layout = layoutMainWindow(entryCount);
     for (std::int32_t n = 1; n <= entryCount; ++n) {
@@ -115,7 +115,7 @@ void MainWindow::buildRows(std::int32_t entryCount)
 void MainWindow::render()
 {
     const bool enabled = table_.buttonsEnabled();
-    for (std::int32_t n = 1; n <= table_.EntryCount(); ++n) {
+    for (std::int32_t n = 1; n <= table_.entryCount(); ++n) {
         const auto row = static_cast<std::size_t>(n);
         const BindingEntry& entry = table_.entry(n);
         keyButtons_[row]->setText(toQString(entry.caption));
@@ -147,16 +147,15 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::BtnClick(std::int32_t entryNumber)
 {
     runHandler([&] {
-        table_.BtnClick(entryNumber);
+        table_.startCapture(entryNumber);
         render();
     });
 }
 
-void MainWindow::AppMessage(std::uint32_t message, std::int32_t lParam)
+void MainWindow::AppMessage(std::int32_t keyValue)
 {
     runHandler([&] {
-        bool handled = false;
-        table_.AppMessage(message, lParam, handled);
+        table_.keyDown(keyValue);
         render();
     });
 }
@@ -169,7 +168,7 @@ void MainWindow::Button1Click()
 void MainWindow::Button2Click()
 {
     runHandler([&] {
-        const WriteResult result = table_.Button2Click();
+        const WriteResult result = table_.save();
         dialogs_.showMessage(this, result.message);
         if (result.outcome == WriteOutcome::Written) {
             close();

@@ -41,7 +41,7 @@ class MainWindow final : public QWidget {
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void AppMessage(std::uint32_t message, std::int32_t lParam);
+    void AppMessage(std::int32_t keyValue);
 
     void buildRows(std::int32_t entryCount);
     void render();

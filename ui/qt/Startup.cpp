@@ -1,8 +1,9 @@
 #include "ui/qt/Startup.h"
 
 #include "core/BindingTable.h"
-#include "core/Configuration.h"
 #include "core/Errors.h"
+#include "core/FileFilter.h"
+#include "core/Startup.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/QtFileFilters.h"
 #include "ui/qt/QtText.h"
@@ -15,41 +16,62 @@
 namespace keyvane::qt {
 namespace {
 
-constexpr int FatalExitCode = 1;
-
 std::string moduleName()
 {
     return toFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
+// The start-up sequence with the Linux program's windows.
+class QtStartupShell final : public StartupShell {
+  public:
+    explicit QtStartupShell(Services& services)
+        : services_(services), table_(services.files, services.keyNames),
+          window_(table_, services.dialogs, services.openLink)
+    {
+    }
+
+    void showMessage(const UserMessage& message) override { services_.dialogs.showMessage(nullptr, message); }
+
+    std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
+    {
+        const QString chosen =
+            services_.dialogs.chooseFile(toQString(title), qtNameFilters(parseFileFilter(filter)));
+        if (chosen.isEmpty()) {
+            return std::nullopt;
+        }
+        return toFileName(chosen);
+    }
+
+    void buildMainWindow(const Configuration& configuration, const std::string& targetFileName) override
+    {
+        window_.RunModule(configuration, targetFileName);
+    }
+
+    void showFatalError(const std::exception& error) override
+    {
+        // A C++ exception carries no code address to show.
+        services_.dialogs.showMessage(
+            nullptr, fatalErrorMessage(errorClassName(error), moduleName(), std::nullopt, error.what()));
+    }
+
+    int runMainWindow() override
+    {
+        window_.show();
+        return QApplication::exec();
+    }
+
+  private:
+    Services& services_;
+    BindingTable table_;
+    MainWindow window_;
+};
+
 } // namespace
 
 int runKeyvane(Services& services)
 {
-    BindingTable table(services.files, services.keyNames);
-    MainWindow window(table, services.dialogs, services.openLink);
-
-    if (!isExistingFile(std::string(IniFileName))) {
-        services.dialogs.showMessage(nullptr, iniFileNotFoundMessage());
-        return 0;
-    }
-    try {
-        const Configuration configuration(services.profiles, expandIniFilePath());
-        const QString targetName = services.dialogs.chooseFile(
-            toQString(configuration.openName()), qtNameFilters(parseFileFilter(configuration.filterName())));
-        const std::string targetFileName = toFileName(targetName);
-        if (targetName.isEmpty() || !isExistingFile(targetFileName)) {
-            return 0;
-        }
-        window.RunModule(configuration, targetFileName);
-    } catch (const std::exception& error) {
-        // A C++ exception carries no code address to show.
-        services.dialogs.showMessage(
-            nullptr, fatalErrorMessage(errorClassName(error), moduleName(), std::nullopt, error.what()));
-        return FatalExitCode;
-    }
-    window.show();
-    return QApplication::exec();
+    QtStartupShell shell(services);
+    return runStartup(shell, services.profiles);
 }
 
 } // namespace keyvane::qt

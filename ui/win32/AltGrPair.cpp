@@ -3,6 +3,8 @@
 namespace keyvane::win32 {
 namespace {
 
+constexpr std::uint32_t KeyDownMessage = 0x0100;    // WM_KEYDOWN
+constexpr std::uint32_t SysKeyDownMessage = 0x0104; // WM_SYSKEYDOWN
 constexpr std::uint32_t VirtualKeyControl = 0x11; // VK_CONTROL
 constexpr std::uint32_t VirtualKeyMenu = 0x12;    // VK_MENU
 constexpr std::uint32_t VirtualKeyLeftControl = 0xA2;
@@ -12,7 +14,7 @@ constexpr std::uint32_t ScanCodeAlt = 0x38;
 
 bool isKeyDown(const QueuedKey& key) noexcept
 {
-    return key.message == WM_KEYDOWN_ID || key.message == WM_SYSKEYDOWN_ID;
+    return key.message == KeyDownMessage || key.message == SysKeyDownMessage;
 }
 
 std::uint32_t scanCode(const QueuedKey& key) noexcept
@@ -39,12 +41,11 @@ bool isAltGrControl(const QueuedKey& current, const QueuedKey* next) noexcept
            scanCode(*next) == ScanCodeAlt && isExtended(*next) && next->time == current.time;
 }
 
-void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next, bool& handled)
+void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next)
 {
-    if (isAltGrControl(current, next)) {
-        return;
+    if (isKeyDown(current) && !isAltGrControl(current, next)) {
+        table.keyDown(current.keyValue);
     }
-    table.AppMessage(current.message, current.keyValue, handled);
 }
 
 } // namespace keyvane::win32

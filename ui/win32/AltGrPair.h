@@ -22,9 +22,9 @@ struct QueuedKey {
 // time.
 [[nodiscard]] bool isAltGrControl(const QueuedKey& current, const QueuedKey* next) noexcept;
 
-// Hands one message of the loop to the binding table, as AppMessage does: the Ctrl of an
-// AltGr pair is passed over, so the capture waits for the right Alt that follows it.
-// Every message still goes on to its normal dispatch.
-void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next, bool& handled);
+// Hands a key-down (WM_KEYDOWN or WM_SYSKEYDOWN) of the loop to the binding table, as
+// AppMessage does; other messages are not the table's. The Ctrl of an AltGr pair is passed
+// over, so the capture waits for the right Alt that follows it.
+void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next);
 
 } // namespace keyvane::win32

@@ -1,24 +1,25 @@
 #include "ui/win32/HelpSupport.h"
-#include "ui/win32/DeviceContext.h"
 
-#include "help/HelpLinks.h"
-
-#include "help/MakerDetails.h"
+#include "ui/win32/framework/DeviceContext.h"
+#include "ui/win32/framework/WindowClasses.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace keyvane::win32 {
-
-THelpSupport* HelpSupport = nullptr;
-
 namespace {
 
-constexpr int CharacterHeight = 10;
-constexpr int AuthorCharacterHeight = 19;
-
-std::string text(std::string_view value)
+std::string withWindowsLineEnds(std::string_view text)
 {
-    return std::string(value);
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
 }
 
 // Labels size themselves to their text, as on the platform: they keep their place and
@@ -46,83 +47,75 @@ void fitToText(const TControl& label, HFONT font, int maxRight)
 
 } // namespace
 
-THelpSupport::THelpSupport() : TForm("THelpSupport")
+THelpSupport::THelpSupport(TApplication& application) : TForm(application, HelpDialogClass)
 {
-    SetFont(CreateSansSerifFont(CharacterHeight));
+    SetFont(CreateSansSerifFont(help::HelpDialogFontHeight));
     SetPosition(Position::MainFormCenter);
-    SetCaption("Help / Support");
-    SetClientSize(249, 312);
+    SetCaption(std::string(help::HelpDialogTitle));
+    SetClientSize(help::HelpDialogClientWidth, help::HelpDialogClientHeight);
 
-    Image1 = Create<TImage>(Application.Icon());
-    Image1->SetBounds(8, 0, 32, 32);
+    for (const help::HelpControl& control : help::helpDialogControls()) {
+        const HWND parent = control.parent.empty() ? Handle() : controlsByRole_.at(control.parent)->Handle();
+        TControl* made = makeControl(control, parent);
+        made->SetBounds(control.place.left, control.place.top, control.place.width, control.place.height);
+        if (control.kind != help::HelpControlKind::Icon) {
+            made->SetCaption(withWindowsLineEnds(control.text));
+        }
+        controlsByRole_.emplace(control.role, made);
+    }
 
-    Label1 = Create<TLabel>();
-    Label1->SetBounds(49, 10, 147, 24);
-    Label1->SetCaption("Author: " + text(help::AuthorName));
-    authorFont_ = CreateSansSerifFont(AuthorCharacterHeight, true);
-    Label1->SetFont(authorFont_.get());
+    // Up to the right edge of the dialog, or of the group box inside its frame.
+    for (const help::HelpControl& control : help::helpDialogControls()) {
+        const int maxRight = control.parent.empty() ? help::HelpDialogClientWidth
+                                                    : help::helpControl(control.parent).place.width - 2;
+        const TControl& made = *controlsByRole_.at(control.role);
+        switch (control.kind) {
+        case help::HelpControlKind::AuthorLabel:
+            fitToText(made, authorFont_.get(), maxRight);
+            break;
+        case help::HelpControlKind::Label:
+            fitToText(made, Font(), maxRight);
+            break;
+        case help::HelpControlKind::Link:
+            fitToText(made, dynamic_cast<const TLinkLabel&>(made).LinkFont(), maxRight);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
-    GroupBox1 = Create<TGroupBox>();
-    GroupBox1->SetBounds(7, 33, 234, 59);
-    GroupBox1->SetCaption("Contact Info: ");
-
-    RzURLLabel1 = Create<TRzURLLabel>(GroupBox1->Handle());
-    RzURLLabel1->SetBounds(11, 14, 84, 13);
-    RzURLLabel1->SetCaption(text(help::AuthorEmail));
-    RzURLLabel1->URL = help::mailLink(help::AuthorEmail);
-
-    RzURLLabel2 = Create<TRzURLLabel>(GroupBox1->Handle());
-    RzURLLabel2->SetBounds(11, 33, 103, 13);
-    RzURLLabel2->SetCaption(text(help::AuthorWebAddress));
-    RzURLLabel2->URL = help::webLink(help::AuthorWebAddress);
-
-    GroupBox2 = Create<TGroupBox>();
-    GroupBox2->SetBounds(7, 98, 234, 182);
-    GroupBox2->SetCaption("Financially support of Author: ");
-    const HWND support = GroupBox2->Handle();
-
-    RzLabel1 = Create<TLabel>(support);
-    RzLabel1->SetBounds(7, 20, 161, 26);
-    RzLabel1->SetCaption("You can support Author financially\r\nBank Numbers:");
-
-    RzEdit5 = Create<TReadOnlyEdit>(support);
-    RzEdit5->SetBounds(7, 52, 221, 24);
-    RzEdit5->SetCaption("USD number: " + text(help::UsdAccount));
-
-    RzEdit6 = Create<TReadOnlyEdit>(support);
-    RzEdit6->SetBounds(7, 78, 221, 24);
-    RzEdit6->SetCaption("Rubles number: " + text(help::RublesAccount));
-
-    RzLabel2 = Create<TLabel>(support);
-    RzLabel2->SetBounds(7, 105, 92, 13);
-    RzLabel2->SetCaption("WebMoney purses:");
-
-    RzEdit1 = Create<TReadOnlyEdit>(support);
-    RzEdit1->SetBounds(7, 124, 104, 24);
-    RzEdit1->SetCaption(text(help::PurseR));
-
-    RzEdit2 = Create<TReadOnlyEdit>(support);
-    RzEdit2->SetBounds(124, 124, 104, 24);
-    RzEdit2->SetCaption(text(help::PurseZ));
-
-    RzEdit4 = Create<TReadOnlyEdit>(support);
-    RzEdit4->SetBounds(7, 150, 104, 24);
-    RzEdit4->SetCaption(text(help::PurseU));
-
-    RzEdit3 = Create<TReadOnlyEdit>(support);
-    RzEdit3->SetBounds(124, 150, 104, 24);
-    RzEdit3->SetCaption(text(help::PurseE));
-
-    fitToText(*Label1, authorFont_.get(), 249);
-    fitToText(*RzURLLabel1, RzURLLabel1->LinkFont(), 234 - 2);
-    fitToText(*RzURLLabel2, RzURLLabel2->LinkFont(), 234 - 2);
-    fitToText(*RzLabel1, Font(), 234 - 2);
-    fitToText(*RzLabel2, Font(), 234 - 2);
-
-    Button1 = Create<TButton>();
-    Button1->SetBounds(88, 287, 65, 19);
-    Button1->SetCaption("OK");
-    Button1->OnClick = [this](TButton& sender) { Button1Click(sender); };
+TControl* THelpSupport::makeControl(const help::HelpControl& control, HWND parent)
+{
+    using enum help::HelpControlKind;
+    switch (control.kind) {
+    case Icon:
+        return Create<TImage>(Application().Icon());
+    case AuthorLabel: {
+        auto* author = Create<TLabel>(parent);
+        authorFont_ = CreateSansSerifFont(help::AuthorFontHeight, true);
+        author->SetFont(authorFont_.get());
+        return author;
+    }
+    case Label:
+        return Create<TLabel>(parent);
+    case GroupBox:
+        return Create<TGroupBox>();
+    case Link: {
+        auto* link = Create<TLinkLabel>(parent);
+        link->SetCharacterHeight(help::LinkFontHeight);
+        link->URL = control.link;
+        return link;
+    }
+    case ReadOnlyField:
+        return Create<TReadOnlyEdit>(parent);
+    case OkButton: {
+        auto* ok = Create<TButton>(parent);
+        ok->OnClick = [this](TButton& sender) { Button1Click(sender); };
+        return ok;
+    }
+    }
+    throw std::logic_error("unknown kind of help dialog control");
 }
 
 void THelpSupport::Button1Click(TButton& /*sender*/)
@@ -131,10 +124,9 @@ void THelpSupport::Button1Click(TButton& /*sender*/)
     ModalResult = mrOk;
 }
 
-void ShowHelpSupport()
+void ShowHelpSupport(TApplication& application)
 {
-    HelpSupport = Application.CreateForm<THelpSupport>();
-    HelpSupport->ShowModal();
+    application.CreateForm<THelpSupport>()->ShowModal();
 }
 
 } // namespace keyvane::win32

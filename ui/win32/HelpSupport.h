@@ -1,45 +1,36 @@
 #pragma once
 
-// The Help / Support dialog, THelpSupport: the author, two contact links and
-// the accounts through which the author may be supported.
+// The Help / Support dialog, THelpSupport: the author, two contact links and the accounts
+// through which the author may be supported, built from the content both programs share.
 
-#include "ui/win32/Controls.h"
-#include "ui/win32/Forms.h"
+#include "ui/win32/framework/Controls.h"
+#include "ui/win32/framework/Forms.h"
+
+#include "help/HelpDialogContent.h"
+
+#include <map>
+#include <string_view>
 
 namespace keyvane::win32 {
 
 class THelpSupport final : public TForm {
   public:
-    THelpSupport();
+    explicit THelpSupport(TApplication& application);
     THelpSupport(const THelpSupport&) = delete;
     THelpSupport& operator=(const THelpSupport&) = delete;
 
-    TImage* Image1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TRzURLLabel* RzURLLabel1 = nullptr;
-    TRzURLLabel* RzURLLabel2 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TLabel* RzLabel1 = nullptr;
-    TReadOnlyEdit* RzEdit5 = nullptr;
-    TReadOnlyEdit* RzEdit6 = nullptr;
-    TLabel* RzLabel2 = nullptr;
-    TReadOnlyEdit* RzEdit1 = nullptr;
-    TReadOnlyEdit* RzEdit2 = nullptr;
-    TReadOnlyEdit* RzEdit4 = nullptr;
-    TReadOnlyEdit* RzEdit3 = nullptr;
-    TButton* Button1 = nullptr;
-
+    // The dialog's OK button: hides the dialog and ends its modal loop.
     void Button1Click(TButton& sender);
 
   private:
+    TControl* makeControl(const help::HelpControl& control, HWND parent);
+
     UniqueFont authorFont_;
+    std::map<std::string_view, TControl*> controlsByRole_;
 };
 
-// The latest dialog made by ShowHelpSupport.
-extern THelpSupport* HelpSupport;
-
-// The main window's Button3: a new dialog, owned by the application, shown modally.
-void ShowHelpSupport();
+// The main window's Button3: a new dialog, owned by the application until the program
+// ends, shown modally.
+void ShowHelpSupport(TApplication& application);
 
 } // namespace keyvane::win32

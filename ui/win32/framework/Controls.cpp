@@ -1,5 +1,6 @@
-#include "ui/win32/Controls.h"
-#include "ui/win32/DeviceContext.h"
+#include "ui/win32/framework/Controls.h"
+#include "ui/win32/framework/DeviceContext.h"
+#include "ui/win32/framework/WindowClasses.h"
 
 #include "core/FileFilter.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr const char* ControlProperty = "Keyvane.Control";
 constexpr const char* GroupBoxProcedure = "Keyvane.GroupBoxProc";
 constexpr const char* OpenDialogProperty = "Keyvane.OpenDialog";
-constexpr const char* URLLabelClass = "TRzURLLabel";
-constexpr const char* LabelClass = "TLabel";
 constexpr COLORREF Purple = RGB(128, 0, 128);
 
 // A group box passes its children's notifications and colour requests on to the form.
@@ -53,8 +52,9 @@ LRESULT CALLBACK groupBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 TControl::TControl(HWND parent, const char* windowClass, DWORD style, DWORD exStyle)
 {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
     handle_ = CreateWindowExA(exStyle, windowClass, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent, nullptr,
-                              Application.Instance(), nullptr);
+                              instance, nullptr);
     SetPropA(handle_, ControlProperty, this);
 }
 
@@ -133,14 +133,7 @@ void TButton::Command(WORD notification)
 
 void TLabel::RegisterClass(HINSTANCE instance)
 {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = LabelClass;
-    RegisterClassExA(&windowClass);
+    registerWindowClass(instance, LabelClass, WindowProc, {.style = CS_HREDRAW | CS_VREDRAW});
 }
 
 TLabel::TLabel(TForm& form) : TLabel(form, form.Handle()) {}
@@ -248,33 +241,28 @@ TImage::TImage(TForm& form, HICON icon) : TControl(form.Handle(), "STATIC", SS_I
 }
 
 // ---------------------------------------------------------------------------------------
-// TRzURLLabel
+// TLinkLabel
 
-void TRzURLLabel::RegisterClass(HINSTANCE instance)
+void TLinkLabel::RegisterClass(HINSTANCE instance)
 {
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_HAND);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = URLLabelClass;
-    RegisterClassExA(&windowClass);
+    registerWindowClass(instance, LinkLabelClass, WindowProc,
+                        {.style = CS_HREDRAW | CS_VREDRAW,
+                         .cursor = IDC_HAND,
+                         .background = GetSysColorBrush(COLOR_BTNFACE)});
 }
 
-TRzURLLabel::TRzURLLabel(TForm& /*form*/, HWND parent) : TControl(parent, URLLabelClass, 0)
+TLinkLabel::TLinkLabel(TForm& form, HWND parent) : TControl(parent, LinkLabelClass, 0), form_(form)
 {
     SetCharacterHeight(12);
 }
 
-void TRzURLLabel::SetCharacterHeight(int height)
+void TLinkLabel::SetCharacterHeight(int height)
 {
     linkFont_ = CreateSansSerifFont(height, false, true);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TRzURLLabel::paint() const
+void TLinkLabel::paint() const
 {
     const PaintScope painting(Handle());
     const HDC dc = painting.dc();
@@ -286,7 +274,7 @@ void TRzURLLabel::paint() const
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void TRzURLLabel::click()
+void TLinkLabel::click()
 {
     SHELLEXECUTEINFOA execute{};
     execute.cbSize = sizeof execute;
@@ -300,9 +288,9 @@ void TRzURLLabel::click()
     }
 }
 
-LRESULT CALLBACK TRzURLLabel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TLinkLabel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* label = dynamic_cast<TRzURLLabel*>(TControl::From(window));
+    auto* label = dynamic_cast<TLinkLabel*>(TControl::From(window));
     if (label == nullptr) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -315,7 +303,7 @@ LRESULT CALLBACK TRzURLLabel::WindowProc(HWND window, UINT message, WPARAM wPara
         GetClientRect(window, &client);
         const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (PtInRect(&client, at) != 0) {
-            Application.Guard([label] { label->click(); });
+            label->form_.Application().Guard([label] { label->click(); });
         }
         return 0;
     }
@@ -349,7 +337,7 @@ bool TOpenDialog::Execute(HWND owner)
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.hInstance = Application.Instance();
+    dialog.hInstance = application_.Instance();
     dialog.lpstrFilter = filter.size() > 1 ? filter.c_str() : nullptr;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
@@ -383,7 +371,7 @@ UINT_PTR CALLBACK TOpenDialog::Hook(HWND dialog, UINT message, WPARAM /*wParam*/
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         auto* self = static_cast<TOpenDialog*>(GetPropA(dialog, OpenDialogProperty));
         if (self != nullptr && self->OnShow) {
-            Application.Guard([self, shown] { self->OnShow(*self, shown); });
+            self->application_.Guard([self, shown] { self->OnShow(*self, shown); });
         }
         return 0;
     }

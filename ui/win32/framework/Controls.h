@@ -2,7 +2,7 @@
 
 // The controls that Keyvane's forms are built of, each a thin owner of one child window.
 
-#include "ui/win32/Forms.h"
+#include "ui/win32/framework/Forms.h"
 
 #include <functional>
 #include <optional>
@@ -90,11 +90,11 @@ class TImage final : public TControl {
 
 // A hyperlink label: its text in the highlight colour, underlined, purple once visited,
 // a hand cursor over it; a click hands URL to the shell's "Open" verb.
-class TRzURLLabel final : public TControl {
+class TLinkLabel final : public TControl {
   public:
-    TRzURLLabel(TForm& form, HWND parent);
-    TRzURLLabel(const TRzURLLabel&) = delete;
-    TRzURLLabel& operator=(const TRzURLLabel&) = delete;
+    TLinkLabel(TForm& form, HWND parent);
+    TLinkLabel(const TLinkLabel&) = delete;
+    TLinkLabel& operator=(const TLinkLabel&) = delete;
     std::string URL;
     [[nodiscard]] bool Visited() const noexcept { return visited_; }
     void SetCharacterHeight(int height);
@@ -106,6 +106,7 @@ class TRzURLLabel final : public TControl {
     void paint() const;
     void click();
 
+    TForm& form_;
     UniqueFont linkFont_;
     bool visited_ = false;
 };
@@ -113,6 +114,8 @@ class TRzURLLabel final : public TControl {
 // The common open-file dialog.
 class TOpenDialog {
   public:
+    explicit TOpenDialog(TApplication& application) : application_(application) {}
+
     std::string Title;
     std::string Filter; // description and pattern pairs separated by "|"
     std::string FileName;
@@ -123,6 +126,8 @@ class TOpenDialog {
 
   private:
     static UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TApplication& application_;
 };
 
 } // namespace keyvane::win32

@@ -1,32 +1,35 @@
 #pragma once
 
 // The main window, TForm1: one row per binding (a label and a key button), made at run
-// time by RunModule, and the three fixed buttons at the bottom.
+// time by RunModule, and the three fixed buttons at the bottom. It owns the binding table
+// and hands it the clicks and key-downs; the table keeps every rule.
 
-#include "ui/win32/Controls.h"
-#include "ui/win32/Forms.h"
+#include "ui/win32/framework/Controls.h"
+#include "ui/win32/framework/Forms.h"
 
 #include "core/BindingTable.h"
+#include "core/Configuration.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace keyvane::win32 {
 
 class TForm1 final : public TForm {
-public:
-    TForm1();
+  public:
+    TForm1(TApplication& application, FileSystem& files, const KeyNameSource& keyNames);
 
-    // Designed parts. XPManifest1 is the common-controls version 6 manifest in the
-    // program's resources (resources/win32/Keyvane.manifest.in).
+    // Designed parts; the common-controls version 6 manifest is in the program's resources.
     TOpenDialog OpenDialog1;
     TButton* Button1 = nullptr; // cancel
     TButton* Button2 = nullptr; // write
     TButton* Button3 = nullptr; // help
 
-    // Builds the rows from "Keyvane.ini" and the target file, and sizes the window.
-    void RunModule();
+    // Loads the table from the configuration and the target file, builds the rows and
+    // sizes the window. Throws what the load throws.
+    void RunModule(const Configuration& configuration, const std::string& targetFileName);
 
     void AppMessage(MSG& message, bool& handled);
     void BtnClick(TButton& sender);
@@ -35,26 +38,20 @@ public:
     void Button3Click(TButton& sender);
     void OpenDialog1Show(TOpenDialog& sender, HWND dialog);
 
-protected:
+  protected:
     void FormCreate() override;
     void FormShow() override;
 
-private:
+  private:
     // Shows the binding table's entries in the rows: captions, label colours, and
     // whether the buttons take clicks.
     void ShowEntries() const;
+
+    BindingTable table_;
+    // The rows' controls, indexed from 1; element 0 is unused.
+    std::vector<TLabel*> keyLabels_{nullptr};
+    std::vector<TButton*> keyButtons_{nullptr};
 };
-
-extern TForm1* Form1;
-
-// Unit-level state (Parts 1.1, 1.4 and 2.2).
-extern std::string IniFileName;
-extern std::string IniFilePath;
-extern std::string TargetFileName;
-extern BindingTable Table;
-// The rows' controls, indexed from 1 to EntryCount; element 0 is unused.
-extern std::vector<TLabel*> KeyLabels;
-extern std::vector<TButton*> KeyButtons;
 
 // The label colour of a state colour: nothing for the window's own colour.
 [[nodiscard]] std::optional<COLORREF> colorOf(StateColour colour);

@@ -12,13 +12,8 @@ struct PressedKey {
     bool autoRepeat = false;
 };
 
-// The key-down message Windows would deliver for that press.
-struct KeyDownMessage {
-    std::uint32_t message = 0; // WM_KEYDOWN or WM_SYSKEYDOWN
-    std::int32_t lParam = 0;
-    friend bool operator==(const KeyDownMessage&, const KeyDownMessage&) = default;
-};
-
-[[nodiscard]] KeyDownMessage keyDownMessage(const PressedKey& key) noexcept;
+// The key value of that press: the scan code the keyboard sent, the extended flag, Alt
+// held and auto-repeat, with a repeat count of 1.
+[[nodiscard]] std::int32_t keyValueOf(const PressedKey& key) noexcept;
 
 } // namespace keyvane::qt

@@ -1,7 +1,8 @@
-#include "ui/win32/Forms.h"
+#include "ui/win32/framework/Forms.h"
 
-#include "ui/win32/Controls.h"
-#include "ui/win32/ThrowSite.h"
+#include "ui/win32/framework/Controls.h"
+#include "ui/win32/framework/ThrowSite.h"
+#include "ui/win32/framework/WindowClasses.h"
 
 #include "core/Errors.h"
 #include "core/UserMessages.h"
@@ -15,11 +16,8 @@
 
 namespace keyvane::win32 {
 
-TApplication Application;
-
 namespace {
 
-constexpr const char* ApplicationClass = "TApplication";
 constexpr DWORD FormStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_WINDOWEDGE;
 
@@ -30,26 +28,6 @@ std::string moduleBaseName()
     const std::string full(path, length);
     const auto slash = full.find_last_of("\\/");
     return slash == std::string::npos ? full : full.substr(slash + 1);
-}
-
-void registerFormClass(const char* className)
-{
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(Application.Instance(), className, &existing) != 0) {
-        return;
-    }
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcA; // replaced by the form's procedure on creation
-    windowClass.hInstance = Application.Instance();
-    windowClass.hIcon = Application.Icon();
-    windowClass.hIconSm = Application.Icon();
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = className;
-    RegisterClassExA(&windowClass);
 }
 
 } // namespace
@@ -78,24 +56,18 @@ void TApplication::Initialize(HINSTANCE instance)
         icon_ = LoadIcon(nullptr, IDI_APPLICATION);
     }
 
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = icon_;
-    windowClass.hIconSm = icon_;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ApplicationClass;
-    RegisterClassExA(&windowClass);
+    registerWindowClass(instance, ApplicationWindowClass, WindowProc, {.icon = icon_});
     TLabel::RegisterClass(instance);
-    TRzURLLabel::RegisterClass(instance);
+    TLinkLabel::RegisterClass(instance);
 
     // A window of no size in the middle of the screen: it carries the program's taskbar
     // button, and every form is owned by it.
-    handle_ = CreateWindowExA(0, ApplicationClass, title_.c_str(),
+    handle_ = CreateWindowExA(0, ApplicationWindowClass, title_.c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                               nullptr, instance, nullptr);
+    // The window procedure finds the application through the window.
+    SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void TApplication::SetTitle(const std::string& title)
@@ -161,15 +133,21 @@ HWND TApplication::activeFormHandle() const noexcept
     return nullptr;
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) const
+void TApplication::MessageBox(const UserMessage& message) const
 {
-    return ::MessageBoxA(activeFormHandle(), text.c_str(), caption.c_str(), flags);
+    showBox(message.text, message.caption, MB_OK | messageBoxIcon(message.icon));
+}
+
+void TApplication::showBox(const std::string& text, const std::string& caption, UINT flags) const
+{
+    ::MessageBoxA(activeFormHandle(), text.c_str(), caption.c_str(), flags);
 }
 
 void TApplication::HandleException(const std::exception& error) const
 {
+    // Captioned with the application's title, whatever the error's box would say.
     const UserMessage box = errorBoxMessage(error.what());
-    MessageBox(box.text, title_, MB_OK | MB_ICONERROR);
+    showBox(box.text, title_, MB_OK | MB_ICONERROR);
 }
 
 void TApplication::Guard(const std::function<void()>& handler) const
@@ -183,18 +161,22 @@ void TApplication::Guard(const std::function<void()>& handler) const
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (application == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
     switch (message) {
     case WM_SETFOCUS: {
         // The taskbar button activates the application window; the form takes over.
-        const HWND form = Application.activeFormHandle();
+        const HWND form = application->activeFormHandle();
         if (form != nullptr && IsWindowEnabled(form) != 0) {
             SetFocus(form);
         }
         return 0;
     }
     case WM_CLOSE:
-        if (Application.mainForm_ != nullptr) {
-            Application.mainForm_->Close();
+        if (application->mainForm_ != nullptr) {
+            application->mainForm_->Close();
         }
         return 0;
     default:
@@ -208,21 +190,23 @@ void ShowFatalException(const std::exception& error)
     const auto thrownAt = reinterpret_cast<std::uintptr_t>(lastThrowAddress());
     const std::uint32_t address = thrownAt > base ? static_cast<std::uint32_t>(thrownAt - base) : 0;
     const UserMessage box = fatalErrorMessage(errorClassName(error), moduleBaseName(), address, error.what());
-    ::MessageBoxA(nullptr, box.text.c_str(), box.caption.c_str(), MB_OK | static_cast<UINT>(box.icon) | MB_TASKMODAL);
+    ::MessageBoxA(nullptr, box.text.c_str(), box.caption.c_str(), MB_OK | messageBoxIcon(box.icon) | MB_TASKMODAL);
 }
 
 // ---------------------------------------------------------------------------------------
 // TForm
 
-TForm::TForm(const char* className)
+TForm::TForm(TApplication& application, const char* className) : application_(application)
 {
-    registerFormClass(className);
+    // The form's own procedure replaces the default one once the window exists.
+    registerWindowClass(application_.Instance(), className, DefWindowProcA,
+                        {.style = CS_DBLCLKS, .background = GetSysColorBrush(COLOR_BTNFACE), .icon = application_.Icon()});
     handle_ = CreateWindowExA(FormExStyle, className, "", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200,
-                              Application.Handle(), nullptr, Application.Instance(), nullptr);
+                              application_.Handle(), nullptr, application_.Instance(), nullptr);
     SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrA(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm::WindowProc));
-    SendMessageA(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application.Icon()));
-    SendMessageA(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Application.Icon()));
+    SendMessageA(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(application_.Icon()));
+    SendMessageA(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(application_.Icon()));
 }
 
 TForm::~TForm()
@@ -263,7 +247,7 @@ void TForm::centre() const
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const TForm* main = Application.MainForm();
+    const TForm* main = application_.MainForm();
     if (position_ == Position::MainFormCenter && main != nullptr && main != this && main->Handle() != nullptr) {
         GetWindowRect(main->Handle(), &area);
     }
@@ -282,7 +266,7 @@ void TForm::Show()
     ShowWindow(handle_, SW_SHOW);
     // The form itself takes the keyboard focus, not any of its controls.
     SetFocus(handle_);
-    Application.Guard([this] { FormShow(); });
+    application_.Guard([this] { FormShow(); });
 }
 
 void TForm::Hide() const
@@ -292,7 +276,7 @@ void TForm::Hide() const
 
 void TForm::Close()
 {
-    if (this == Application.MainForm()) {
+    if (this == application_.MainForm()) {
         DestroyWindow(handle_);
         return;
     }
@@ -309,7 +293,7 @@ int TForm::ShowModal()
     ModalResult = mrNone;
     modal_ = true;
     std::vector<HWND> disabled;
-    for (const auto& form : Application.forms_) {
+    for (const auto& form : application_.forms_) {
         const HWND other = form->Handle();
         if (form.get() != this && other != nullptr && IsWindowVisible(other) != 0 && IsWindowEnabled(other) != 0) {
             EnableWindow(other, FALSE);
@@ -318,11 +302,11 @@ int TForm::ShowModal()
     }
     Show();
     while (ModalResult == mrNone) {
-        if (Application.Terminated()) {
+        if (application_.Terminated()) {
             ModalResult = mrCancel;
             break;
         }
-        Application.HandleMessage();
+        application_.HandleMessage();
     }
     for (const HWND other : disabled) {
         if (IsWindow(other) != 0) {
@@ -344,7 +328,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam != 0) {
             if (TControl* control = TControl::From(reinterpret_cast<HWND>(lParam))) {
                 const WORD notification = HIWORD(wParam);
-                Application.Guard([control, notification] { control->Command(notification); });
+                application_.Guard([control, notification] { control->Command(notification); });
                 return 0;
             }
         }
@@ -363,14 +347,14 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         // The main form minimises the whole application, as its taskbar button stands for it.
-        if ((wParam & 0xFFF0u) == SC_MINIMIZE && this == Application.MainForm()) {
-            ShowWindow(Application.Handle(), SW_MINIMIZE);
+        if ((wParam & 0xFFF0u) == SC_MINIMIZE && this == application_.MainForm()) {
+            ShowWindow(application_.Handle(), SW_MINIMIZE);
             return 0;
         }
         break;
     case WM_DESTROY:
-        if (this == Application.MainForm()) {
-            Application.Terminate();
+        if (this == application_.MainForm()) {
+            application_.Terminate();
         }
         break;
     default:
@@ -400,6 +384,21 @@ UniqueFont CreateSansSerifFont(int characterHeight, bool bold, bool underline)
     return UniqueFont(CreateFontA(-characterHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
                                   underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif"));
+}
+
+UINT messageBoxIcon(MessageIcon icon) noexcept
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return 0;
+    case MessageIcon::Error:
+        return MB_ICONERROR;
+    case MessageIcon::Warning:
+        return MB_ICONWARNING;
+    case MessageIcon::Information:
+        return MB_ICONINFORMATION;
+    }
+    return 0;
 }
 
 bool ThemesEnabled()

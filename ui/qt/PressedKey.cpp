@@ -1,6 +1,5 @@
-#include "ui/qt/KeyDownMessage.h"
+#include "ui/qt/PressedKey.h"
 
-#include "core/BindingTable.h"
 #include "ui/qt/EvdevScanCodes.h"
 
 #include <linux/input-event-codes.h>
@@ -28,7 +27,7 @@ ScanCode scanCodeWithModifiers(const PressedKey& key) noexcept
 
 } // namespace
 
-KeyDownMessage keyDownMessage(const PressedKey& key) noexcept
+std::int32_t keyValueOf(const PressedKey& key) noexcept
 {
     const ScanCode scanCode = scanCodeWithModifiers(key);
     std::uint32_t bits = RepeatCountOne | (std::uint32_t{scanCode.code} << 16);
@@ -41,9 +40,7 @@ KeyDownMessage keyDownMessage(const PressedKey& key) noexcept
     if (key.autoRepeat) {
         bits |= PreviouslyDownBit;
     }
-    // F10 is a system key of its own: it opens the menu bar.
-    const bool systemKey = key.altHeld || key.evdevCode == KEY_F10;
-    return {systemKey ? WM_SYSKEYDOWN_ID : WM_KEYDOWN_ID, static_cast<std::int32_t>(bits)};
+    return static_cast<std::int32_t>(bits);
 }
 
 } // namespace keyvane::qt

@@ -7,7 +7,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include "ui/win32/UniqueFont.h"
+#include "ui/win32/framework/UniqueFont.h"
+
+#include "core/UserMessages.h"
 
 #include <windows.h>
 
@@ -52,7 +54,7 @@ class TApplication {
     // Creates a form owned by the application; the first one is the main form.
     template <class Form, class... Args> Form* CreateForm(Args&&... args)
     {
-        auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+        auto form = std::make_unique<Form>(*this, std::forward<Args>(args)...);
         Form* created = form.get();
         adopt(std::move(form));
         created->Created();
@@ -70,8 +72,8 @@ class TApplication {
     void Terminate() noexcept;
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
-    // A message box owned by the active form.
-    int MessageBox(const std::string& text, const std::string& caption, UINT flags) const;
+    // A message box with an OK button, owned by the active form.
+    void MessageBox(const UserMessage& message) const;
     // The application's error box for an error that escaped an event handler: the
     // program goes on.
     void HandleException(const std::exception& error) const;
@@ -82,6 +84,7 @@ class TApplication {
     friend class TForm;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void adopt(std::unique_ptr<TForm> form);
+    void showBox(const std::string& text, const std::string& caption, UINT flags) const;
     [[nodiscard]] HWND activeFormHandle() const noexcept;
 
     HINSTANCE instance_ = nullptr;
@@ -93,8 +96,6 @@ class TApplication {
     bool terminated_ = false;
 };
 
-extern TApplication Application;
-
 // Shows the platform's fatal-error box for an error that escaped before the message loop
 // ran ("Application Error": class, module, code address, message).
 void ShowFatalException(const std::exception& error);
@@ -105,13 +106,14 @@ class TControl;
 // parts and run-time controls are owned by it and destroyed with it.
 class TForm {
   public:
-    // `className` names the window class ("TForm1", "THelpSupport").
-    explicit TForm(const char* className);
+    // `className` names the window class (see WindowClasses.h).
+    TForm(TApplication& application, const char* className);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm();
 
     [[nodiscard]] HWND Handle() const noexcept { return handle_; }
+    [[nodiscard]] TApplication& Application() const noexcept { return application_; }
 
     void SetCaption(const std::string& caption) const;
     // The outer size: frame and title bar included.
@@ -155,6 +157,7 @@ class TForm {
     void Created();
     void centre() const;
 
+    TApplication& application_;
     HWND handle_ = nullptr;
     UniqueFont font_;
     Position position_ = Position::ScreenCenter;
@@ -162,6 +165,9 @@ class TForm {
     bool modal_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
 };
+
+// The flags of a message box's icon.
+[[nodiscard]] UINT messageBoxIcon(MessageIcon icon) noexcept;
 
 // The "MS Sans Serif" font at a character height in pixels.
 [[nodiscard]] UniqueFont CreateSansSerifFont(int characterHeight, bool bold = false, bool underline = false);

@@ -1,24 +1,13 @@
-#include "ui/win32/Unit1.h"
+#include "ui/win32/MainWindow.h"
 
 #include "ui/win32/AltGrPair.h"
 #include "ui/win32/HelpSupport.h"
 
-#include "core/Configuration.h"
+#include "ui/win32/framework/WindowClasses.h"
+
 #include "core/MainWindowLayout.h"
-#include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
-#include "core/platform/ProfileReader.h"
 
 namespace keyvane::win32 {
-
-TForm1* Form1 = nullptr;
-std::string IniFileName;
-std::string IniFilePath;
-std::string TargetFileName;
-BindingTable Table(systemFileSystem(), systemKeyNames());
-std::vector<TLabel*> KeyLabels;
-std::vector<TButton*> KeyButtons;
-
 namespace {
 
 constexpr int CharacterHeight = 10;
@@ -45,7 +34,8 @@ std::optional<COLORREF> colorOf(StateColour colour)
     return RGB(rgb->red, rgb->green, rgb->blue);
 }
 
-TForm1::TForm1() : TForm("TForm1")
+TForm1::TForm1(TApplication& application, FileSystem& files, const KeyNameSource& keyNames)
+    : TForm(application, MainWindowClass), OpenDialog1(application), table_(files, keyNames)
 {
     SetFont(CreateSansSerifFont(CharacterHeight));
     SetCaption("Form1");
@@ -63,7 +53,7 @@ TForm1::TForm1() : TForm("TForm1")
 
 void TForm1::FormCreate()
 {
-    Application.OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
+    Application().OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
 }
 
 void TForm1::FormShow()
@@ -76,29 +66,28 @@ void TForm1::OpenDialog1Show(TOpenDialog& /*sender*/, HWND dialog)
     SetForegroundWindow(dialog);
 }
 
-void TForm1::RunModule()
+void TForm1::RunModule(const Configuration& configuration, const std::string& targetFileName)
 {
-    const Configuration configuration(systemProfileReader(), IniFilePath);
     SetCaption(configuration.formName());
-    Table.load(configuration, TargetFileName);
+    table_.load(configuration, targetFileName);
 
-    const std::int32_t entryCount = Table.EntryCount();
+    const std::int32_t entryCount = table_.entryCount();
     const MainWindowLayout layout = layoutMainWindow(entryCount);
-    KeyLabels.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
-    KeyButtons.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
+    keyLabels_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
+    keyButtons_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
     for (std::int32_t n = 1; n <= entryCount; ++n) {
         const auto row = static_cast<std::size_t>(n);
         TLabel* label = Create<TLabel>();
         place(*label, layout.labels[row]);
-        label->SetCaption(Table.entry(n).label);
+        label->SetCaption(table_.entry(n).label);
         TButton* button = Create<TButton>();
         place(*button, layout.keyButtons[row]);
-        button->SetCaption(Table.entry(n).caption);
+        button->SetCaption(table_.entry(n).caption);
         button->OnClick = [this](TButton& sender) { BtnClick(sender); };
         button->Tag = n;
         button->SetTabStop(false);
-        KeyLabels[row] = label;
-        KeyButtons[row] = button;
+        keyLabels_[row] = label;
+        keyButtons_[row] = button;
     }
     SetOuterSize(layout.windowWidth, layout.windowHeight);
 
@@ -115,16 +104,16 @@ void TForm1::RunModule()
 
 void TForm1::ShowEntries() const
 {
-    const bool enabled = Table.buttonsEnabled();
-    for (std::int32_t n = 1; n <= Table.EntryCount(); ++n) {
+    const bool enabled = table_.buttonsEnabled();
+    for (std::int32_t n = 1; n <= table_.entryCount(); ++n) {
         const auto row = static_cast<std::size_t>(n);
-        const BindingEntry& entry = Table.entry(n);
-        if (KeyButtons[row]->Caption() != entry.caption) {
-            KeyButtons[row]->SetCaption(entry.caption);
+        const BindingEntry& entry = table_.entry(n);
+        if (keyButtons_[row]->Caption() != entry.caption) {
+            keyButtons_[row]->SetCaption(entry.caption);
         }
-        KeyLabels[row]->SetColor(colorOf(entry.colour));
-        if (KeyButtons[row]->Enabled() != enabled) {
-            KeyButtons[row]->SetEnabled(enabled);
+        keyLabels_[row]->SetColor(colorOf(entry.colour));
+        if (keyButtons_[row]->Enabled() != enabled) {
+            keyButtons_[row]->SetEnabled(enabled);
         }
     }
     for (const TButton* button : {Button1, Button2, Button3}) {
@@ -138,11 +127,13 @@ void TForm1::BtnClick(TButton& sender)
 {
     // The clicked button gives the focus back to the window before it is disabled.
     SetFocus(Handle());
-    Table.BtnClick(sender.Tag);
+    table_.startCapture(sender.Tag);
     ShowEntries();
 }
 
-void TForm1::AppMessage(MSG& message, bool& handled)
+// `handled` stays false: a key goes on to its dispatch after its capture, so a system
+// key keeps its usual effect in the window.
+void TForm1::AppMessage(MSG& message, bool& /*handled*/)
 {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
         return;
@@ -152,7 +143,7 @@ void TForm1::AppMessage(MSG& message, bool& handled)
     MSG following{};
     const bool hasNext = PeekMessageA(&following, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD) != 0;
     const QueuedKey next = hasNext ? queuedKey(following) : QueuedKey{};
-    passToTable(Table, current, hasNext ? &next : nullptr, handled);
+    passToTable(table_, current, hasNext ? &next : nullptr);
     ShowEntries();
 }
 
@@ -163,9 +154,8 @@ void TForm1::Button1Click(TButton& /*sender*/)
 
 void TForm1::Button2Click(TButton& /*sender*/)
 {
-    const WriteResult result = Table.Button2Click();
-    Application.MessageBox(result.message.text, result.message.caption,
-                           MB_OK | static_cast<UINT>(result.message.icon));
+    const WriteResult result = table_.save();
+    Application().MessageBox(result.message);
     if (result.outcome == WriteOutcome::Written) {
         Close();
     }
@@ -173,7 +163,7 @@ void TForm1::Button2Click(TButton& /*sender*/)
 
 void TForm1::Button3Click(TButton& /*sender*/)
 {
-    ShowHelpSupport();
+    ShowHelpSupport(Application());
 }
 
 } // namespace keyvane::win32

@@ -1,4 +1,4 @@
-#include "ui/win32/ThrowSite.h"
+#include "ui/win32/framework/ThrowSite.h"
 
 #include <typeinfo>
 

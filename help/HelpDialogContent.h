@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyvane::help {
+
+// The Help / Support dialog as both programs build it: its title and size, and its
+// controls in the order they are made, a group box before what it holds.
+
+inline constexpr std::string_view HelpDialogTitle = "Help / Support";
+inline constexpr int HelpDialogClientWidth = 249;
+inline constexpr int HelpDialogClientHeight = 312;
+inline constexpr int HelpDialogFontHeight = 10;
+inline constexpr int AuthorFontHeight = 19; // bold
+inline constexpr int LinkFontHeight = 12;   // underlined, in the highlight colour
+
+enum class HelpControlKind {
+    Icon,          // the program's icon
+    AuthorLabel,   // the author's name, large and bold
+    Label,         // grows to fit its text, keeping its place and height
+    GroupBox,      // captioned frame; the controls after it that name it as parent sit in it
+    Link,          // opens `link` when clicked
+    ReadOnlyField, // selectable text in the scroll-bar colour
+    OkButton,      // closes the dialog
+};
+
+// Left, top, width and height in pixels of the dialog's client area, or of the group box
+// the control sits in.
+struct HelpPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const HelpPlace&, const HelpPlace&) = default;
+};
+
+struct HelpControl {
+    std::string_view role;   // names the control in both programs and their tests
+    std::string_view parent; // the role of the group box it sits in; empty for the dialog
+    HelpControlKind kind = HelpControlKind::Label;
+    HelpPlace place;
+    std::string text; // lines separated by "\n"
+    std::string link; // for a link: what the shell opens
+};
+
+[[nodiscard]] const std::vector<HelpControl>& helpDialogControls();
+
+// The control of that role; throws std::out_of_range for an unknown one.
+[[nodiscard]] const HelpControl& helpControl(std::string_view role);
+
+} // namespace keyvane::help

@@ -1,0 +1,189 @@
+#include "core/Startup.h"
+
+#include "core/BindingTable.h"
+#include "core/Errors.h"
+#include "core/platform/FileSystem.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace keyvane {
+namespace {
+
+using testing::TempDir;
+using testing::UsKeyNames;
+
+// A program whose windows are scripted: it answers the open dialog as told, notes every
+// box, and builds its main window by loading a real binding table.
+class ScriptedShell final : public StartupShell {
+  public:
+    std::optional<std::string> answer;
+    int exitCodeOfLoop = 0;
+
+    std::vector<UserMessage> messages;
+    std::vector<std::pair<std::string, std::string>> dialogs; // title, filter
+    std::vector<std::string> fatalErrors;                     // class: message
+    std::optional<std::string> builtFor;
+    std::optional<std::string> windowTitle;
+    bool loopRan = false;
+
+    void showMessage(const UserMessage& message) override { messages.push_back(message); }
+
+    std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
+    {
+        dialogs.emplace_back(title, filter);
+        return answer;
+    }
+
+    void buildMainWindow(const Configuration& configuration, const std::string& targetFileName) override
+    {
+        builtFor = targetFileName;
+        table.load(configuration, targetFileName);
+        windowTitle = configuration.formName();
+    }
+
+    void showFatalError(const std::exception& error) override
+    {
+        fatalErrors.push_back(errorClassName(error) + ": " + error.what());
+    }
+
+    int runMainWindow() override
+    {
+        loopRan = true;
+        return exitCodeOfLoop;
+    }
+
+    UsKeyNames names;
+    BindingTable table{systemFileSystem(), names};
+};
+
+// Runs in a game folder of its own, as the program is started from one.
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override { std::filesystem::current_path(folder.path()); }
+    void TearDown() override { std::filesystem::current_path(startFolder); }
+
+    int run() { return runStartup(shell, systemProfileReader()); }
+
+    static constexpr const char* OneBinding = "[Settings]\r\nOpenName=Pick the game\r\n"
+                                              "FilterName=Game (*.dat)|*.dat\r\nFormName=Started\r\n"
+                                              "Count=1\r\nLbl1=Jump\r\nAdress1=1\r\n";
+
+    std::filesystem::path startFolder = std::filesystem::current_path();
+    TempDir folder;
+    ScriptedShell shell;
+};
+
+TEST_F(StartupTest, WithoutTheConfigurationOnlyNotFoundIsShown)
+{
+    folder.write("game.dat", "xy");
+    folder.write("elsewhere.ini", OneBinding);
+
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(shell.messages.size(), 1U);
+    EXPECT_EQ(shell.messages[0].text, "File Keyvane.ini not found.");
+    EXPECT_EQ(shell.messages[0].caption, "Error");
+    EXPECT_TRUE(shell.dialogs.empty()) << "no dialog opens";
+    EXPECT_FALSE(shell.loopRan);
+}
+
+TEST_F(StartupTest, CancelOrANameThatIsNoFileEndsQuietly)
+{
+    folder.write("Keyvane.ini", OneBinding);
+    folder.write("game.dat", "xy");
+    std::filesystem::create_directory(folder.path() / "saves");
+
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), std::optional<std::string>("missing.dat"), std::optional<std::string>("saves")}) {
+        SCOPED_TRACE(answer.value_or("(cancelled)"));
+        ScriptedShell cancelled;
+        cancelled.answer = answer;
+
+        EXPECT_EQ(runStartup(cancelled, systemProfileReader()), 0);
+        EXPECT_TRUE(cancelled.messages.empty());
+        EXPECT_TRUE(cancelled.fatalErrors.empty());
+        ASSERT_EQ(cancelled.dialogs.size(), 1U);
+        EXPECT_EQ(cancelled.dialogs[0],
+                  std::make_pair(std::string("Pick the game"), std::string("Game (*.dat)|*.dat")));
+        EXPECT_FALSE(cancelled.builtFor.has_value());
+        EXPECT_FALSE(cancelled.loopRan);
+    }
+}
+
+TEST_F(StartupTest, TheDialogTakesItsDefaultsWhenTheConfigurationNamesNone)
+{
+    folder.write("Keyvane.ini", "[Settings]\r\nCount=1\r\n");
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(shell.dialogs.size(), 1U);
+    EXPECT_EQ(shell.dialogs[0], std::make_pair(std::string("Open file"), std::string("*.*|*.*")));
+}
+
+TEST_F(StartupTest, ALoadErrorIsFatalAndTheLoopNeverRuns)
+{
+    folder.write("Keyvane.ini", "[Settings]\r\nCount=2\r\nAdress1=0\r\nAdress2=xyz\r\n");
+    folder.write("game.dat", "xy");
+    shell.answer = "game.dat";
+
+    EXPECT_EQ(run(), FatalExitCode);
+    EXPECT_EQ(shell.fatalErrors, std::vector<std::string>{"ConversionError: '$xyz' is not a valid integer value"});
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_FALSE(shell.loopRan);
+}
+
+TEST_F(StartupTest, TheChosenFileIsLoadedAndTheLoopGivesTheExitCode)
+{
+    folder.write("Keyvane.ini", OneBinding);
+    folder.write("game.dat", std::string("\x00\x39", 2));
+    shell.answer = "game.dat";
+    shell.exitCodeOfLoop = 7;
+
+    EXPECT_EQ(run(), 7);
+    EXPECT_EQ(shell.builtFor, "game.dat");
+    EXPECT_EQ(shell.windowTitle, "Started");
+    EXPECT_EQ(shell.table.entry(1).caption, "Space");
+    EXPECT_TRUE(shell.loopRan);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_TRUE(shell.fatalErrors.empty());
+}
+
+TEST_F(StartupTest, TheConfigurationIsReadFromWhereItWasFoundAfterTheDialogMovesTheFolder)
+{
+    folder.write("Keyvane.ini", OneBinding);
+    folder.write("game.dat", std::string("\x00\x39", 2));
+    const std::string target = (folder.path() / "game.dat").string();
+    std::filesystem::create_directory(folder.path() / "other");
+
+    // The dialog leaves the program in another folder, as a file dialog may.
+    class MovingShell final : public StartupShell {
+      public:
+        explicit MovingShell(std::string target) : target_(std::move(target)) {}
+        void showMessage(const UserMessage& /*message*/) override {}
+        std::optional<std::string> chooseTarget(const std::string& /*title*/, const std::string& /*filter*/) override
+        {
+            std::filesystem::current_path("other");
+            return target_;
+        }
+        void buildMainWindow(const Configuration& configuration, const std::string& /*targetFileName*/) override
+        {
+            title = configuration.formName();
+        }
+        void showFatalError(const std::exception& /*error*/) override {}
+        int runMainWindow() override { return 0; }
+        std::string title;
+
+      private:
+        std::string target_;
+    } moving(target);
+
+    EXPECT_EQ(runStartup(moving, systemProfileReader()), 0);
+    EXPECT_EQ(moving.title, "Started");
+}
+
+} // namespace
+} // namespace keyvane
