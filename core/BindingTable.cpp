@@ -17,6 +17,12 @@ std::string outsideFileMessage(std::int32_t n, const std::string& label, std::in
            ", which lies outside \"" + fileName + "\" (" + std::to_string(size) + " bytes).";
 }
 
+// An entry that lost its key, or waits for one, holds none to clash with.
+bool holdsKey(const BindingEntry& entry)
+{
+    return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
+}
+
 } // namespace
 
 std::optional<RgbColour> rgbOf(StateColour colour) noexcept
@@ -92,18 +98,22 @@ void BindingTable::startCapture(std::int32_t entryNumber)
 
 void BindingTable::keyDown(std::int32_t keyValue)
 {
-    std::string capturedName;
-    if (isEntry(captureIndex_)) {
-        BindingEntry& captured = entries_[static_cast<std::size_t>(captureIndex_)];
-        captured.heldValue = heldValueFromKeyDown(keyValue);
-        capturedName = keyName(keyNames_, captured.heldValue);
-        captured.colour = StateColour::SkyBlue;
-        captured.caption = capturedName;
+    // Only a capture gives an entry a key: any other key-down (Tab to another window, say)
+    // changes nothing.
+    if (!isEntry(captureIndex_)) {
+        return;
     }
-    // Also without a capture: the name is then empty and only unnamed entries go.
+    BindingEntry& captured = entries_[static_cast<std::size_t>(captureIndex_)];
+    captured.heldValue = heldValueFromKeyDown(keyValue);
+    captured.caption = keyName(keyNames_, captured.heldValue);
+    captured.colour = StateColour::SkyBlue;
+
+    // The game tells keys apart by the byte it reads, so entries clash exactly when they
+    // would write the same byte; names need not be unique on every system and layout.
+    const std::uint8_t capturedByte = encodeKeyByte(captured.heldValue);
     for (std::int32_t i = 1; i <= entryCount(); ++i) {
         BindingEntry& other = entries_[static_cast<std::size_t>(i)];
-        if (i != captureIndex_ && other.caption == capturedName) {
+        if (i != captureIndex_ && holdsKey(other) && encodeKeyByte(other.heldValue) == capturedByte) {
             other.caption = NoKeyCaption;
             other.colour = StateColour::Red;
         }

@@ -45,8 +45,8 @@ struct WriteResult {
 };
 
 // The bindings of one target file and the rules the user meets: a click arms a capture,
-// the next key-down ends it, any other entry showing the same key name loses it, and the
-// table is written back only when no entry has lost its key. A shell renders the entries
+// the next key-down ends it, any other entry that would write the same key byte loses its
+// key, and the table is written back only when no entry has lost its key. A shell renders the entries
 // and forwards clicks and key-downs here.
 class BindingTable {
   public:
@@ -61,7 +61,8 @@ class BindingTable {
     void startCapture(std::int32_t entryNumber);
 
     // A key went down, with its key value (system keys, pressed with Alt, alike). It ends
-    // a pending capture; the shell still hands the key on to its window as usual.
+    // a pending capture; without one it changes nothing. The shell still hands the key on
+    // to its window as usual.
     void keyDown(std::int32_t keyValue);
 
     // The write-back: refused while an entry shows "No Key"; otherwise every entry's byte

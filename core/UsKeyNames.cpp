@@ -12,7 +12,7 @@ struct NamedKey {
 };
 
 // Keys without a character of their own.
-constexpr std::array plainNames{
+constexpr std::array PlainNames{
     NamedKey{0x01, "Esc"},     NamedKey{0x0E, "Backspace"}, NamedKey{0x0F, "Tab"},         NamedKey{0x1C, "Enter"},
     NamedKey{0x1D, "Ctrl"},    NamedKey{0x2A, "Shift"},     NamedKey{0x36, "Right Shift"}, NamedKey{0x37, "Num *"},
     NamedKey{0x38, "Alt"},     NamedKey{0x39, "Space"},     NamedKey{0x3A, "Caps Lock"},   NamedKey{0x3B, "F1"},
@@ -29,7 +29,7 @@ constexpr std::array plainNames{
 };
 
 // Keys sent with the extended prefix.
-constexpr std::array extendedNames{
+constexpr std::array ExtendedNames{
     NamedKey{0x1C, "Num Enter"},   NamedKey{0x1D, "Right Ctrl"},   NamedKey{0x35, "Num /"},
     NamedKey{0x37, "Prnt Scrn"},   NamedKey{0x38, "Right Alt"},    NamedKey{0x45, "Num Lock"},
     NamedKey{0x46, "Break"},       NamedKey{0x47, "Home"},         NamedKey{0x48, "Up"},
@@ -41,8 +41,8 @@ constexpr std::array extendedNames{
 };
 
 // The characters of the typing keys, by scan code from 0x00; a blank is no character.
-constexpr std::string_view typedCharacters = "  1234567890-=  QWERTYUIOP[]  ASDFGHJKL;'` \\ZXCVBNM,./";
-constexpr std::uint8_t extraBackslashKey = 0x56; // the key beside left Shift on 102-key boards
+constexpr std::string_view TypedCharacters = "  1234567890-=  QWERTYUIOP[]  ASDFGHJKL;'` \\ZXCVBNM,./";
+constexpr std::uint8_t ExtraBackslashKey = 0x56; // the key beside left Shift on 102-key boards
 
 using NameByScanCode = std::array<std::string_view, 256>;
 
@@ -56,8 +56,8 @@ template <std::size_t Size> constexpr NameByScanCode byScanCode(const std::array
 }
 
 // Indexed by scan code: a name is looked up for every binding at every load.
-constexpr NameByScanCode plainNameOf = byScanCode(plainNames);
-constexpr NameByScanCode extendedNameOf = byScanCode(extendedNames);
+constexpr NameByScanCode PlainNameOf = byScanCode(PlainNames);
+constexpr NameByScanCode ExtendedNameOf = byScanCode(ExtendedNames);
 
 } // namespace
 
@@ -66,17 +66,17 @@ std::string usKeyName(std::int32_t keyValue)
     const auto bits = static_cast<std::uint32_t>(keyValue);
     const auto scanCode = static_cast<std::uint8_t>(bits >> 16);
     if ((bits & 0x01000000u) != 0) {
-        return std::string(extendedNameOf[scanCode]);
+        return std::string(ExtendedNameOf[scanCode]);
     }
-    if (const auto name = plainNameOf[scanCode]; !name.empty()) {
+    if (const auto name = PlainNameOf[scanCode]; !name.empty()) {
         return std::string(name);
     }
-    if (scanCode == extraBackslashKey) {
+    if (scanCode == ExtraBackslashKey) {
         return "\\";
     }
-    if (scanCode < typedCharacters.size() && typedCharacters[scanCode] != ' ') {
+    if (scanCode < TypedCharacters.size() && TypedCharacters[scanCode] != ' ') {
         // NOLINTNEXTLINE(modernize-return-braced-init-list): {1, c} would make two characters
-        return std::string(1, typedCharacters[scanCode]);
+        return std::string(1, TypedCharacters[scanCode]);
     }
     return {};
 }

@@ -179,17 +179,18 @@ class Run {
     void keyDown(std::int32_t lParam)
     {
         table_.keyDown(lParam);
-        std::string name;
-        if (model_.isEntry(model_.captureIndex)) {
-            ModelEntry& captured = model_.entries[static_cast<std::size_t>(model_.captureIndex)];
-            captured.heldValue = keyvane::heldValueFromKeyDown(lParam);
-            name = keyvane::keyName(names(), captured.heldValue);
-            captured.caption = name;
-            captured.colour = StateColour::SkyBlue;
+        if (!model_.isEntry(model_.captureIndex)) {
+            return; // no capture: no change
         }
+        ModelEntry& captured = model_.entries[static_cast<std::size_t>(model_.captureIndex)];
+        captured.heldValue = keyvane::heldValueFromKeyDown(lParam);
+        captured.caption = keyvane::keyName(names(), captured.heldValue);
+        captured.colour = StateColour::SkyBlue;
+        const std::uint8_t capturedByte = keyvane::encodeKeyByte(captured.heldValue);
         for (std::int32_t i = 1; i <= model_.count(); ++i) {
             ModelEntry& other = model_.entries[static_cast<std::size_t>(i)];
-            if (i != model_.captureIndex && other.caption == name) {
+            const bool holdsKey = other.caption != keyvane::NoKeyCaption && other.caption != keyvane::WaitingCaption;
+            if (i != model_.captureIndex && holdsKey && keyvane::encodeKeyByte(other.heldValue) == capturedByte) {
                 other.caption = keyvane::NoKeyCaption;
                 other.colour = StateColour::Red;
             }

@@ -2,6 +2,7 @@
 #include "core/Errors.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "core/UsKeyNames.h"
 
 #include <gtest/gtest.h>
 
@@ -139,14 +140,89 @@ TEST_F(BindingTableTest, DuplicatesFromTheFileStayUntilACapture)
     EXPECT_EQ(captions(), (std::vector<std::string>{"No Key", "No Key", "W", "D", "Space"}));
 }
 
-TEST_F(BindingTableTest, KeyDownWithoutCaptureSweepsOnlyUnnamedEntries)
+TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWrittenBackUnchanged)
 {
-    files.files["game.dat"][6] = '\x00'; // a byte with no key name
+    files.files["game.dat"][6] = '\x00'; // an action the game leaves unbound: no key name
     load();
     EXPECT_EQ(table.entry(3).caption, "");
-    press(KeyDown(0x1E));
-    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "No Key", "D", "Space"}));
-    EXPECT_EQ(table.entry(3).colour, StateColour::Red);
+    for (const std::int32_t key : {KeyDown(0x0F) /* Tab */, KeyDown(0x1E), KeyDown(0x00), 0x20380001 /* Alt */}) {
+        press(key);
+    }
+    EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "", "D", "Space"}));
+    EXPECT_EQ(table.entry(3).colour, StateColour::Window);
+
+    capture(1, KeyDown(0x2C)); // a capture of another key leaves it alone too
+    EXPECT_EQ(table.entry(3).caption, "");
+    ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
+    EXPECT_EQ(files.files["game.dat"][6], '\x00');
+}
+
+// Names keys as Wine does after X11 key symbols: both keys of each pair alike.
+class PairNamesAlike final : public KeyNameSource {
+  public:
+    std::string keyName(std::int32_t keyValue) const override
+    {
+        const std::string name = usKeyName(keyValue);
+        for (const auto& [left, right] : {std::pair{"Ctrl", "Right Ctrl"}, std::pair{"Shift", "Right Shift"},
+                                          std::pair{"Alt", "Right Alt"}, std::pair{"Num Lock", "Pause"},
+                                          std::pair{"Num 8", "Up"}, std::pair{"Enter", "Num Enter"}}) {
+            if (name == right) {
+                return left;
+            }
+        }
+        return name;
+    }
+};
+
+TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
+{
+    struct Pair {
+        const char* name;
+        std::uint8_t first;
+        std::int32_t secondKeyDown; // as the system delivers it
+        std::uint8_t secondByte;
+    };
+    const Pair pairs[] = {
+        {"left and right Ctrl", 0x1D, 0x011D0001, 0x9D},
+        {"left and right Shift", 0x2A, 0x00360001, 0x36},
+        {"left and right Alt", 0x38, 0x21380001, 0xB8},
+        {"Num Lock and Pause", 0x45, 0x00450001 /* Pause arrives plain */, 0xC5},
+        {"keypad 8 and Up", 0x48, 0x01480001, 0xC8},
+        {"Enter and keypad Enter", 0x1C, 0x011C0001, 0x9C},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        FakeProfileReader reader;
+        reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nAdress1=0\nAdress2=1\n";
+        FakeFileSystem files;
+        files.files["game.dat"] = std::string{static_cast<char>(pair.first), '\x39'};
+        PairNamesAlike names;
+        BindingTable table(files, names);
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+
+        table.startCapture(2);
+        table.keyDown(pair.secondKeyDown);
+        EXPECT_EQ(table.entry(2).caption, table.entry(1).caption) << "the names are alike";
+        EXPECT_EQ(table.entry(1).colour, StateColour::Window) << "entry 1 keeps its key";
+        ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
+        EXPECT_EQ(files.files["game.dat"], (std::string{static_cast<char>(pair.first), static_cast<char>(pair.secondByte)}));
+    }
+}
+
+TEST(BindingTableSweep, AKeyCapturedTwiceIsTakenFromTheOtherWhateverItsName)
+{
+    FakeProfileReader reader;
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=3\nAdress1=0\nAdress2=1\nAdress3=2\n";
+    FakeFileSystem files;
+    files.files["game.dat"] = std::string("\x9D\x39\x1D", 3); // right Ctrl, Space, left Ctrl
+    PairNamesAlike names;
+    BindingTable table(files, names);
+    table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+
+    table.startCapture(2);
+    table.keyDown(0x011D0001); // right Ctrl
+    EXPECT_EQ(table.entry(1).caption, "No Key");
+    EXPECT_EQ(table.entry(3).caption, "Ctrl") << "the left Ctrl is another byte";
 }
 
 TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)

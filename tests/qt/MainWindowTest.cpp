@@ -7,6 +7,7 @@
 #include "tests/qt/support/KeyPresses.h"
 #include "tests/qt/support/ScriptedDialogs.h"
 #include "ui/qt/HelpDialog.h"
+#include "ui/qt/KeyCaptureFilter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 using namespace keyvane;
 using namespace keyvane::qt;
@@ -27,9 +29,8 @@ Q_DECLARE_METATYPE(keyvane::qt::testing::XKey)
 
 namespace {
 
-// Four bindings: W, S, Right Ctrl, and a byte no key is named by, which shows an empty
-// caption. Any key-down that reaches the table without a capture sweeps that entry to
-// "No Key", so it tells whether a press was handed on more than once, or at all.
+// Four bindings: W, S, Right Ctrl, and a byte no key is named by (an unbound action), which
+// shows an empty caption.
 const QByteArray FourBindings = "[Settings]\nFormName=Test Game\nButton1=Quit\nButton2=Write\nButton3=About\n"
                                 "Count=4\nLbl1=Forward\nAdress1=2\nLbl2=Back\nAdress2=3\nLbl3=Fire\nAdress3=4\n"
                                 "Lbl4=Unused\nAdress4=5\n";
@@ -122,6 +123,7 @@ class MainWindowTest : public QObject {
     void failedWriteShowsTheErrorBoxAndGoesOn();
     void keysOfAMessageBoxDoNotReachTheTable();
     void helpDialogSeesKeysAndClosesWithOk();
+    void eachPressIsHandedOnOnce();
 };
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
@@ -241,7 +243,6 @@ void MainWindowTest::captureCycleWithRealScanCodes()
     for (QPushButton* button : session.allButtons()) {
         QVERIFY(button->isEnabled());
     }
-    QCOMPARE(session.caption(4), QString()); // handed on once: no second, idle key-down swept it
 
     QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
     QByteArray expected = FourKeys;
@@ -259,9 +260,11 @@ void MainWindowTest::capturedKeyIsSweptFromTheEntryThatShowedIt()
     QCOMPARE(session.caption(2), QStringLiteral("S"));
     QCOMPARE(session.colour(2), session.windowColour());
 
-    // A key-down without a capture sweeps only the entry with no name.
+    // A key-down without a capture changes nothing, the unbound entry included.
     pressKey(session.window.get(), xkey::W);
-    QCOMPARE(session.caption(4), QStringLiteral("No Key"));
+    pressKey(session.window.get(), xkey::Tab);
+    QCOMPARE(session.caption(4), QString());
+    QCOMPARE(session.colour(4), session.windowColour());
     QCOMPARE(session.caption(1), QStringLiteral("Right Ctrl"));
 }
 
@@ -336,6 +339,9 @@ void MainWindowTest::keysOfAMessageBoxDoNotReachTheTable()
     SystemDialogs realDialogs;
     Session session(FourBindings, FourKeys, &realDialogs);
     session.capture(1, xkey::S); // entry 2 loses its key, so the write is refused
+    // Armed on the table alone, so the write button still takes the click: a key that
+    // reached the table would end this capture.
+    session.table.startCapture(4);
 
     QString title;
     QString text;
@@ -353,12 +359,13 @@ void MainWindowTest::keysOfAMessageBoxDoNotReachTheTable()
     QCOMPARE(text, QStringLiteral("You have \"No Key\". Write not possible!!!"));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(session.caption(4), QString()); // the Return was no key-down for the table
+    QCOMPARE(session.table.captureIndex(), 4); // the Return was no key-down for the table
 }
 
 void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
 {
     Session session(FourBindings, FourKeys);
+    session.table.startCapture(4); // on the table alone, so the help button still takes the click
     QPointer<HelpDialog> shown;
     bool closedByOk = false;
     QTimer::singleShot(0, [&] {
@@ -378,8 +385,25 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
     QVERIFY(!shown->isVisible());
-    QCOMPARE(session.caption(4), QStringLiteral("No Key")); // the key-down in the dialog reached the table
+    QCOMPARE(session.table.entry(4).caption, "W"); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());
+}
+
+void MainWindowTest::eachPressIsHandedOnOnce()
+{
+    // An application-wide filter is shown each press twice: for the window and for the
+    // focused widget.
+    QWidget window;
+    auto* focused = new QPushButton(QStringLiteral("focus"), &window); // owned by the window
+    std::vector<std::int32_t> handedOn;
+    KeyCaptureFilter filter([&](std::int32_t keyValue) { handedOn.push_back(keyValue); });
+    filter.watch(&window);
+    window.show();
+    focused->setFocus();
+
+    pressKey(&window, xkey::W);
+    pressKey(&window, xkey::RightCtrl, Qt::ControlModifier);
+    QCOMPARE(handedOn, (std::vector<std::int32_t>{0x00110001, 0x011D0001}));
 }
 
 QTEST_MAIN(MainWindowTest)

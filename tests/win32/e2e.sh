@@ -807,6 +807,34 @@ scenario_altgr() {
   [ "$(changed_bytes)" = "3:39>B8 " ] || fail "changed bytes: $(changed_bytes)"
 }
 
+# Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
+# Key-downs with no capture pending change nothing. The right Ctrl is sent as the keyboard
+# driver sends it (an xdotool Control_R reaches Wine 8 on Xvfb without the extended flag).
+scenario_ctrl_pair() {
+  start_xvfb ctrl_pair
+  open_three_rows
+  local ctrl
+  ctrl=$(caption_at 213,16,120,16)
+
+  press Tab Control_R
+  throughout 1 "entry 1 after key-downs with no capture" "$ctrl" caption_now 213,16,120,16
+  log "key-downs with no capture changed nothing"
+
+  click_rect 213,32,120,16
+  eventually "entry 2" "???" caption_now 213,32,120,16
+  probe key 0xA3 0x1D extended || fail "SendInput"
+  eventually "entry 2" "$(key_name 0x011D0001)" caption_now 213,32,120,16
+  throughout 1 "entry 1, another byte" "$ctrl" caption_now 213,16,120,16
+  log "entry 2 took the right Ctrl (\"$(key_name 0x011D0001)\"); entry 1 keeps the left one (\"$ctrl\")"
+
+  click_rect 228,70,104,16
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  [ "$(changed_bytes)" = "3:39>9D " ] || fail "changed bytes: $(changed_bytes)"
+  log "written: left Ctrl 1D at 2 kept, right Ctrl 9D at 3"
+}
+
 case "${1:-}" in
 setup) setup ;;
 cleanup) cleanup ;;

@@ -15,6 +15,7 @@
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
 //   kvprobe clipboard             the clipboard's text
 //   kvprobe altgr                 a right Alt as an AltGr layout sends it: left Ctrl and right Alt, one time
+//   kvprobe key VK SCAN [extended] one press of a key, down and up, as the keyboard driver sends it
 //   kvprobe record FILE ARG...    append the arguments, one line, to FILE (a stand-in URL handler)
 //   kvprobe hold FILE MARKER [ms] open FILE with no sharing, print "held", keep it open until MARKER exists
 //   kvprobe forget-folders        forget the folders the open dialogs last visited, so that a
@@ -246,6 +247,18 @@ int sendAltGr()
     return SendInput(4, inputs, sizeof(INPUT)) == 4 ? 0 : 1;
 }
 
+int sendKey(WORD virtualKey, WORD scanCode, bool extended)
+{
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = virtualKey;
+        inputs[i].ki.wScan = scanCode;
+        inputs[i].ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    return SendInput(2, inputs, sizeof(INPUT)) == 2 ? 0 : 1;
+}
+
 int usage()
 {
     std::fprintf(stderr, "kvprobe: unknown command (see the comment at the top of kvprobe.cpp)\n");
@@ -382,6 +395,11 @@ int main(int argc, char** argv)
     }
     if (command == "altgr") {
         return sendAltGr();
+    }
+    if (command == "key" && (args.size() == 3 || args.size() == 4)) {
+        return sendKey(static_cast<WORD>(std::strtoul(args[1].c_str(), nullptr, 0)),
+                       static_cast<WORD>(std::strtoul(args[2].c_str(), nullptr, 0)),
+                       args.size() == 4 && args[3] == "extended");
     }
     if (command == "hold" && args.size() >= 3) {
         const HANDLE file = CreateFileA(args[1].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);

@@ -18,6 +18,7 @@ inline constexpr XKey A{38, Qt::Key_A};
 inline constexpr XKey W{25, Qt::Key_W};
 inline constexpr XKey S{39, Qt::Key_S};
 inline constexpr XKey Return{36, Qt::Key_Return};
+inline constexpr XKey Tab{23, Qt::Key_Tab};
 inline constexpr XKey LeftCtrl{37, Qt::Key_Control};
 inline constexpr XKey RightCtrl{105, Qt::Key_Control};
 inline constexpr XKey LeftAlt{64, Qt::Key_Alt};
