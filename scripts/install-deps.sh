@@ -7,6 +7,7 @@ packages=(
   cmake g++ make libgtest-dev googletest
   g++-mingw-w64-i686 wine wine32:i386
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core xvfb xauth xdotool
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
   "$@"
 )
 

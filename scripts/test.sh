@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian machine, builds both presets and runs every test.
+# Sets up everything on a fresh Debian machine, builds both presets, runs every test and
+# checks the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,4 @@ for preset in native win32; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+scripts/check-package.sh
