@@ -49,7 +49,9 @@ run_without_display() {
 for option in --help --version; do
   run_without_display "$option"
   [ "$status" -eq 0 ] || fail "$option ended with $status"
-  [ -s "$work/out" ] && [ ! -s "$work/err" ] || fail "$option should answer on stdout alone"
+  if [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
+    fail "$option should answer on stdout alone"
+  fi
 done
 run_without_display --version
 grep -qx 'keyvane [0-9]\+\.[0-9]\+\.[0-9]\+' "$work/out" || fail "--version printed: $(cat "$work/out")"
@@ -90,9 +92,10 @@ wait_for() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb HOME="$home" XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb HOME="$home"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_keyvane() {
   (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
