@@ -30,7 +30,8 @@ std::optional<std::string> workFromConfiguration(const std::string& path)
         }
         folder = given;
     } else if (!fs::exists(given, error)) {
-        return "keyvane: no file or folder " + quoted(path);
+        return error ? "keyvane: cannot look at " + quoted(path) + ": " + error.message()
+                     : "keyvane: no file or folder " + quoted(path);
     } else if (given.filename() != IniFileName) {
         return "keyvane: " + quoted(path) + " is not a " + std::string(IniFileName) + " file; give a " +
                std::string(IniFileName) + " or the folder that holds one";
