@@ -11,7 +11,9 @@ with_i386=false
 if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
-    libgtest-dev googletest xvfb xauth xdotool
+    libgtest-dev googletest xvfb xauth xdotool clang-format clang-tidy
+    # Checks of the .deb.
+    dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
   )

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian machine, builds every preset and runs every test.
+# Sets up everything on a fresh Debian machine, builds every preset, runs every test and
+# checks the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,5 @@ else
   ctest --preset win32-static
   echo "The 32-bit Windows tests were not run: $reason, so Wine cannot start a 32-bit Keyvane.exe here."
 fi
+
+scripts/check-package.sh

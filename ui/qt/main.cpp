@@ -2,6 +2,8 @@
 #include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
 #include "ui/qt/ClassicLook.h"
+#include "ui/qt/CommandLine.h"
+#include "ui/qt/ConfigurationFolder.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/DisplayCheck.h"
 #include "ui/qt/Startup.h"
@@ -9,20 +11,64 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The exit code when the command line is answered without a window: help, the version,
+// or a refusal; nothing when the program is to run.
+std::optional<int> answerCommandLine(const keyvane::qt::CommandLine& commandLine)
+{
+    using keyvane::qt::CommandAction;
+    switch (commandLine.action) {
+    case CommandAction::ShowHelp:
+        std::fputs(keyvane::qt::helpText().c_str(), stdout);
+        return 0;
+    case CommandAction::ShowVersion:
+        std::fputs(keyvane::qt::versionText(KEYVANE_VERSION).c_str(), stdout);
+        return 0;
+    case CommandAction::Refuse:
+        std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+        return keyvane::qt::CommandLineErrorExitCode;
+    case CommandAction::Run:
+        break;
+    }
+    if (commandLine.path) {
+        if (const auto problem = keyvane::qt::workFromConfiguration(*commandLine.path)) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
+            return keyvane::qt::CommandLineErrorExitCode;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const keyvane::qt::CommandLine commandLine = keyvane::qt::parseCommandLine(arguments);
+    if (const auto exitCode = answerCommandLine(commandLine)) {
+        return *exitCode;
+    }
     // Said in one line, before Qt would abort with its own list of platform errors.
     if (const auto message = keyvane::qt::missingDisplayMessage()) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
-    const QApplication application(argc, argv);
+    // Every argument is Keyvane's own: Qt is shown only the program's name.
+    int qtArgumentCount = 1;
+    const QApplication application(qtArgumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Keyvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("keyvane"));
     QApplication::setWindowIcon(keyvane::qt::keyvaneIcon());
 
     keyvane::qt::SystemDialogs dialogs;
+    if (!commandLine.path) {
+        keyvane::qt::askForConfigurationFolder(dialogs);
+    }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
                                    keyvane::systemFileSystem(), keyvane::systemKeyNames()};
     return keyvane::qt::runKeyvane(services);

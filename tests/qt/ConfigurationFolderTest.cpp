@@ -1,0 +1,192 @@
+#include "ui/qt/ConfigurationFolder.h"
+#include "core/platform/FileSystem.h"
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/ProfileReader.h"
+#include "tests/qt/support/ScriptedDialogs.h"
+#include "ui/qt/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace keyvane;
+using namespace keyvane::qt;
+using namespace keyvane::qt::testing;
+
+// Folders below a temporary base, which is the current folder when each test starts:
+// game/ holds a configuration and its game file, empty/ nothing, lower/ a "keyvane.ini"
+// spelled in lower case, and odd/Keyvane.ini/ is a folder of that name.
+class ConfigurationFolderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void entersTheFolderOfAConfiguration_data();
+    void entersTheFolderOfAConfiguration();
+    void refusesAPathThatNamesNoConfiguration_data();
+    void refusesAPathThatNamesNoConfiguration();
+    void theChosenConfigurationIsWorkedFrom();
+    void cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound_data();
+    void cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound();
+    void aConfigurationInTheCurrentFolderIsNotAskedFor();
+
+  private:
+    [[nodiscard]] QString at(const QString& relative) const { return QDir(base->path()).filePath(relative); }
+    [[nodiscard]] static QString currentFolder() { return QDir::current().canonicalPath(); }
+    [[nodiscard]] QString folder(const QString& relative) const { return QDir(at(relative)).canonicalPath(); }
+    void write(const QString& relative, const QByteArray& bytes) const;
+
+    QString startFolder;
+    std::unique_ptr<QTemporaryDir> base;
+    ScriptedDialogs dialogs;
+    Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
+                      systemKeyNames()};
+};
+
+void ConfigurationFolderTest::write(const QString& relative, const QByteArray& bytes) const
+{
+    QFile file(at(relative));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void ConfigurationFolderTest::init()
+{
+    startFolder = QDir::currentPath();
+    base = std::make_unique<QTemporaryDir>();
+    QVERIFY(base->isValid());
+    for (const char* name : {"game", "empty", "lower", "odd/Keyvane.ini"}) {
+        QVERIFY(QDir(base->path()).mkpath(QLatin1String(name)));
+    }
+    write("game/Keyvane.ini", "[Settings]\nOpenName=Open the tunnel\nCount=1\nAdress1=0\n");
+    write("game/game.dat", "x");
+    write("lower/keyvane.ini", "[Settings]\nCount=1\n");
+    QVERIFY(QDir::setCurrent(base->path()));
+    dialogs = ScriptedDialogs();
+}
+
+void ConfigurationFolderTest::cleanup()
+{
+    QDir::setCurrent(startFolder);
+    base.reset();
+}
+
+void ConfigurationFolderTest::entersTheFolderOfAConfiguration_data()
+{
+    QTest::addColumn<QString>("path"); // absolute when it starts with "/", else from the base
+    QTest::addColumn<QString>("expectedFolder");
+
+    QTest::newRow("the folder") << "/game"
+                                << "game";
+    QTest::newRow("the folder, relative") << "game"
+                                          << "game";
+    QTest::newRow("the folder with a slash") << "game/"
+                                             << "game";
+    QTest::newRow("the Keyvane.ini") << "/game/Keyvane.ini"
+                                     << "game";
+    QTest::newRow("the Keyvane.ini, relative") << "game/Keyvane.ini"
+                                               << "game";
+    QTest::newRow("through a detour") << "empty/../game/./Keyvane.ini"
+                                      << "game";
+}
+
+void ConfigurationFolderTest::entersTheFolderOfAConfiguration()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expectedFolder);
+    const QString given = path.startsWith('/') ? at(path.mid(1)) : path;
+
+    const auto problem = workFromConfiguration(given.toStdString());
+    QVERIFY2(!problem, problem ? problem->c_str() : "");
+    QCOMPARE(currentFolder(), folder(expectedFolder));
+}
+
+void ConfigurationFolderTest::refusesAPathThatNamesNoConfiguration_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expectedLine");
+
+    QTest::newRow("a folder without one") << "empty"
+                                          << R"(keyvane: no Keyvane.ini in the folder "empty")";
+    QTest::newRow("a folder named Keyvane.ini") << "odd/Keyvane.ini"
+                                                << R"(keyvane: no Keyvane.ini in the folder "odd/Keyvane.ini")";
+    QTest::newRow("another file beside one")
+        << "game/game.dat"
+        << R"(keyvane: "game/game.dat" is not a Keyvane.ini file; give a Keyvane.ini or the folder that holds one)";
+    QTest::newRow("the name in lower case")
+        << "lower/keyvane.ini"
+        << R"(keyvane: "lower/keyvane.ini" is not a Keyvane.ini file; give a Keyvane.ini or the folder that holds one)";
+    QTest::newRow("nothing there") << "game/missing"
+                                   << R"(keyvane: no file or folder "game/missing")";
+    QTest::newRow("a Keyvane.ini that is not there") << "empty/Keyvane.ini"
+                                                     << R"(keyvane: no file or folder "empty/Keyvane.ini")";
+    QTest::newRow("an empty path") << ""
+                                   << R"(keyvane: no file or folder "")";
+}
+
+void ConfigurationFolderTest::refusesAPathThatNamesNoConfiguration()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expectedLine);
+
+    const auto problem = workFromConfiguration(path.toStdString());
+    QVERIFY(problem);
+    QCOMPARE(QString::fromStdString(*problem), expectedLine);
+    QCOMPARE(currentFolder(), folder("."));
+}
+
+void ConfigurationFolderTest::theChosenConfigurationIsWorkedFrom()
+{
+    QVERIFY(QDir::setCurrent(at("empty")));
+    dialogs.chosenFile = at("game/Keyvane.ini");
+    askForConfigurationFolder(dialogs);
+
+    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(dialogs.fileRequests[0].title, QStringLiteral("Open the game's Keyvane.ini"));
+    QCOMPARE(dialogs.fileRequests[0].nameFilters, QStringList{"Keyvane.ini files (Keyvane.ini)"});
+    QCOMPARE(currentFolder(), folder("game"));
+
+    // The start goes on from there: the game's own open dialog comes next.
+    dialogs.chosenFile.clear();
+    QCOMPARE(runKeyvane(services), 0);
+    QVERIFY(dialogs.messages.empty());
+    QCOMPARE(dialogs.fileRequests.size(), std::size_t{2});
+    QCOMPARE(dialogs.fileRequests[1].title, QStringLiteral("Open the tunnel"));
+}
+
+void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("cancel") << QString();
+    QTest::newRow("another file") << "/game/game.dat";
+    QTest::newRow("a typed name that is no file") << "/game/Keyvane.in";
+    QTest::newRow("a folder without one") << "/lower";
+}
+
+void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound()
+{
+    QFETCH(QString, chosen);
+    QVERIFY(QDir::setCurrent(at("empty")));
+    dialogs.chosenFile = chosen.isEmpty() ? chosen : at(chosen.mid(1));
+
+    askForConfigurationFolder(dialogs);
+    QCOMPARE(currentFolder(), folder("empty"));
+    QCOMPARE(runKeyvane(services), 0);
+    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(dialogs.messages[0].text, "File Keyvane.ini not found.");
+}
+
+void ConfigurationFolderTest::aConfigurationInTheCurrentFolderIsNotAskedFor()
+{
+    QVERIFY(QDir::setCurrent(at("game")));
+    dialogs.chosenFile = at("lower/keyvane.ini");
+    askForConfigurationFolder(dialogs);
+    QVERIFY(dialogs.fileRequests.empty());
+    QCOMPARE(currentFolder(), folder("game"));
+}
+
+QTEST_MAIN(ConfigurationFolderTest)
+#include "ConfigurationFolderTest.moc"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A Keyvane.ini opened the way a file manager opens it ("gio open", which picks the
+# default program for the file's type), with the files the .deb installs: the MIME type
+# names Keyvane.ini, the desktop entry hands it to keyvane, and keyvane opens the demo's
+# dialog in the demo's folder.
+#   keyvane-open-with-e2e.sh UNPACKED_PACKAGE DEMO_FOLDER
+set -euo pipefail
+
+root=$(realpath "$1")
+demo_source=$(realpath "$2")
+for tool in Xvfb xdotool gio; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+keyvane_pid=""
+cleanup() {
+  for pid in $keyvane_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+demo="$work/games/tunnel runner"
+mkdir -p "$work/home" "$(dirname "$demo")"
+cp -r "$demo_source" "$demo"
+
+# The installed files first, and a home of its own: no one's own choices interfere.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_DATA_DIRS="$root/usr/share:/usr/share" PATH="$root/usr/bin:$PATH"
+default_program=$(LC_ALL=C gio mime application/x-keyvane-ini)
+default_program=${default_program%%$'\n'*}
+[[ "$default_program" == *": keyvane.desktop" ]] || fail "keyvane is not the default program for a Keyvane.ini: $default_program"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+cd "$HOME"
+gio open "$demo/Keyvane.ini"
+
+dialog_of_the_demo() {
+  xdotool search --onlyvisible --name "^Open the game's controls file\$" 2>/dev/null | head -n 1
+}
+has_dialog() { [ -n "$(dialog_of_the_demo)" ]; }
+wait_for 20 "the demo's open dialog" has_dialog
+keyvane_pid=$(xdotool getwindowpid "$(dialog_of_the_demo)")
+[ "$(readlink "/proc/$keyvane_pid/exe")" = "$root/usr/bin/keyvane" ] || fail "the dialog is not the installed keyvane's"
+[ "$(readlink "/proc/$keyvane_pid/cwd")" = "$demo" ] ||
+  fail "keyvane works from $(readlink "/proc/$keyvane_pid/cwd"), not $demo"
+
+xdotool windowfocus --sync "$(dialog_of_the_demo)"
+xdotool key Escape
+is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
+wait_for 20 "keyvane to end" is_gone
+keyvane_pid=""
+echo "Open with: the installed keyvane opened the demo's Keyvane.ini in the demo's folder"

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The ways Linux users start the program, with the real program: the command line's
+# answers (no display needed), then under Xvfb with xdotool the start from the home
+# folder that asks for a Keyvane.ini, and the starts with a PATH to the demo's
+# Keyvane.ini or its folder, which open the demo's own dialog in the demo's folder.
+set -euo pipefail
+
+program=$(realpath "$1")
+demo_source=$(realpath "$2")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+keyvane_pid=""
+cleanup() {
+  for pid in $keyvane_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  [ -s "$work/keyvane.log" ] && cat "$work/keyvane.log" >&2
+  exit 1
+}
+
+# A home folder with no Keyvane.ini, and a copy of the demo, so that nothing in the
+# source tree is touched.
+home="$work/home"
+demo="$work/games/tunnel runner"
+mkdir -p "$home" "$(dirname "$demo")"
+cp -r "$demo_source" "$demo"
+cp "$demo/controls.dat" "$work/controls.before"
+
+# --- The command line, answered without a window -----------------------------------
+
+# Runs the program from the home folder with no display; keeps stdout, stderr, status.
+run_without_display() {
+  status=0
+  (cd "$home" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@") \
+    >"$work/out" 2>"$work/err" || status=$?
+}
+
+for option in --help --version; do
+  run_without_display "$option"
+  [ "$status" -eq 0 ] || fail "$option ended with $status"
+  if [ ! -s "$work/out" ] || [ -s "$work/err" ]; then
+    fail "$option should answer on stdout alone"
+  fi
+done
+run_without_display --version
+grep -qx 'keyvane [0-9]\+\.[0-9]\+\.[0-9]\+' "$work/out" || fail "--version printed: $(cat "$work/out")"
+run_without_display --help
+grep -q '^Usage: keyvane \[PATH\]$' "$work/out" || fail "--help printed no usage line"
+
+# Each refusal: exit code 2, nothing on stdout, one line on stderr that says what is wrong.
+refused() {
+  local expected=$1
+  shift
+  run_without_display "$@"
+  [ "$status" -eq 2 ] || fail "keyvane $* ended with $status, not 2"
+  [ ! -s "$work/out" ] || fail "keyvane $* printed on stdout"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "keyvane $* printed not one line: $(cat "$work/err")"
+  grep -qF "$expected" "$work/err" || fail "keyvane $* said: $(cat "$work/err")"
+}
+refused 'no file or folder' "$work/nowhere"
+refused 'no Keyvane.ini in the folder' "$home"
+refused 'is not a Keyvane.ini file' "$demo/controls.dat"
+refused 'unknown option "--demo"' --demo
+refused 'one PATH at most' "$demo" "$demo"
+echo "command line: help, version and refusals as expected"
+
+# --- Under Xvfb --------------------------------------------------------------------
+
+# Polls a condition ten times a second, for at most $1 seconds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY QT_QPA_PLATFORM=xcb HOME="$home" XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+start_keyvane() {
+  (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
+  keyvane_pid=$!
+}
+window_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_window() {
+  [ -n "$(window_named "$1")" ]
+}
+focus_window() {
+  wait_for 20 "the window \"$1\"" has_window "$1"
+  xdotool windowfocus --sync "$(window_named "$1")"
+}
+works_from() {
+  [ "$(readlink "/proc/$keyvane_pid/cwd")" = "$1" ] || fail "keyvane works from $(readlink "/proc/$keyvane_pid/cwd"), not $1"
+}
+is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
+expect_exit() {
+  wait_for 20 "keyvane to end" is_gone
+  local status=0
+  wait "$keyvane_pid" || status=$?
+  keyvane_pid=""
+  [ "$status" -eq "$1" ] || fail "keyvane ended with $status, not $1"
+}
+
+# The demo's own dialog, answered with a bare name: it is only found in the demo's
+# folder. The main window then closes with its Cancel button (demo: ten rows, so the
+# bottom buttons' top is 16 (10 + 4) + 10 - 52 and Cancel is the middle one), writing nothing.
+open_the_demo() {
+  focus_window "Open the game's controls file"
+  works_from "$demo"
+  xdotool type --delay 20 controls.dat
+  xdotool key Return
+  focus_window "Tunnel Runner - Controls"
+  xdotool mousemove --window "$(window_named "Tunnel Runner - Controls")" 176 $((16 * 14 + 10 - 52 + 8)) click 1
+  expect_exit 0
+  cmp -s "$demo/controls.dat" "$work/controls.before" || fail "the demo's controls.dat changed"
+}
+
+# From the home folder with no PATH, as from the desktop menu: asked for a Keyvane.ini.
+start_keyvane
+focus_window "Open the game's Keyvane.ini"
+works_from "$home"
+xdotool type --delay 20 "$demo/Keyvane.ini"
+xdotool key Return
+open_the_demo
+echo "no PATH: asked for a Keyvane.ini, then the demo opened"
+
+# Cancelled: the start goes on from the home folder, which has no Keyvane.ini.
+start_keyvane
+focus_window "Open the game's Keyvane.ini"
+xdotool key Escape
+focus_window "Error"
+xdotool key Return
+expect_exit 0
+echo "no PATH, cancelled: \"File Keyvane.ini not found.\" and exit code 0"
+
+start_keyvane "$demo/Keyvane.ini"
+open_the_demo
+echo "PATH to the demo's Keyvane.ini: the demo opened"
+
+start_keyvane "$demo"
+open_the_demo
+echo "PATH to the demo's folder: the demo opened"
