@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace keyvane {
@@ -22,8 +23,24 @@ struct MainWindowLayout {
     Rect button1; // cancel
     Rect button2; // write
     Rect button3; // help
+
+    // A table taller than the screen: the rows sit in a view at the top of the client area,
+    // rowsViewHeight high and as wide as the client area, scrolled over rowsHeight; their
+    // places above are within that view's content. The window is one scroll bar wider.
+    bool scrolls = false;
+    int rowsViewHeight = 0;
+    int rowsHeight = 0;
 };
 
-[[nodiscard]] MainWindowLayout layoutMainWindow(int entryCount);
+// What the screen leaves for the window: the height of the work area (the screen less
+// task bars and panels), and the width of a vertical scroll bar.
+struct ScreenRoom {
+    int workAreaHeight = 0;
+    int scrollBarWidth = 0;
+};
+
+// Without a screen's room, or when the window fits in it, the rows stand in the window
+// itself; otherwise the window is as tall as the work area and the rows scroll.
+[[nodiscard]] MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room = std::nullopt);
 
 } // namespace keyvane

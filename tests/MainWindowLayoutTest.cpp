@@ -28,5 +28,44 @@ TEST(MainWindowLayout, OneEntry)
     EXPECT_EQ(layout.labels.size(), 2u);
 }
 
+TEST(MainWindowLayout, AWindowThatFitsTheScreenIsAsWithoutOne)
+{
+    // 58 rows make a window of 1002 pixels: it fits a work area of 1002.
+    for (const int entries : {1, 3, 58}) {
+        const auto plain = layoutMainWindow(entries);
+        const auto fitted = layoutMainWindow(entries, ScreenRoom{1002, 17});
+        EXPECT_FALSE(fitted.scrolls);
+        EXPECT_EQ(fitted.windowWidth, plain.windowWidth);
+        EXPECT_EQ(fitted.windowHeight, plain.windowHeight);
+        EXPECT_EQ(fitted.keyButtons, plain.keyButtons);
+        EXPECT_EQ(fitted.button2, plain.button2);
+    }
+}
+
+TEST(MainWindowLayout, ATableTallerThanTheScreenScrollsAboveTheBottomButtons)
+{
+    const auto layout = layoutMainWindow(300, ScreenRoom{738, 17});
+    ASSERT_TRUE(layout.scrolls);
+    EXPECT_EQ(layout.windowHeight, 738);
+    EXPECT_EQ(layout.windowWidth, 353 + 17);
+    // The bottom row stays where it would be in a window that tall, and keeps its widths.
+    EXPECT_EQ(layout.button3, (Rect{20, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.button1, (Rect{124, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.button2, (Rect{228, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.rowsViewHeight, 738 - 52 - 6);
+    // Every row lies in the scrolled content, the last one at its bottom.
+    EXPECT_EQ(layout.rowsHeight, 16 * 301);
+    EXPECT_EQ(layout.keyButtons[300], (Rect{213, 16 * 300, 120, 16}));
+    EXPECT_EQ(layout.keyButtons[300].top + layout.keyButtons[300].height, layout.rowsHeight);
+}
+
+TEST(MainWindowLayout, AScreenTooSmallForOneRowStillGetsAWholeBottomRow)
+{
+    const auto layout = layoutMainWindow(2, ScreenRoom{40, 17});
+    ASSERT_TRUE(layout.scrolls);
+    EXPECT_EQ(layout.windowHeight, 90);
+    EXPECT_EQ(layout.button2.top, 38);
+}
+
 } // namespace
 } // namespace keyvane

@@ -15,6 +15,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -63,7 +67,15 @@ struct Session {
         }
         return found;
     }
-    [[nodiscard]] QPushButton* keyButton(int n) const { return button(QStringLiteral("KeyButton%1").arg(n)); }
+    [[nodiscard]] QPushButton* keyButton(int n) const
+    {
+        // In the window itself, or in its scrolled view of the rows.
+        auto* found = window->findChild<QPushButton*>(QStringLiteral("KeyButton%1").arg(n));
+        if (found == nullptr) {
+            throw std::logic_error("no key button " + std::to_string(n));
+        }
+        return found;
+    }
     [[nodiscard]] QLabel* keyLabel(int n) const
     {
         return window->findChild<QLabel*>(QStringLiteral("KeyLabel%1").arg(n));
@@ -98,7 +110,7 @@ QByteArray rows(int count)
     QByteArray ini = "[Settings]\nCount=" + QByteArray::number(count) + "\n";
     for (int n = 1; n <= count; ++n) {
         ini += "Lbl" + QByteArray::number(n) + "=Row " + QByteArray::number(n) + "\nAdress" + QByteArray::number(n) +
-               "=" + QByteArray::number(n - 1) + "\n";
+               "=" + QByteArray::number(n - 1, 16) + "\n";
     }
     return ini;
 }
@@ -124,6 +136,7 @@ class MainWindowTest : public QObject {
     void keysOfAMessageBoxDoNotReachTheTable();
     void helpDialogSeesKeysAndClosesWithOk();
     void eachPressIsHandedOnOnce();
+    void aTableTallerThanTheScreenScrollsWithTheBottomRowInView();
 };
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
@@ -404,6 +417,50 @@ void MainWindowTest::eachPressIsHandedOnOnce()
     pressKey(&window, xkey::W);
     pressKey(&window, xkey::RightCtrl, Qt::ControlModifier);
     QCOMPARE(handedOn, (std::vector<std::int32_t>{0x00110001, 0x011D0001}));
+}
+
+void MainWindowTest::aTableTallerThanTheScreenScrollsWithTheBottomRowInView()
+{
+    constexpr int Count = 300;
+    Session session(rows(Count), QByteArray(Count, '\x1E'));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(session.window->frameGeometry().height() <= screen.height());
+    QVERIFY(screen.contains(session.window->geometry()));
+
+    auto* view = session.window->findChild<QScrollArea*>(QStringLiteral("RowsView"));
+    QVERIFY(view != nullptr);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    for (const char* name : {"Button1", "Button2", "Button3"}) {
+        QPushButton* bottom = session.button(name);
+        QVERIFY(session.window->rect().contains(bottom->geometry()));
+        QVERIFY(bottom->geometry().top() >= view->geometry().bottom()); // below the rows, never covered
+    }
+
+    // The last row, scrolled into view by the scroll bar, takes a capture.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QPushButton* last = session.keyButton(Count);
+    const QPoint lastInView = last->mapTo(view->viewport(), QPoint(0, 0));
+    QVERIFY(view->viewport()->rect().contains(QRect(lastInView, last->size())));
+    session.capture(Count, xkey::Up);
+    QCOMPARE(session.caption(Count), QStringLiteral("Up"));
+
+    // The wheel scrolls back to the top, and the first row takes a key.
+    for (int turn = 0; turn < Count; ++turn) {
+        QWheelEvent wheel(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    session.capture(1, xkey::S);
+    QCOMPARE(session.caption(1), QStringLiteral("S"));
+    QVERIFY(session.button("Button2")->isEnabled());
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].caption, "Success!!!");
+    QByteArray expected(Count, '\x1E');
+    expected[0] = '\x1F';
+    expected[Count - 1] = '\xC8';
+    QCOMPARE(session.folder.gameBytes(), expected);
 }
 
 QTEST_MAIN(MainWindowTest)

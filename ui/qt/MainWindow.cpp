@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <optional>
 
 namespace keyvane::qt {
 namespace {
@@ -20,6 +25,8 @@ namespace {
 // own frame around it.
 constexpr int FrameWidth = 3;
 constexpr int TitleBarHeight = 19;
+// A line of the scroll bar is one row.
+constexpr int RowHeightForScrolling = 16;
 
 QSize clientSizeOf(const MainWindowLayout& layout)
 {
@@ -76,8 +83,13 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     setWindowTitle(toQString(configuration.formName()));
 
     const std::int32_t entryCount = table_.entryCount();
-    buildRows(entryCount);
-    const MainWindowLayout layout = layoutMainWindow(entryCount);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::optional<ScreenRoom> room;
+    if (screen != nullptr) {
+        room = ScreenRoom{screen->availableGeometry().height(), style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
+    }
+    const MainWindowLayout layout = layoutMainWindow(entryCount, room);
+    buildRows(entryCount, layout.scrolls ? makeRowsView(layout) : this);
     for (std::int32_t n = 1; n <= entryCount; ++n) {
         const auto row = static_cast<std::size_t>(n);
         keyLabels_[row]->setGeometry(qRectOf(layout.labels[row]));
@@ -91,22 +103,42 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     button3_->setText(toQString(configuration.button3()));
     setFixedSize(clientSizeOf(layout));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+    if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
     }
     render();
 }
 
-void MainWindow::buildRows(std::int32_t entryCount)
+QWidget* MainWindow::makeRowsView(const MainWindowLayout& layout)
+{
+    rowsView_ = ownedByParent<QScrollArea>(this);
+    rowsView_->setObjectName(QStringLiteral("RowsView"));
+    rowsView_->setGeometry(0, 0, clientSizeOf(layout).width(), layout.rowsViewHeight);
+    rowsView_->setFrameShape(QFrame::NoFrame);
+    rowsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Keys are the table's: the view never takes the focus, so arrows and Page Down
+    // reach the capture and do not scroll. The wheel and the scroll bar do.
+    rowsView_->setFocusPolicy(Qt::NoFocus);
+    rowsView_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    rowsView_->verticalScrollBar()->setSingleStep(RowHeightForScrolling);
+    auto* rows = ownedByParent<QWidget>(rowsView_);
+    rows->setObjectName(QStringLiteral("Rows"));
+    rows->setFixedSize(clientSizeOf(layout).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent), layout.rowsHeight);
+    rowsView_->setWidget(rows); // the view takes it over
+    return rows;
+}
+
+void MainWindow::buildRows(std::int32_t entryCount, QWidget* parent)
 {
     for (std::int32_t n = 1; n <= entryCount; ++n) {
-        auto* label = ownedByParent<QLabel>(toQString(table_.entry(n).label), this);
+        auto* label = ownedByParent<QLabel>(toQString(table_.entry(n).label), parent);
         label->setObjectName(QStringLiteral("KeyLabel%1").arg(n));
         // Opaque, so that the state colour fills the label.
         label->setAutoFillBackground(true);
         keyLabels_.push_back(label);
 
-        QPushButton* button = makeButton(this, QStringLiteral("KeyButton%1").arg(n));
+        QPushButton* button = makeButton(parent, QStringLiteral("KeyButton%1").arg(n));
         connect(button, &QPushButton::clicked, this, [this, n] { BtnClick(n); });
         keyButtons_.push_back(button);
     }

@@ -2,6 +2,7 @@
 
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
+#include "core/MainWindowLayout.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/LinkOpener.h"
 
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace keyvane::qt {
 
@@ -43,7 +45,10 @@ class MainWindow final : public QWidget {
     void Button3Click();
     void AppMessage(std::int32_t keyValue);
 
-    void buildRows(std::int32_t entryCount);
+    // The scrolled view that holds the rows of a table taller than the screen; returns
+    // the widget the rows go in.
+    QWidget* makeRowsView(const MainWindowLayout& layout);
+    void buildRows(std::int32_t entryCount, QWidget* parent);
     void render();
     // An error that escapes a handler is shown in the error box; the program goes on.
     void runHandler(const std::function<void()>& handler);
@@ -55,6 +60,7 @@ class MainWindow final : public QWidget {
     QPushButton* button1_;
     QPushButton* button2_;
     QPushButton* button3_;
+    QScrollArea* rowsView_ = nullptr; // only for a table taller than the screen
     std::vector<QLabel*> keyLabels_{nullptr};       // element 0 is unused
     std::vector<QPushButton*> keyButtons_{nullptr}; // element 0 is unused
 };
