@@ -807,6 +807,63 @@ scenario_altgr() {
   [ "$(changed_bytes)" = "3:39>B8 " ] || fail "changed bytes: $(changed_bytes)"
 }
 
+# A table taller than the screen (300 rows on 1024 x 768): the window stands in the screen,
+# the write button in view below the rows, which the wheel scrolls; the last row takes a
+# key and the write stores it.
+scenario_long_table() {
+  start_xvfb long_table
+  local lines=("Count=300" "FormName=Long Table") n
+  for ((n = 1; n <= 300; n++)); do
+    lines+=("Lbl$n=Row $n" "$(printf 'Adress%d=%X' "$n" $((n - 1)))")
+  done
+  write_ini "${lines[@]}"
+  write_target 300
+  start_keyvane
+  answer_dialog "Open file" game.dat
+  wait_window class=TForm1
+
+  local size place
+  size=$(field_now "TOP|" 4)
+  place=$(field_now "TOP|" 6)
+  [ "${size#*,}" -le 768 ] && [ "${place#*,}" -ge 0 ] && [ $((${place#*,} + ${size#*,})) -le 768 ] ||
+    fail "the window ($size at $place) does not stand in the 1024 x 768 screen"
+  local write_line write_centre
+  write_line=$(grep -F '|TForm1|Button|OK|' <<<"$dump" | head -1)
+  [ -n "$write_line" ] || fail "no write button"
+  write_centre=$(cut -d'|' -f8 <<<"$write_line")
+  [ "${write_centre#*,}" -lt 768 ] || fail "the write button is off the screen at $write_centre"
+  log "window $size at $place; the write button in view at $write_centre"
+
+  # The wheel over the rows scrolls them to the end.
+  local box box_rect box_centre
+  box=$(grep -F '|TForm1|TScrollBox|' <<<"$dump" | head -1)
+  [ -n "$box" ] || fail "no scrolled view of the rows"
+  box_rect=$(cut -d'|' -f5 <<<"$box")
+  box_centre=$(cut -d'|' -f8 <<<"$box")
+  local view_height=${box_rect##*,}
+  xdotool mousemove "${box_centre%,*}" "${box_centre#*,}"
+  xdotool click --repeat 120 --delay 10 5
+  local last="213,$((view_height - 16)),120,16"
+  eventually "the last row's button in view" "EE" byte_caption_check "$last"
+  wait_window class=TForm1
+  click_rect "$last"
+  eventually "the last row" "???" caption_now "$last"
+  press q
+  eventually "the last row" "$(key_name 0x00100001)" caption_now "$last"
+  log "the last row, scrolled into view, took Q"
+
+  click_at "${write_centre%,*}" "${write_centre#*,}"
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  [ "$(changed_bytes)" = "12B:EE>10 " ] || fail "changed bytes: $(changed_bytes)"
+}
+
+# "EE" when the key button at RECT exists and shows byte EE's name.
+byte_caption_check() {
+  [ "$(caption_now "$1")" = "$(byte_name EE)" ] && echo EE
+}
+
 # Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
 # Key-downs with no capture pending change nothing. The right Ctrl is sent as the keyboard
 # driver sends it (an xdotool Control_R reaches Wine 8 on Xvfb without the extended flag).

@@ -23,6 +23,16 @@ void place(const TControl& control, const Rect& rect)
     control.SetBounds(rect.left, rect.top, rect.width, rect.height);
 }
 
+// The work area's height and a scroll bar's width, for a table taller than the screen.
+ScreenRoom screenRoom()
+{
+    RECT workArea{};
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) == 0) {
+        workArea = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    return {static_cast<int>(workArea.bottom - workArea.top), GetSystemMetrics(SM_CXVSCROLL)};
+}
+
 } // namespace
 
 std::optional<COLORREF> colorOf(StateColour colour)
@@ -56,6 +66,15 @@ void TForm1::FormCreate()
     Application().OnMessage = [this](MSG& message, bool& handled) { AppMessage(message, handled); };
 }
 
+LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The wheel turned over the window or its bottom row scrolls the rows.
+    if (message == WM_MOUSEWHEEL && rowsView_ != nullptr) {
+        return SendMessageA(rowsView_->Handle(), message, wParam, lParam);
+    }
+    return TForm::WndProc(message, wParam, lParam);
+}
+
 void TForm1::FormShow()
 {
     SetForegroundWindow(Handle());
@@ -72,15 +91,25 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     table_.load(configuration, targetFileName);
 
     const std::int32_t entryCount = table_.entryCount();
-    const MainWindowLayout layout = layoutMainWindow(entryCount);
+    const MainWindowLayout layout = layoutMainWindow(entryCount, screenRoom());
+    SetOuterSize(layout.windowWidth, layout.windowHeight);
+    HWND rowsParent = Handle();
+    if (layout.scrolls) {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        rowsView_ = Create<TScrollBox>();
+        rowsView_->SetBounds(0, 0, client.right - client.left, layout.rowsViewHeight);
+        rowsView_->SetContentHeight(layout.rowsHeight);
+        rowsParent = rowsView_->Handle();
+    }
     keyLabels_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
     keyButtons_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
     for (std::int32_t n = 1; n <= entryCount; ++n) {
         const auto row = static_cast<std::size_t>(n);
-        TLabel* label = Create<TLabel>();
+        TLabel* label = Create<TLabel>(rowsParent);
         place(*label, layout.labels[row]);
         label->SetCaption(table_.entry(n).label);
-        TButton* button = Create<TButton>();
+        TButton* button = Create<TButton>(rowsParent);
         place(*button, layout.keyButtons[row]);
         button->SetCaption(table_.entry(n).caption);
         button->OnClick = [this](TButton& sender) { BtnClick(sender); };
@@ -89,7 +118,6 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         keyLabels_[row] = label;
         keyButtons_[row] = button;
     }
-    SetOuterSize(layout.windowWidth, layout.windowHeight);
 
     place(*Button3, layout.button3);
     Button3->SetTabStop(false);

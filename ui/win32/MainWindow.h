@@ -41,6 +41,7 @@ class TForm1 final : public TForm {
   protected:
     void FormCreate() override;
     void FormShow() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
     // Shows the binding table's entries in the rows: captions, label colours, and
@@ -48,6 +49,7 @@ class TForm1 final : public TForm {
     void ShowEntries() const;
 
     BindingTable table_;
+    TScrollBox* rowsView_ = nullptr; // only for a table taller than the screen
     // The rows' controls, indexed from 1; element 0 is unused.
     std::vector<TLabel*> keyLabels_{nullptr};
     std::vector<TButton*> keyButtons_{nullptr};

@@ -7,6 +7,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace keyvane::win32 {
@@ -213,6 +214,125 @@ TGroupBox::TGroupBox(TForm& form) : TControl(form.Handle(), "BUTTON", BS_GROUPBO
     SetFont(form.Font());
     const auto previous = SetWindowLongPtrA(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&groupBoxProc));
     SetPropA(Handle(), GroupBoxProcedure, reinterpret_cast<HANDLE>(previous));
+}
+
+// ---------------------------------------------------------------------------------------
+// TScrollBox
+
+namespace {
+
+constexpr int ScrollLine = 16; // one row
+
+} // namespace
+
+void TScrollBox::RegisterClass(HINSTANCE instance)
+{
+    registerWindowClass(instance, ScrollBoxClass, WindowProc, {.background = GetSysColorBrush(COLOR_BTNFACE)});
+}
+
+TScrollBox::TScrollBox(TForm& form) : TControl(form.Handle(), ScrollBoxClass, WS_VSCROLL | WS_CLIPCHILDREN) {}
+
+int TScrollBox::pageHeight() const
+{
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    return client.bottom - client.top;
+}
+
+void TScrollBox::SetContentHeight(int height)
+{
+    contentHeight_ = height;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = height - 1;
+    info.nPage = static_cast<UINT>(pageHeight());
+    info.nPos = position_;
+    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+}
+
+void TScrollBox::scrollTo(int position)
+{
+    const int last = std::max(0, contentHeight_ - pageHeight());
+    position = std::clamp(position, 0, last);
+    if (position == position_) {
+        return;
+    }
+    ScrollWindowEx(Handle(), 0, position_ - position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    position_ = position;
+    SetScrollPos(Handle(), SB_VERT, position_, TRUE);
+    UpdateWindow(Handle());
+}
+
+void TScrollBox::ScrollIntoView(int top, int height)
+{
+    if (top < position_) {
+        scrollTo(top);
+    } else if (top + height > position_ + pageHeight()) {
+        scrollTo(top + height - pageHeight());
+    }
+}
+
+LRESULT CALLBACK TScrollBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* box = dynamic_cast<TScrollBox*>(TControl::From(window));
+    if (box == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_VSCROLL: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window, SB_VERT, &info);
+        const int page = box->pageHeight();
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            box->scrollTo(box->position_ - ScrollLine);
+            break;
+        case SB_LINEDOWN:
+            box->scrollTo(box->position_ + ScrollLine);
+            break;
+        case SB_PAGEUP:
+            box->scrollTo(box->position_ - page);
+            break;
+        case SB_PAGEDOWN:
+            box->scrollTo(box->position_ + page);
+            break;
+        case SB_TOP:
+            box->scrollTo(0);
+            break;
+        case SB_BOTTOM:
+            box->scrollTo(box->contentHeight_);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            box->scrollTo(info.nTrackPos);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+    case WM_MOUSEWHEEL: {
+        // Three rows a notch, as the system's default wheel setting scrolls three lines.
+        box->wheelRemainder_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        const int notches = box->wheelRemainder_ / WHEEL_DELTA;
+        box->wheelRemainder_ -= notches * WHEEL_DELTA;
+        box->scrollTo(box->position_ - notches * 3 * ScrollLine);
+        return 0;
+    }
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return SendMessageA(GetParent(window), message, wParam, lParam);
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

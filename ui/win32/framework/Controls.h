@@ -74,6 +74,28 @@ class TGroupBox final : public TControl {
     explicit TGroupBox(TForm& form);
 };
 
+// A child window whose children scroll up and down under a vertical scroll bar, by the
+// bar or the mouse wheel. It passes its children's notifications on to the form.
+class TScrollBox final : public TControl {
+  public:
+    explicit TScrollBox(TForm& form);
+    // The height of what scrolls, in pixels from the box's top.
+    void SetContentHeight(int height);
+    // Scrolls so that a band of the content (top and height in content pixels) is in view.
+    void ScrollIntoView(int top, int height);
+    [[nodiscard]] int Position() const noexcept { return position_; }
+    static void RegisterClass(HINSTANCE instance);
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void scrollTo(int position);
+    [[nodiscard]] int pageHeight() const;
+
+    int contentHeight_ = 0;
+    int position_ = 0;
+    int wheelRemainder_ = 0;
+};
+
 // A read-only edit painted in the scroll-bar colour, focused or not; its text can be
 // selected and copied.
 class TReadOnlyEdit final : public TControl {

@@ -59,6 +59,7 @@ void TApplication::Initialize(HINSTANCE instance)
     registerWindowClass(instance, ApplicationWindowClass, WindowProc, {.icon = icon_});
     TLabel::RegisterClass(instance);
     TLinkLabel::RegisterClass(instance);
+    TScrollBox::RegisterClass(instance);
 
     // A window of no size in the middle of the screen: it carries the program's taskbar
     // button, and every form is owned by it.
@@ -252,7 +253,12 @@ void TForm::centre() const
         GetWindowRect(main->Handle(), &area);
     }
     const int left = area.left + ((area.right - area.left) - width) / 2;
-    const int top = area.top + ((area.bottom - area.top) - height) / 2;
+    int top = area.top + ((area.bottom - area.top) - height) / 2;
+    // A form as tall as the work area stands in it, above the task bar.
+    RECT workArea{};
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) != 0 && top + height > workArea.bottom) {
+        top = std::max(workArea.top, workArea.bottom - height);
+    }
     SetWindowPos(handle_, nullptr, std::max(0, left), std::max(0, top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -14,6 +14,7 @@ inline constexpr const char* MainWindowClass = "TForm1";
 inline constexpr const char* HelpDialogClass = "THelpSupport";
 inline constexpr const char* LabelClass = "TLabel";
 inline constexpr const char* LinkLabelClass = "TRzURLLabel";
+inline constexpr const char* ScrollBoxClass = "TScrollBox";
 
 struct WindowClassLook {
     UINT style = 0;
