@@ -374,9 +374,9 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
         shown->reject(); // never left open, whatever went wrong
     });
     QTest::mouseClick(session.button("Button3"), Qt::LeftButton);
+    QVERIFY(shown != nullptr);
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
-    QVERIFY(shown != nullptr);
     QVERIFY(!shown->isVisible());
     QCOMPARE(session.caption(4), QStringLiteral("No Key")); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());

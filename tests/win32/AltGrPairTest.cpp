@@ -82,7 +82,8 @@ TEST(AltGrPair, ARealCtrlIsNoPair)
     EXPECT_TRUE(passedOver({leftCtrl(500, KeyUp), rightAlt(500)}).empty());
     EXPECT_TRUE(passedOver({QueuedKey{Char, 0x11, 0x001D0001, 500}, rightAlt(500)}).empty());
     // A right Alt key-up after the Ctrl.
-    EXPECT_TRUE(passedOver({leftCtrl(500), QueuedKey{KeyUp, 0x12, static_cast<std::int32_t>(0xC1380001u), 500}}).empty());
+    EXPECT_TRUE(
+        passedOver({leftCtrl(500), QueuedKey{KeyUp, 0x12, static_cast<std::int32_t>(0xC1380001u), 500}}).empty());
 }
 
 TEST(AltGrPair, OnlyTheCtrlIsPassedOverNeverTheRightAlt)
@@ -92,7 +93,7 @@ TEST(AltGrPair, OnlyTheCtrlIsPassedOverNeverTheRightAlt)
 }
 
 class AltGrCaptureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nLbl1=Fire\nAdress1=0\nLbl2=Jump\nAdress2=1\n";
@@ -127,13 +128,16 @@ TEST_F(AltGrCaptureTest, ThePairGivesTheEntryTheRightAlt)
     EXPECT_EQ(table.CaptureIndex(), -1);
 }
 
-TEST_F(AltGrCaptureTest, TakenAsItComesTheCtrlWouldEndTheCapture)
+TEST_F(AltGrCaptureTest, TheSyntheticCtrlLeavesTheCaptureWaiting)
 {
-    // The fault that the recognition mends: the table alone takes the first key-down.
+    // Taken as it comes, the Ctrl would end the capture and give the entry the Ctrl.
     table.BtnClick(2);
+    const QueuedKey alt = rightAlt(700);
     bool handled = false;
-    table.AppMessage(KeyDown, leftCtrl(700).keyValue, handled);
-    EXPECT_EQ(table.entry(2).caption, "Ctrl");
+    passToTable(table, leftCtrl(700), &alt, handled);
+    EXPECT_EQ(table.CaptureIndex(), 2);
+    EXPECT_EQ(table.entry(2).caption, WaitingCaption);
+    EXPECT_EQ(table.entry(1).caption, "Ctrl");
 }
 
 TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)
