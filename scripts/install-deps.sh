@@ -11,7 +11,7 @@ with_i386=false
 if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
-    libgtest-dev googletest xvfb xauth xdotool
+    libgtest-dev googletest xvfb xauth xdotool clang-format
     # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
   )
