@@ -2,21 +2,12 @@
 
 #include "core/HexText.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace keyvane::bench {
 namespace {
-
-void writeFile(const std::filesystem::path& path, const std::string& content)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!stream.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
-}
 
 // Scan codes of ordinary keys, so every entry has a name.
 char keyByteAt(std::int64_t offset)
@@ -28,13 +19,7 @@ char keyByteAt(std::int64_t offset)
 
 BenchWorkspace::BenchWorkspace()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "keyvane-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder in " +
-                                 std::filesystem::temp_directory_path().string());
-    }
-    folder_ = pattern;
-    targetPath_ = (folder_ / "game.dat").string();
+    targetPath_ = (folder_.path() / "game.dat").string();
 
     // Real bytes, not a sparse file: reads and the flush after writes touch real pages.
     std::string chunk(std::size_t{1} << 20, '\0');
@@ -50,21 +35,14 @@ BenchWorkspace::BenchWorkspace()
     }
 }
 
-BenchWorkspace::~BenchWorkspace()
-{
-    std::error_code ignored; // a leftover folder in the temp directory harms nobody
-    std::filesystem::remove_all(folder_, ignored);
-}
-
 const BenchWorkspace::Configured& BenchWorkspace::configured(int entries)
 {
     if (const auto found = configured_.find(entries); found != configured_.end()) {
         return found->second;
     }
     Configured made;
-    const auto folder = folder_ / ("entries-" + std::to_string(entries));
-    std::filesystem::create_directories(folder);
-    made.iniPath = (folder / "Keyvane.ini").string();
+    const std::string folder = "entries-" + std::to_string(entries);
+    std::filesystem::create_directory(folder_.path() / folder);
 
     std::string ini = "[Settings]\nFormName=Benchmark\nCount=" + std::to_string(entries) + "\n";
     const std::int64_t stride = TargetSize / entries;
@@ -75,7 +53,7 @@ const BenchWorkspace::Configured& BenchWorkspace::configured(int entries)
         ini += "Lbl" + std::to_string(n) + "=Action number " + std::to_string(n) + "\nAdress" + std::to_string(n) +
                "=" + hexText(offset).substr(1) + "\n";
     }
-    writeFile(made.iniPath, ini);
+    made.iniPath = folder_.write(folder + "/Keyvane.ini", ini);
     return configured_.emplace(entries, std::move(made)).first->second;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "tests/support/TempDir.h"
+
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,9 +16,6 @@ class BenchWorkspace {
     static constexpr std::int64_t TargetSize = std::int64_t{64} << 20;
 
     BenchWorkspace();
-    BenchWorkspace(const BenchWorkspace&) = delete;
-    BenchWorkspace& operator=(const BenchWorkspace&) = delete;
-    ~BenchWorkspace();
 
     [[nodiscard]] const std::string& targetPath() const noexcept { return targetPath_; }
     // The Keyvane.ini of `entries` bindings, written on first use.
@@ -31,7 +29,7 @@ class BenchWorkspace {
     };
     const Configured& configured(int entries);
 
-    std::filesystem::path folder_;
+    keyvane::testing::TempDir folder_{"bench"};
     std::string targetPath_;
     std::map<int, Configured> configured_;
 };

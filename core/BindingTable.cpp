@@ -1,7 +1,7 @@
 #include "core/BindingTable.h"
 
-#include "core/BinFileModule.h"
 #include "core/Errors.h"
+#include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/KeyCodec.h"
 

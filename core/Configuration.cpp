@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/IntegerText.h"
 
-
 namespace keyvane {
 
 Configuration::Configuration(const ProfileReader& reader, std::string iniFilePath)

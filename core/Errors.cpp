@@ -5,7 +5,6 @@
 #include <typeinfo>
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
-#define KEYVANE_HAS_CXXABI 1
 #endif
 
 namespace keyvane {
@@ -16,7 +15,7 @@ std::string errorClassName(const std::exception& error)
         return keyvaneError->kindName();
     }
     const char* name = typeid(error).name();
-#ifdef KEYVANE_HAS_CXXABI
+#if __has_include(<cxxabi.h>)
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
                                                                 &std::free);

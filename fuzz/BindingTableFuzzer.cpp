@@ -10,15 +10,13 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/TempDir.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,48 +34,6 @@ constexpr int MaxEntries = 12;
 {
     std::fprintf(stderr, "%s\n", what.c_str());
     std::abort();
-}
-
-// A private folder for the run's two files; fuzz/run.sh points TMPDIR at a memory file
-// system so the flush after each write-back costs nothing.
-class Workspace {
-  public:
-    Workspace()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "keyvane-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            failure("cannot create a temporary folder");
-        }
-        folder_ = pattern;
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-    ~Workspace()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    [[nodiscard]] std::string iniPath() const { return (folder_ / "Keyvane.ini").string(); }
-    [[nodiscard]] std::string targetPath() const { return (folder_ / "game.dat").string(); }
-
-  private:
-    std::filesystem::path folder_;
-};
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!stream) {
-        failure("cannot write " + path);
-    }
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 struct ModelEntry {
@@ -124,11 +80,10 @@ Configured makeConfiguration(FuzzedDataProvider& input, std::size_t fileSize)
 
 class Run {
   public:
-    Run(const Workspace& workspace, std::string fileBytes, Configured configured)
-        : workspace_(workspace), file_(std::move(fileBytes)), configured_(std::move(configured))
+    Run(const keyvane::testing::TempDir& folder, std::string fileBytes, Configured configured)
+        : file_(std::move(fileBytes)), configured_(std::move(configured)),
+          iniPath_(folder.write("Keyvane.ini", configured_.ini)), targetPath_(folder.write("game.dat", file_))
     {
-        writeFile(workspace_.iniPath(), configured_.ini);
-        writeFile(workspace_.targetPath(), file_);
     }
 
     void load()
@@ -138,8 +93,7 @@ class Run {
             inside = inside && offset < static_cast<std::int64_t>(file_.size());
         }
         try {
-            table_.load(keyvane::Configuration(keyvane::systemProfileReader(), workspace_.iniPath()),
-                        workspace_.targetPath());
+            table_.load(keyvane::Configuration(keyvane::systemProfileReader(), iniPath_), targetPath_);
         } catch (const keyvane::ConfigurationError&) {
             if (inside) {
                 failure("a load with every offset inside the file was refused");
@@ -231,7 +185,7 @@ class Run {
 
     void checkAfterStep(const char* step) const
     {
-        const std::string now = readFile(workspace_.targetPath());
+        const std::string now = keyvane::testing::readWholeFile(targetPath_);
         if (now.size() != file_.size()) {
             failure(std::string("the file's size changed after ") + step);
         }
@@ -256,9 +210,10 @@ class Run {
   private:
     static const keyvane::KeyNameSource& names() { return keyvane::systemKeyNames(); }
 
-    const Workspace& workspace_;
     std::string file_; // what the file must hold
     Configured configured_;
+    std::string iniPath_;
+    std::string targetPath_;
     BindingTable table_{keyvane::systemFileSystem(), keyvane::systemKeyNames()};
     Model model_;
 };
@@ -279,14 +234,16 @@ std::int32_t anyKeyDownParameter(FuzzedDataProvider& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Workspace workspace;
+    // fuzz/run.sh points TMPDIR at a memory file system, so the flush after each
+    // write-back costs nothing.
+    static const keyvane::testing::TempDir folder("fuzz");
     FuzzedDataProvider input(data, size);
 
     const std::size_t fileSize = input.ConsumeIntegralInRange<std::size_t>(1, MaxFileSize);
     std::string fileBytes = input.ConsumeBytesAsString(fileSize);
     fileBytes.resize(fileSize, '\x1E');
     Configured configured = makeConfiguration(input, fileSize);
-    Run run(workspace, std::move(fileBytes), std::move(configured));
+    Run run(folder, std::move(fileBytes), std::move(configured));
 
     run.load();
     run.checkAfterStep("the first load");

@@ -15,6 +15,7 @@ std::vector<HelpControl> makeControls()
     const std::string author(AuthorName);
     const std::string email(AuthorEmail);
     const std::string web(AuthorWebAddress);
+    const std::string rubles = "Rubles number: " + std::string(RublesAccount);
     return {
         {"Icon", "", Icon, {8, 0, 32, 32}, "", ""},
         {"Author", "", AuthorLabel, {49, 10, 147, 24}, "Author: " + author, ""},
@@ -22,11 +23,9 @@ std::vector<HelpControl> makeControls()
         {"EmailLink", "ContactBox", Link, {11, 14, 84, 13}, email, mailLink(AuthorEmail)},
         {"WebLink", "ContactBox", Link, {11, 33, 103, 13}, web, webLink(AuthorWebAddress)},
         {"SupportBox", "", GroupBox, {7, 98, 234, 182}, "Financially support of Author: ", ""},
-        {"SupportText", "SupportBox", Label, {7, 20, 161, 26}, "You can support Author financially\nBank Numbers:",
-         ""},
+        {"SupportText", "SupportBox", Label, {7, 20, 161, 26}, "You can support Author financially\nBank Numbers:", ""},
         {"UsdAccount", "SupportBox", ReadOnlyField, {7, 52, 221, 24}, "USD number: " + std::string(UsdAccount), ""},
-        {"RublesAccount", "SupportBox", ReadOnlyField, {7, 78, 221, 24},
-         "Rubles number: " + std::string(RublesAccount), ""},
+        {"RublesAccount", "SupportBox", ReadOnlyField, {7, 78, 221, 24}, rubles, ""},
         {"PursesTitle", "SupportBox", Label, {7, 105, 92, 13}, "WebMoney purses:", ""},
         {"PurseR", "SupportBox", ReadOnlyField, {7, 124, 104, 24}, std::string(PurseR), ""},
         {"PurseZ", "SupportBox", ReadOnlyField, {124, 124, 104, 24}, std::string(PurseZ), ""},

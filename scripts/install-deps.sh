@@ -39,5 +39,5 @@ if $with_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
 fi
 $sudo apt-get update -q
-# With recommends, as on the machines the tests were proven on (Wine wants its fonts and GL).
+# With recommends: Wine wants its fonts and GL.
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

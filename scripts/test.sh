@@ -5,11 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
+scripts/check-format.sh
 
 for preset in native win64 win32; do
-  cmake --preset "$preset" -DBUILD_TESTING=ON  # run.sh configures without the tests
+  # With the tests, which run.sh leaves out, and with every warning an error.
+  cmake --preset "$preset" -DBUILD_TESTING=ON -DKEYVANE_WARNINGS_AS_ERRORS=ON
   cmake --build --preset "$preset"
 done
+scripts/check-naming.sh build/native
 ctest --preset native
 ctest --preset win64
 

@@ -1,5 +1,5 @@
 // Hostile "Keyvane.ini" files, read through the system's profile reader and loaded against a
-// real target file: each gives the documented default or a clear error, never a crash or a
+// real target file: each gives the key's default or a clear error, never a crash or a
 // hang.
 #include "core/BindingTable.h"
 #include "core/Configuration.h"

@@ -1,8 +1,8 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/UsKeyNames.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
-#include "core/UsKeyNames.h"
 
 #include <gtest/gtest.h>
 
@@ -163,9 +163,9 @@ class PairNamesAlike final : public KeyNameSource {
     std::string keyName(std::int32_t keyValue) const override
     {
         const std::string name = usKeyName(keyValue);
-        for (const auto& [left, right] : {std::pair{"Ctrl", "Right Ctrl"}, std::pair{"Shift", "Right Shift"},
-                                          std::pair{"Alt", "Right Alt"}, std::pair{"Num Lock", "Pause"},
-                                          std::pair{"Num 8", "Up"}, std::pair{"Enter", "Num Enter"}}) {
+        for (const auto& [left, right] :
+             {std::pair{"Ctrl", "Right Ctrl"}, std::pair{"Shift", "Right Shift"}, std::pair{"Alt", "Right Alt"},
+              std::pair{"Num Lock", "Pause"}, std::pair{"Num 8", "Up"}, std::pair{"Enter", "Num Enter"}}) {
             if (name == right) {
                 return left;
             }
@@ -205,7 +205,8 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         EXPECT_EQ(table.entry(2).caption, table.entry(1).caption) << "the names are alike";
         EXPECT_EQ(table.entry(1).colour, StateColour::Window) << "entry 1 keeps its key";
         ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
-        EXPECT_EQ(files.files["game.dat"], (std::string{static_cast<char>(pair.first), static_cast<char>(pair.secondByte)}));
+        EXPECT_EQ(files.files["game.dat"],
+                  (std::string{static_cast<char>(pair.first), static_cast<char>(pair.secondByte)}));
     }
 }
 

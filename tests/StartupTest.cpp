@@ -100,7 +100,8 @@ TEST_F(StartupTest, CancelOrANameThatIsNoFileEndsQuietly)
     std::filesystem::create_directory(folder.path() / "saves");
 
     for (const std::optional<std::string>& answer :
-         {std::optional<std::string>(), std::optional<std::string>("missing.dat"), std::optional<std::string>("saves")}) {
+         {std::optional<std::string>(), std::optional<std::string>("missing.dat"),
+          std::optional<std::string>("saves")}) {
         SCOPED_TRACE(answer.value_or("(cancelled)"));
         ScriptedShell cancelled;
         cancelled.answer = answer;

@@ -1,10 +1,11 @@
-#include "core/BinFileModule.h"
 #include "core/Errors.h"
+#include "core/FileRange.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 namespace keyvane {
 namespace {
@@ -12,16 +13,47 @@ namespace {
 using testing::readWholeFile;
 using testing::TempDir;
 
-TEST(SystemFileSystem, ReadsAndWritesInPlace)
+// `count` bytes at `start` of the file at `path`, read as a load reads them.
+std::string readFrom(const std::string& path, std::int32_t start, std::int32_t count)
+{
+    const auto file = systemFileSystem().openExclusive(path, FileMode::Read);
+    return readRange(*file, start, count);
+}
+
+TEST(SystemFileSystem, ReadsTheBytesAsked)
 {
     const TempDir folder;
     const auto path = folder.write("game.dat", "0123456789abcdef");
-    EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 10, 1), "a");
-    EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 0, -1), "0123456789abcdef");
-    EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 16, 1), "");
-    WriteBinFile(systemFileSystem(), path, "\xC5", 5);
-    EXPECT_EQ(readWholeFile(path), "01234\xC5"
-                                   "6789abcdef");
+    EXPECT_EQ(readFrom(path, 10, 1), "a");
+    EXPECT_EQ(readFrom(path, 0, -1), "0123456789abcdef");
+    EXPECT_EQ(readFrom(path, 14, 5), "ef");
+    EXPECT_EQ(readFrom(path, 16, 1), "");
+    EXPECT_EQ(readFrom(path, 500, 1), "");
+}
+
+// Writes `bytes` at `offset` of the file at `path` and closes it again: Windows lets no
+// one else read the file while it is held.
+void writeTo(const std::string& path, std::int64_t offset, std::string_view bytes)
+{
+    const auto file = systemFileSystem().openExclusive(path, FileMode::ReadWrite);
+    file->writeAt(offset, bytes);
+    file->flush();
+}
+
+TEST(SystemFileSystem, WritesExactlyTheBytesGivenInPlace)
+{
+    const TempDir folder;
+    std::string expected = "0123456789abcdef";
+    const auto path = folder.write("game.dat", expected);
+
+    writeTo(path, 5, "\xC5");
+    expected[5] = '\xC5';
+    EXPECT_EQ(readWholeFile(path), expected) << "one byte changed, the rest as it was";
+
+    const std::string last("\0\xFF\x01", 3);
+    writeTo(path, 13, last);
+    expected.replace(13, 3, last);
+    EXPECT_EQ(readWholeFile(path), expected) << "the last bytes changed, the size as it was";
 }
 
 TEST(SystemFileSystem, OpenErrorNamesTheFullPathAndTheReason)
@@ -29,7 +61,7 @@ TEST(SystemFileSystem, OpenErrorNamesTheFullPathAndTheReason)
     const TempDir folder;
     const auto missing = (folder.path() / "absent.dat").string();
     try {
-        (void)ReadBinFile(systemFileSystem(), missing, 0, 1);
+        (void)systemFileSystem().openExclusive(missing, FileMode::Read);
         FAIL() << "no error";
     } catch (const FileOpenError& error) {
         const std::string expectedStart = "Cannot open file \"" + missing + "\". ";
@@ -47,9 +79,9 @@ TEST(SystemFileSystem, AHeldFileCannotBeOpenedAgain)
     {
         const auto held = systemFileSystem().openExclusive(path, FileMode::Read);
         EXPECT_THROW((void)systemFileSystem().openExclusive(path, FileMode::ReadWrite), FileOpenError);
-        EXPECT_THROW((void)ReadBinFile(systemFileSystem(), path, 0, 1), FileOpenError);
+        EXPECT_THROW((void)readFrom(path, 0, 1), FileOpenError);
     }
-    EXPECT_EQ(ReadBinFile(systemFileSystem(), path, 0, 1), "a") << "released when the holder goes";
+    EXPECT_EQ(readFrom(path, 0, 1), "a") << "released when the holder goes";
 }
 
 TEST(SystemFileSystem, ADirectoryIsNoTarget)

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
-#include "tests/support/FaultInjectingFileSystem.h"
+#include "tests/support/FakeFileSystem.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
 
@@ -18,7 +18,7 @@ namespace keyvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FaultInjectingFileSystem;
+using testing::FakeFileSystem;
 using testing::FileHolder;
 using testing::readWholeFile;
 using testing::TempDir;
@@ -92,7 +92,7 @@ class WriteFault : public ::testing::Test {
     TempDir folder;
     std::string ini;
     std::string target;
-    FaultInjectingFileSystem files;
+    FakeFileSystem files{FakeFileSystem::Storage::System};
     BindingTable table{files, systemKeyNames()};
 };
 
@@ -199,11 +199,11 @@ TEST_F(WriteFault, WriteBackTouchesTheFileOnlyAsNeeded)
 {
     load();
     changeKeys();
-    files = FaultInjectingFileSystem{};
+    files = FakeFileSystem{FakeFileSystem::Storage::System};
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.opens, 1);
     EXPECT_EQ(files.sizeQueries, 1);
-    EXPECT_EQ(files.reads, 3);
+    EXPECT_EQ(files.reads.size(), 3u);
     EXPECT_EQ(files.writes, 3);
     EXPECT_EQ(files.flushes, 1);
 }

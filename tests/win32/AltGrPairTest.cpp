@@ -82,7 +82,8 @@ TEST(AltGrPair, ARealCtrlIsNoPair)
     EXPECT_TRUE(passedOver({leftCtrl(500, KeyUp), rightAlt(500)}).empty());
     EXPECT_TRUE(passedOver({QueuedKey{Char, 0x11, 0x001D0001, 500}, rightAlt(500)}).empty());
     // A right Alt key-up after the Ctrl.
-    EXPECT_TRUE(passedOver({leftCtrl(500), QueuedKey{KeyUp, 0x12, static_cast<std::int32_t>(0xC1380001u), 500}}).empty());
+    EXPECT_TRUE(
+        passedOver({leftCtrl(500), QueuedKey{KeyUp, 0x12, static_cast<std::int32_t>(0xC1380001u), 500}}).empty());
 }
 
 TEST(AltGrPair, OnlyTheCtrlIsPassedOverNeverTheRightAlt)
@@ -92,7 +93,7 @@ TEST(AltGrPair, OnlyTheCtrlIsPassedOverNeverTheRightAlt)
 }
 
 class AltGrCaptureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nLbl1=Fire\nAdress1=0\nLbl2=Jump\nAdress2=1\n";
@@ -132,6 +133,17 @@ TEST_F(AltGrCaptureTest, OnlyKeyDownsReachTheTable)
     EXPECT_EQ(table.captureIndex(), 2) << "a key-up or a character ends no capture";
     feed({leftAlt(720)});
     EXPECT_EQ(table.entry(2).caption, "Alt") << "a system key-down does";
+}
+
+TEST_F(AltGrCaptureTest, TheSyntheticCtrlLeavesTheCaptureWaiting)
+{
+    // Taken as it comes, the Ctrl would end the capture and give the entry the Ctrl.
+    table.startCapture(2);
+    const QueuedKey alt = rightAlt(700);
+    passToTable(table, leftCtrl(700), &alt);
+    EXPECT_EQ(table.captureIndex(), 2);
+    EXPECT_EQ(table.entry(2).caption, WaitingCaption);
+    EXPECT_EQ(table.entry(1).caption, "Ctrl");
 }
 
 TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)

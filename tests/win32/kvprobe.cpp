@@ -159,8 +159,7 @@ std::size_t parseMatch(const std::vector<std::string>& args, std::size_t first, 
     return end;
 }
 
-template <class Done>
-bool pollUntil(int timeoutMs, Done done)
+template <class Done> bool pollUntil(int timeoutMs, Done done)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {

@@ -62,8 +62,7 @@ MainWindow::MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLin
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(table), dialogs_(dialogs), openLink_(std::move(openLink)),
-      keyCapture_(ownedByParent<KeyCaptureFilter>(
-          [this](std::int32_t keyValue) { AppMessage(keyValue); }, this)),
+      keyCapture_(ownedByParent<KeyCaptureFilter>([this](std::int32_t keyValue) { AppMessage(keyValue); }, this)),
       button1_(makeButton(this, QStringLiteral("Button1"))), button2_(makeButton(this, QStringLiteral("Button2"))),
       button3_(makeButton(this, QStringLiteral("Button3")))
 {
@@ -124,7 +123,8 @@ QWidget* MainWindow::makeRowsView(const MainWindowLayout& layout)
     rowsView_->verticalScrollBar()->setSingleStep(RowHeightForScrolling);
     auto* rows = ownedByParent<QWidget>(rowsView_);
     rows->setObjectName(QStringLiteral("Rows"));
-    rows->setFixedSize(clientSizeOf(layout).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent), layout.rowsHeight);
+    rows->setFixedSize(clientSizeOf(layout).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                       layout.rowsHeight);
     rowsView_->setWidget(rows); // the view takes it over
     return rows;
 }

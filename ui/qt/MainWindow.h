@@ -60,7 +60,7 @@ class MainWindow final : public QWidget {
     QPushButton* button1_;
     QPushButton* button2_;
     QPushButton* button3_;
-    QScrollArea* rowsView_ = nullptr; // only for a table taller than the screen
+    QScrollArea* rowsView_ = nullptr;               // only for a table taller than the screen
     std::vector<QLabel*> keyLabels_{nullptr};       // element 0 is unused
     std::vector<QPushButton*> keyButtons_{nullptr}; // element 0 is unused
 };

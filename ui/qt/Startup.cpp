@@ -34,8 +34,7 @@ class QtStartupShell final : public StartupShell {
 
     std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
     {
-        const QString chosen =
-            services_.dialogs.chooseFile(toQString(title), qtNameFilters(parseFileFilter(filter)));
+        const QString chosen = services_.dialogs.chooseFile(toQString(title), qtNameFilters(parseFileFilter(filter)));
         if (chosen.isEmpty()) {
             return std::nullopt;
         }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr std::uint32_t KeyDownMessage = 0x0100;    // WM_KEYDOWN
 constexpr std::uint32_t SysKeyDownMessage = 0x0104; // WM_SYSKEYDOWN
-constexpr std::uint32_t VirtualKeyControl = 0x11; // VK_CONTROL
-constexpr std::uint32_t VirtualKeyMenu = 0x12;    // VK_MENU
+constexpr std::uint32_t VirtualKeyControl = 0x11;   // VK_CONTROL
+constexpr std::uint32_t VirtualKeyMenu = 0x12;      // VK_MENU
 constexpr std::uint32_t VirtualKeyLeftControl = 0xA2;
 constexpr std::uint32_t VirtualKeyRightMenu = 0xA5;
 constexpr std::uint32_t ScanCodeControl = 0x1D;

@@ -66,8 +66,8 @@ THelpSupport::THelpSupport(TApplication& application) : TForm(application, HelpD
 
     // Up to the right edge of the dialog, or of the group box inside its frame.
     for (const help::HelpControl& control : help::helpDialogControls()) {
-        const int maxRight = control.parent.empty() ? help::HelpDialogClientWidth
-                                                    : help::helpControl(control.parent).place.width - 2;
+        const int maxRight =
+            control.parent.empty() ? help::HelpDialogClientWidth : help::helpControl(control.parent).place.width - 2;
         const TControl& made = *controlsByRole_.at(control.role);
         switch (control.kind) {
         case help::HelpControlKind::AuthorLabel:

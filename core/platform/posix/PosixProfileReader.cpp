@@ -10,7 +10,7 @@ namespace keyvane {
 namespace {
 
 // Plain reads into the text: the file is small and read once per load, and a stream's
-// set-up (buffer, stat) cost more than the reading.
+// set-up (a buffer, a stat) takes longer than reading it.
 std::string readText(const std::string& path)
 {
     std::string text;

@@ -32,8 +32,10 @@ class UniqueHandle {
 OVERLAPPED at(std::int64_t offset)
 {
     OVERLAPPED position{};
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): the system's structure
     position.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFFFFFFu);
     position.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
     return position;
 }
 
@@ -49,7 +51,7 @@ class Win32OpenFile final : public OpenFile {
     std::int64_t size() override
     {
         LARGE_INTEGER size{};
-        if (!GetFileSizeEx(handle_.get(), &size)) {
+        if (GetFileSizeEx(handle_.get(), &size) == FALSE) {
             fail("cannot read the size of");
         }
         return size.QuadPart;
@@ -61,7 +63,9 @@ class Win32OpenFile final : public OpenFile {
         while (done < buffer.size()) {
             OVERLAPPED position = at(offset + static_cast<std::int64_t>(done));
             DWORD got = 0;
-            if (!ReadFile(handle_.get(), buffer.data() + done, chunkSize(buffer.size() - done), &got, &position)) {
+            const BOOL ok =
+                ReadFile(handle_.get(), buffer.data() + done, chunkSize(buffer.size() - done), &got, &position);
+            if (ok == FALSE) {
                 if (GetLastError() == ERROR_HANDLE_EOF) {
                     break;
                 }
@@ -81,8 +85,9 @@ class Win32OpenFile final : public OpenFile {
         while (done < bytes.size()) {
             OVERLAPPED position = at(offset + static_cast<std::int64_t>(done));
             DWORD put = 0;
-            if (!WriteFile(handle_.get(), bytes.data() + done, chunkSize(bytes.size() - done), &put, &position) ||
-                put == 0) {
+            const BOOL ok =
+                WriteFile(handle_.get(), bytes.data() + done, chunkSize(bytes.size() - done), &put, &position);
+            if (ok == FALSE || put == 0) {
                 fail("cannot write");
             }
             done += put;
@@ -91,7 +96,7 @@ class Win32OpenFile final : public OpenFile {
 
     void flush() override
     {
-        if (!FlushFileBuffers(handle_.get())) {
+        if (FlushFileBuffers(handle_.get()) == FALSE) {
             fail("cannot flush");
         }
     }

@@ -11,7 +11,7 @@ class Win32KeyNameSource final : public KeyNameSource {
     {
         char buffer[256] = {};
         const int length = GetKeyNameTextA(keyValue, buffer, sizeof buffer);
-        return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+        return {buffer, length > 0 ? static_cast<std::size_t>(length) : 0};
     }
 };
 

@@ -10,13 +10,14 @@ class Win32ProfileFile final : public ProfileFile {
   public:
     explicit Win32ProfileFile(std::string path) : path_(std::move(path)) {}
 
-    std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const override
+    [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
+                                         std::string_view fallback) const override
     {
         char buffer[ProfileValueLimit + 1] = {};
         const DWORD length =
             GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                      std::string(fallback).c_str(), buffer, sizeof buffer, path_.c_str());
-        return std::string(buffer, length);
+        return {buffer, length};
     }
 
   private:

@@ -1,55 +1,48 @@
 #include "tests/qt/support/GameFolder.h"
 
 #include <QFile>
-#include <stdexcept>
+
+#include <string_view>
 
 namespace keyvane::qt::testing {
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
+std::string_view bytesOf(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
-    }
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
 
-GameFolder::GameFolder()
-{
-    if (!dir_.isValid()) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-}
-
 void GameFolder::writeIni(const QByteArray& text) const
 {
-    writeFile(dir_.filePath(QStringLiteral("Keyvane.ini")), text);
+    (void)dir_.write("Keyvane.ini", bytesOf(text));
 }
 
 void GameFolder::writeGame(const QByteArray& bytes) const
 {
-    writeFile(dir_.filePath(QStringLiteral("game.dat")), bytes);
+    (void)dir_.write("game.dat", bytesOf(bytes));
+}
+
+QString GameFolder::path() const
+{
+    return QFile::decodeName(dir_.path().string().c_str());
 }
 
 std::string GameFolder::iniPath() const
 {
-    return QFile::encodeName(dir_.filePath(QStringLiteral("Keyvane.ini"))).toStdString();
+    return (dir_.path() / "Keyvane.ini").string();
 }
 
 std::string GameFolder::gamePath() const
 {
-    return QFile::encodeName(dir_.filePath(QStringLiteral("game.dat"))).toStdString();
+    return (dir_.path() / "game.dat").string();
 }
 
 QByteArray GameFolder::gameBytes() const
 {
-    QFile file(dir_.filePath(QStringLiteral("game.dat")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read the game file");
-    }
-    return file.readAll();
+    const std::string bytes = keyvane::testing::readWholeFile(gamePath());
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 } // namespace keyvane::qt::testing

@@ -365,10 +365,9 @@ TImage::TImage(TForm& form, HICON icon) : TControl(form.Handle(), "STATIC", SS_I
 
 void TLinkLabel::RegisterClass(HINSTANCE instance)
 {
-    registerWindowClass(instance, LinkLabelClass, WindowProc,
-                        {.style = CS_HREDRAW | CS_VREDRAW,
-                         .cursor = IDC_HAND,
-                         .background = GetSysColorBrush(COLOR_BTNFACE)});
+    registerWindowClass(
+        instance, LinkLabelClass, WindowProc,
+        {.style = CS_HREDRAW | CS_VREDRAW, .cursor = IDC_HAND, .background = GetSysColorBrush(COLOR_BTNFACE)});
 }
 
 TLinkLabel::TLinkLabel(TForm& form, HWND parent) : TControl(parent, LinkLabelClass, 0), form_(form)

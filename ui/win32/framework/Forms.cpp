@@ -200,8 +200,9 @@ void ShowFatalException(const std::exception& error)
 TForm::TForm(TApplication& application, const char* className) : application_(application)
 {
     // The form's own procedure replaces the default one once the window exists.
-    registerWindowClass(application_.Instance(), className, DefWindowProcA,
-                        {.style = CS_DBLCLKS, .background = GetSysColorBrush(COLOR_BTNFACE), .icon = application_.Icon()});
+    registerWindowClass(
+        application_.Instance(), className, DefWindowProcA,
+        {.style = CS_DBLCLKS, .background = GetSysColorBrush(COLOR_BTNFACE), .icon = application_.Icon()});
     handle_ = CreateWindowExA(FormExStyle, className, "", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200,
                               application_.Handle(), nullptr, application_.Instance(), nullptr);
     SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
