@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -184,6 +186,34 @@ TEST_F(StartupTest, TheConfigurationIsReadFromWhereItWasFoundAfterTheDialogMoves
 
     EXPECT_EQ(runStartup(moving, systemProfileReader()), 0);
     EXPECT_EQ(moving.title, "Started");
+}
+
+void writeFile(const std::filesystem::path& file, std::string_view content)
+{
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// Folders whose names the ANSI code page of a Western system cannot spell.
+TEST_F(StartupTest, AConfigurationInAFolderNamedInAnyAlphabetIsRead)
+{
+    for (const std::u8string& name : {std::u8string(u8"игра"), std::u8string(u8"ゲーム")}) {
+        const std::filesystem::path game = folder.path() / name;
+        SCOPED_TRACE(reinterpret_cast<const char*>(name.c_str()));
+        std::filesystem::create_directory(game);
+        writeFile(game / "Keyvane.ini", OneBinding);
+        writeFile(game / "game.dat", std::string("\x00\x39", 2));
+        std::filesystem::current_path(game);
+
+        ScriptedShell inGame;
+        inGame.answer = "game.dat";
+        EXPECT_EQ(runStartup(inGame, systemProfileReader()), 0);
+        EXPECT_TRUE(inGame.messages.empty()) << "Keyvane.ini is found";
+        ASSERT_EQ(inGame.dialogs.size(), 1U);
+        EXPECT_EQ(inGame.dialogs[0].first, "Pick the game") << "and read, not taken for all defaults";
+        EXPECT_EQ(inGame.windowTitle, "Started");
+        EXPECT_EQ(inGame.table.entry(1).caption, "Space");
+        std::filesystem::current_path(folder.path());
+    }
 }
 
 } // namespace
