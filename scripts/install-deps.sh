@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libxkbcommon-dev)
 with_i386=false
 if [ "${1:-}" = "--tests" ]; then
   shift
