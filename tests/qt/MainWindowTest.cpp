@@ -1,11 +1,11 @@
 #include "ui/qt/MainWindow.h"
 #include "core/Configuration.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
 #include "tests/qt/support/KeyPresses.h"
 #include "tests/qt/support/ScriptedDialogs.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/KeyCaptureFilter.h"
 
@@ -101,7 +101,8 @@ struct Session {
     GameFolder folder;
     ScriptedDialogs dialogs;
     std::vector<QUrl> openedLinks;
-    BindingTable table{systemFileSystem(), systemKeyNames()};
+    keyvane::testing::UsKeyNames names; // the captions below are a US keyboard's
+    BindingTable table{systemFileSystem(), names};
     std::unique_ptr<MainWindow> window;
 };
 
