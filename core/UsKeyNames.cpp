@@ -59,13 +59,22 @@ template <std::size_t Size> constexpr NameByScanCode byScanCode(const std::array
 constexpr NameByScanCode PlainNameOf = byScanCode(PlainNames);
 constexpr NameByScanCode ExtendedNameOf = byScanCode(ExtendedNames);
 
+constexpr std::uint8_t scanCodeOf(std::int32_t keyValue)
+{
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(keyValue) >> 16);
+}
+
+constexpr bool isExtended(std::int32_t keyValue)
+{
+    return (static_cast<std::uint32_t>(keyValue) & 0x01000000u) != 0;
+}
+
 } // namespace
 
 std::string usKeyName(std::int32_t keyValue)
 {
-    const auto bits = static_cast<std::uint32_t>(keyValue);
-    const auto scanCode = static_cast<std::uint8_t>(bits >> 16);
-    if ((bits & 0x01000000u) != 0) {
+    const std::uint8_t scanCode = scanCodeOf(keyValue);
+    if (isExtended(keyValue)) {
         return std::string(ExtendedNameOf[scanCode]);
     }
     if (const auto name = PlainNameOf[scanCode]; !name.empty()) {
@@ -79,6 +88,11 @@ std::string usKeyName(std::int32_t keyValue)
         return std::string(1, TypedCharacters[scanCode]);
     }
     return {};
+}
+
+bool isCharacterKey(std::int32_t keyValue)
+{
+    return !isExtended(keyValue) && PlainNameOf[scanCodeOf(keyValue)].empty();
 }
 
 } // namespace keyvane

@@ -10,4 +10,9 @@ namespace keyvane {
 // named by the character they type, in upper case; an unnamed key gives "".
 [[nodiscard]] std::string usKeyName(std::int32_t keyValue);
 
+// Whether a key is named by the character it types, and so differs by keyboard layout:
+// the keys without the extended flag that have no name of their own (Esc, Ctrl, the
+// keypad, the function keys and the like keep theirs on every layout).
+[[nodiscard]] bool isCharacterKey(std::int32_t keyValue);
+
 } // namespace keyvane

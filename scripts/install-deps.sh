@@ -6,12 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+packages=(
+  cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libxkbcommon-dev libxkbcommon-x11-dev
+)
 with_i386=false
 if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
-    libgtest-dev googletest xvfb xauth xdotool clang-format clang-tidy
+    libgtest-dev googletest xvfb xauth xdotool x11-xkb-utils clang-format clang-tidy
     # Checks of the .deb.
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.

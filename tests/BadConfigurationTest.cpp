@@ -5,8 +5,8 @@
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ TEST_P(BadConfiguration, GivesTheDefaultOrAClearError)
     const TempDir folder;
     const auto ini = folder.write("Keyvane.ini", bad.ini);
     const auto target = folder.write("game.dat", std::string(64, '\x1E'));
-    BindingTable table(systemFileSystem(), systemKeyNames());
+    const testing::UsKeyNames names;
+    BindingTable table(systemFileSystem(), names);
 
     try {
         table.load(Configuration(systemProfileReader(), ini), target);

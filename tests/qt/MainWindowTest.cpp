@@ -1,11 +1,11 @@
 #include "ui/qt/MainWindow.h"
 #include "core/Configuration.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
 #include "tests/qt/support/KeyPresses.h"
 #include "tests/qt/support/ScriptedDialogs.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/KeyCaptureFilter.h"
 
@@ -101,7 +101,8 @@ struct Session {
     GameFolder folder;
     ScriptedDialogs dialogs;
     std::vector<QUrl> openedLinks;
-    BindingTable table{systemFileSystem(), systemKeyNames()};
+    keyvane::testing::UsKeyNames names; // the captions below are a US keyboard's
+    BindingTable table{systemFileSystem(), names};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -129,6 +130,7 @@ class MainWindowTest : public QObject {
     void captureCycleWithRealScanCodes_data();
     void captureCycleWithRealScanCodes();
     void capturedKeyIsSweptFromTheEntryThatShowedIt();
+    void keyButtonsTellTheirOffsetAndByte();
     void writeIsRefusedWhileAnEntryHasNoKey();
     void writeStoresTheNewKeysAndCloses();
     void cancelClosesWithoutWriting();
@@ -279,6 +281,24 @@ void MainWindowTest::capturedKeyIsSweptFromTheEntryThatShowedIt()
     QCOMPARE(session.caption(4), QString());
     QCOMPARE(session.colour(4), session.windowColour());
     QCOMPARE(session.caption(1), QStringLiteral("Right Ctrl"));
+}
+
+void MainWindowTest::keyButtonsTellTheirOffsetAndByte()
+{
+    Session session(FourBindings, FourKeys);
+    const QStringList loaded{"offset $00000002, byte 11: scan code 11", "offset $00000003, byte 1F: scan code 1F",
+                             "offset $00000004, byte 9D: scan code 1D, extended",
+                             "offset $00000005, byte 00: scan code 00"};
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(session.keyButton(n)->toolTip(), loaded[n - 1]);
+    }
+
+    session.capture(2, xkey::Up);
+    QCOMPARE(session.keyButton(2)->toolTip(), QStringLiteral("offset $00000003, byte C8: scan code 48, extended"));
+    session.capture(1, xkey::Up);
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000002, byte C8: scan code 48, extended"));
+    QCOMPARE(session.caption(2), QStringLiteral("No Key"));
+    QCOMPARE(session.keyButton(2)->toolTip(), QStringLiteral("offset $00000003, byte C8: scan code 48, extended"));
 }
 
 void MainWindowTest::writeIsRefusedWhileAnEntryHasNoKey()

@@ -1,6 +1,6 @@
 #include "ui/qt/PressedKey.h"
 #include "core/KeyCodec.h"
-#include "ui/qt/EvdevScanCodes.h"
+#include "core/platform/posix/EvdevScanCodes.h"
 
 #include <QTest>
 
@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
+using keyvane::ScanCode;
 using keyvane::qt::PressedKey;
-using keyvane::qt::ScanCode;
 
 class PressedKeyTest : public QObject {
     Q_OBJECT
@@ -108,7 +108,7 @@ void PressedKeyTest::everyKeyOfAFullKeyboardHasItsOwnScanCode()
 
     std::map<std::pair<int, bool>, std::uint32_t> owners;
     for (std::uint32_t evdev : keys) {
-        const ScanCode scanCode = keyvane::qt::scanCodeOfEvdev(evdev);
+        const ScanCode scanCode = keyvane::scanCodeOfEvdev(evdev);
         QVERIFY2(scanCode.code != 0, qPrintable(QStringLiteral("input code %1 has no scan code").arg(evdev)));
         const auto [owner, inserted] = owners.emplace(std::pair{int{scanCode.code}, scanCode.extended}, evdev);
         QVERIFY2(inserted,
@@ -120,17 +120,17 @@ void PressedKeyTest::keysWithoutASetOneCodeArriveAsZero()
 {
     for (const std::uint32_t evdev : std::initializer_list<std::uint32_t>{KEY_RESERVED, KEY_MACRO, KEY_LINEFEED,
                                                                           KEY_BRIGHTNESSUP, KEY_MICMUTE, 0xFFFF}) {
-        QCOMPARE(keyvane::qt::scanCodeOfEvdev(evdev), (ScanCode{0, false}));
+        QCOMPARE(keyvane::scanCodeOfEvdev(evdev), (ScanCode{0, false}));
     }
-    QCOMPARE(keyvane::qt::scanCodeOfEvdev(KEY_VOLUMEUP), (ScanCode{0x30, true}));
-    QCOMPARE(keyvane::qt::scanCodeOfEvdev(KEY_F13), (ScanCode{0x64, false}));
+    QCOMPARE(keyvane::scanCodeOfEvdev(KEY_VOLUMEUP), (ScanCode{0x30, true}));
+    QCOMPARE(keyvane::scanCodeOfEvdev(KEY_F13), (ScanCode{0x64, false}));
 }
 
 void PressedKeyTest::nativeKeyCodesAreInputCodesPlusEight()
 {
-    QCOMPARE(keyvane::qt::evdevCodeOfNativeKey(105), std::optional<std::uint32_t>(KEY_RIGHTCTRL));
-    QCOMPARE(keyvane::qt::evdevCodeOfNativeKey(8), std::optional<std::uint32_t>(0));
-    QCOMPARE(keyvane::qt::evdevCodeOfNativeKey(0), std::optional<std::uint32_t>());
+    QCOMPARE(keyvane::evdevCodeOfNativeKey(105), std::optional<std::uint32_t>(KEY_RIGHTCTRL));
+    QCOMPARE(keyvane::evdevCodeOfNativeKey(8), std::optional<std::uint32_t>(0));
+    QCOMPARE(keyvane::evdevCodeOfNativeKey(0), std::optional<std::uint32_t>());
 }
 
 QTEST_APPLESS_MAIN(PressedKeyTest)

@@ -540,6 +540,46 @@ scenario_cancel() {
   log "nothing written"
 }
 
+# The text of the tooltip over the key button at RECT, read once it has had time to show.
+# The pointer comes from another key button: Wine's tooltip shows a tool again after a
+# click only once the pointer has been over another tool.
+tooltip_over() {
+  local other=213,32,120,16 xy
+  [ "$1" = "$other" ] && other=213,16,120,16
+  # shellcheck disable=SC2046
+  xdotool mousemove $(centre_of "$other")
+  sleep 0.3
+  xy=$(centre_of "$1")
+  # shellcheck disable=SC2086
+  xdotool mousemove $xy
+  sleep 1
+  probe dump class=tooltips_class32 | head -1 | cut -d'|' -f3
+}
+
+# Each key button's tooltip gives its entry's offset and key byte, and follows a capture
+# and a sweep.
+scenario_tooltip() {
+  start_xvfb tooltip
+  open_three_rows
+  eventually "entry 3's tooltip" 'offset $00000007, byte 12: scan code 12' tooltip_over 213,48,120,16
+  click_rect 213,48,120,16
+  press Up
+  wait_window class=TForm1
+  eventually "entry 3" "$(key_name 0x01480001)" caption_now 213,48,120,16
+  eventually "entry 3's tooltip after the capture" 'offset $00000007, byte C8: scan code 48, extended' \
+    tooltip_over 213,48,120,16
+  # Entry 1 takes the Up arrow from entry 3, which keeps its byte under "No Key".
+  click_rect 213,16,120,16
+  press Up
+  wait_window class=TForm1
+  eventually "entry 3" "No Key" caption_now 213,48,120,16
+  eventually "entry 1's tooltip" 'offset $00000002, byte C8: scan code 48, extended' tooltip_over 213,16,120,16
+  eventually "entry 3's tooltip" 'offset $00000007, byte C8: scan code 48, extended' tooltip_over 213,48,120,16
+  log "tooltips follow the capture and the sweep"
+  click_rect 124,70,104,16
+  expect_exit 0
+}
+
 # Started from a folder without Keyvane.ini (the file lies next to the program's folder
 # instead): the "not found" box, no dialog, exit 0.
 scenario_no_ini() {

@@ -1,6 +1,6 @@
 #include "ui/qt/KeyCaptureFilter.h"
 
-#include "ui/qt/EvdevScanCodes.h"
+#include "core/platform/posix/EvdevScanCodes.h"
 #include "ui/qt/PressedKey.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "ui/qt/MainWindow.h"
 
+#include "core/KeyByteText.h"
 #include "core/MainWindowLayout.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/HelpDialog.h"
@@ -151,6 +152,7 @@ void MainWindow::render()
         const auto row = static_cast<std::size_t>(n);
         const BindingEntry& entry = table_.entry(n);
         keyButtons_[row]->setText(toQString(entry.caption));
+        keyButtons_[row]->setToolTip(toQString(keyByteText(table_, n)));
         keyButtons_[row]->setEnabled(enabled);
         paintBackground(*keyLabels_[row], entry.colour);
     }

@@ -1,6 +1,6 @@
 #include "ui/qt/PressedKey.h"
 
-#include "ui/qt/EvdevScanCodes.h"
+#include "core/platform/posix/EvdevScanCodes.h"
 
 #include <linux/input-event-codes.h>
 

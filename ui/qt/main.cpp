@@ -6,6 +6,7 @@
 #include "ui/qt/ConfigurationFolder.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/DisplayCheck.h"
+#include "ui/qt/DisplayKeyNames.h"
 #include "ui/qt/Startup.h"
 
 #include <QApplication>
@@ -65,11 +66,15 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("keyvane"));
     QApplication::setWindowIcon(keyvane::qt::keyvaneIcon());
 
+    // The keyboard's layout is read once, here: a later switch of layout keeps these names.
+    const auto displayNames = keyvane::qt::displayKeyNames();
+    const keyvane::KeyNameSource& keyNames = displayNames ? *displayNames : keyvane::systemKeyNames();
+
     keyvane::qt::SystemDialogs dialogs;
     if (!commandLine.path) {
         keyvane::qt::askForConfigurationFolder(dialogs);
     }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
-                                   keyvane::systemFileSystem(), keyvane::systemKeyNames()};
+                                   keyvane::systemFileSystem(), keyNames};
     return keyvane::qt::runKeyvane(services);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/win32/framework/WindowClasses.h"
 
+#include "core/KeyByteText.h"
 #include "core/MainWindowLayout.h"
 
 namespace keyvane::win32 {
@@ -45,7 +46,7 @@ std::optional<COLORREF> colorOf(StateColour colour)
 }
 
 TForm1::TForm1(TApplication& application, FileSystem& files, const KeyNameSource& keyNames)
-    : TForm(application, MainWindowClass), OpenDialog1(application), table_(files, keyNames)
+    : TForm(application, MainWindowClass), OpenDialog1(application), KeyHints(*this), table_(files, keyNames)
 {
     SetFont(CreateSansSerifFont(CharacterHeight));
     SetCaption("Form1");
@@ -115,6 +116,7 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         button->OnClick = [this](TButton& sender) { BtnClick(sender); };
         button->Tag = n;
         button->SetTabStop(false);
+        KeyHints.Add(*button, keyByteText(table_, n));
         keyLabels_[row] = label;
         keyButtons_[row] = button;
     }
@@ -139,6 +141,7 @@ void TForm1::ShowEntries() const
         if (keyButtons_[row]->Caption() != entry.caption) {
             keyButtons_[row]->SetCaption(entry.caption);
         }
+        KeyHints.SetText(*keyButtons_[row], keyByteText(table_, n));
         keyLabels_[row]->SetColor(colorOf(entry.colour));
         if (keyButtons_[row]->Enabled() != enabled) {
             keyButtons_[row]->SetEnabled(enabled);

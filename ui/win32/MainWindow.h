@@ -26,6 +26,7 @@ class TForm1 final : public TForm {
     TButton* Button1 = nullptr; // cancel
     TButton* Button2 = nullptr; // write
     TButton* Button3 = nullptr; // help
+    TToolTip KeyHints;          // each key button's offset and key byte
 
     // Loads the table from the configuration and the target file, builds the rows and
     // sizes the window. Throws what the load throws.

@@ -1,11 +1,11 @@
 #include "core/UsKeyNames.h"
 #include "core/platform/KeyNameSource.h"
+#include "core/platform/posix/LayoutKeyNames.h"
 
 namespace keyvane {
 namespace {
 
-// Without the Windows layout tables, keys are named as a US-English Windows names them,
-// so a byte shows the same name on every system.
+// Keys named as a US-English Windows names them.
 class UsKeyNameSource final : public KeyNameSource {
   public:
     [[nodiscard]] std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
@@ -15,8 +15,17 @@ class UsKeyNameSource final : public KeyNameSource {
 
 const KeyNameSource& systemKeyNames()
 {
-    static const UsKeyNameSource names;
-    return names;
+    // The layout the system's keyboard settings name, made once; US names where none is
+    // set up or it cannot be made.
+    static const std::unique_ptr<KeyNameSource> layoutNames = [] {
+        const auto settings = systemKeyboardSettings();
+        return settings ? keyNamesOfLayout(*settings) : nullptr;
+    }();
+    static const UsKeyNameSource usNames;
+    if (layoutNames) {
+        return *layoutNames;
+    }
+    return usNames;
 }
 
 } // namespace keyvane

@@ -1,11 +1,11 @@
-#include "ui/qt/EvdevScanCodes.h"
+#include "core/platform/posix/EvdevScanCodes.h"
 
 #include <linux/input-event-codes.h>
 
 #include <algorithm>
 #include <array>
 
-namespace keyvane::qt {
+namespace keyvane {
 namespace {
 
 constexpr std::uint32_t NativeKeyCodeOffset = 8;
@@ -33,7 +33,7 @@ constexpr bool isSameAsSetOne(std::uint32_t evdev)
 }
 
 // Sorted by input code.
-constexpr std::array otherKeys{
+constexpr std::array OtherKeys{
     // Windows reports Num Lock with the extended flag and Pause without it, the other way
     // round from the keyboard.
     extended(KEY_NUMLOCK, 0x45),
@@ -105,7 +105,7 @@ constexpr std::array otherKeys{
     extended(KEY_MEDIA, 0x6D),
 };
 
-static_assert(std::ranges::is_sorted(otherKeys, {}, &EvdevScanCode::evdev));
+static_assert(std::ranges::is_sorted(OtherKeys, {}, &EvdevScanCode::evdev));
 
 } // namespace
 
@@ -122,11 +122,11 @@ ScanCode scanCodeOfEvdev(std::uint32_t evdevCode) noexcept
     if (isSameAsSetOne(evdevCode)) {
         return {static_cast<std::uint8_t>(evdevCode), false};
     }
-    const auto* found = std::ranges::lower_bound(otherKeys, evdevCode, {}, &EvdevScanCode::evdev);
-    if (found != otherKeys.end() && found->evdev == evdevCode) {
+    const auto* found = std::ranges::lower_bound(OtherKeys, evdevCode, {}, &EvdevScanCode::evdev);
+    if (found != OtherKeys.end() && found->evdev == evdevCode) {
         return found->scanCode;
     }
     return {};
 }
 
-} // namespace keyvane::qt
+} // namespace keyvane

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace keyvane::qt {
+namespace keyvane {
 
 // A key as a Windows key-down message reports it: the set-1 scan code and the flag for
 // the keys the keyboard sends with an extended prefix.
@@ -20,4 +20,4 @@ struct ScanCode {
 // set-1 code, as Windows reports such keys.
 [[nodiscard]] ScanCode scanCodeOfEvdev(std::uint32_t evdevCode) noexcept;
 
-} // namespace keyvane::qt
+} // namespace keyvane

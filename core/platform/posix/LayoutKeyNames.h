@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/platform/KeyNameSource.h"
+#include "core/platform/posix/KeyboardSettings.h"
+
+#include <memory>
+
+namespace keyvane {
+
+// The key names of the first layout of the keymap that the rule names make; nothing
+// when libxkbcommon cannot make it (an unknown layout, no layout files).
+[[nodiscard]] std::unique_ptr<KeyNameSource> keyNamesOfLayout(const XkbRuleNames& names);
+
+} // namespace keyvane

@@ -1,0 +1,30 @@
+#include "core/platform/KeyNameSource.h"
+
+#include <gtest/gtest.h>
+
+// Run once with XKB_DEFAULT_LAYOUT=de and once with a layout that does not exist: the
+// environment comes before any keyboard settings of the machine.
+namespace keyvane {
+namespace {
+
+std::int32_t keyValue(int scanCode)
+{
+    return scanCode << 16;
+}
+
+TEST(SystemKeyNames, FollowTheKeyboardSettings)
+{
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1A)), "Ü");
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x15)), "Z");
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1D)), "Ctrl");
+}
+
+TEST(SystemKeyNames, AreUsNamesWhenTheSettingsMakeNoKeymap)
+{
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1A)), "[");
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x56)), "\\") << "as the US table names it";
+    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1D)), "Ctrl");
+}
+
+} // namespace
+} // namespace keyvane

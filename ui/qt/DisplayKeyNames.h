@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/platform/KeyNameSource.h"
+
+#include <memory>
+
+namespace keyvane::qt {
+
+// The key names of the X server's keyboard when the program runs on X11, asked once of
+// the server. Nothing on other platforms: Qt gives a Wayland compositor's keymap to no
+// one, and there the system's keyboard settings name the keys.
+[[nodiscard]] std::unique_ptr<KeyNameSource> displayKeyNames();
+
+} // namespace keyvane::qt
