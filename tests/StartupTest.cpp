@@ -10,9 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace keyvane {
