@@ -124,6 +124,22 @@ DWORD accessFor(FileMode mode)
     return GENERIC_READ;
 }
 
+// A pipe or a console answers reads only when something writes to it, and a device may
+// act on what it is sent: only a disk file is a target.
+void refuseUnlessDiskFile(const std::string& path, HANDLE handle)
+{
+    switch (GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+        return;
+    case FILE_TYPE_PIPE:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Pipe));
+    case FILE_TYPE_CHAR:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Device));
+    default:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Other));
+    }
+}
+
 class Win32FileSystem final : public FileSystem {
   public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
@@ -135,6 +151,7 @@ class Win32FileSystem final : public FileSystem {
         if (handle.get() == INVALID_HANDLE_VALUE) {
             throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
         }
+        refuseUnlessDiskFile(path, handle.get());
         return std::make_unique<Win32OpenFile>(path, std::move(handle));
     }
 };
