@@ -4,6 +4,7 @@
 #include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/KeyCodec.h"
+#include "core/platform/Paths.h"
 
 #include <limits>
 #include <stdexcept>
@@ -15,7 +16,7 @@ std::string outsideFileMessage(std::int32_t n, const std::string& label, std::in
                                const std::string& fileName)
 {
     return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
-           ", which lies outside \"" + fileName + "\" (" + std::to_string(size) + " bytes).";
+           ", which lies outside \"" + shownFileName(fileName) + "\" (" + std::to_string(size) + " bytes).";
 }
 
 // An entry that lost its key, or waits for one, holds none to clash with.

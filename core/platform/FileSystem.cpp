@@ -6,7 +6,7 @@ namespace keyvane {
 
 std::string fileOpenMessage(const std::string& path, const std::string& systemText)
 {
-    return "Cannot open file \"" + fullPathOf(path) + "\". " + systemText;
+    return "Cannot open file \"" + shownFileName(fullPathOf(path)) + "\". " + systemText;
 }
 
 std::string notRegularFileMessage(const std::string& path, SpecialFileKind kind)

@@ -28,7 +28,8 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
-    // Opens an existing file, never creating or truncating it, with no sharing: it fails
+    // Opens an existing file (`path` as Paths.h holds names), never creating or
+    // truncating it, with no sharing: it fails
     // while another process holds the file. Throws FileOpenError ("Cannot open file ...").
     [[nodiscard]] virtual std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) = 0;
 };

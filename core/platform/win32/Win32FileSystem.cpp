@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "core/platform/Paths.h"
+#include "core/platform/win32/WideText.h"
 #include "core/platform/win32/Win32Error.h"
 
 #include <windows.h>
@@ -104,7 +106,9 @@ class Win32OpenFile final : public OpenFile {
   private:
     [[noreturn]] void fail(const char* what) const
     {
-        throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + win32ErrorText(GetLastError()));
+        const DWORD error = GetLastError();
+        throw FileIoError(std::string("Keyvane ") + what + " \"" + shownFileName(path_) + "\". " +
+                          win32ErrorText(error));
     }
 
     std::string path_;
@@ -146,8 +150,8 @@ class Win32FileSystem final : public FileSystem {
     {
         // No sharing and OPEN_EXISTING: never created or truncated, and no one else
         // can open the file while Keyvane holds it.
-        UniqueHandle handle(
-            CreateFileA(path.c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle handle(CreateFileW(wideFromUtf8(path).c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.get() == INVALID_HANDLE_VALUE) {
             throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
         }
