@@ -4,7 +4,9 @@
 #include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/KeyCodec.h"
+#include "core/platform/Paths.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace keyvane {
@@ -14,13 +16,22 @@ std::string outsideFileMessage(std::int32_t n, const std::string& label, std::in
                                const std::string& fileName)
 {
     return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
-           ", which lies outside \"" + fileName + "\" (" + std::to_string(size) + " bytes).";
+           ", which lies outside \"" + shownFileName(fileName) + "\" (" + std::to_string(size) + " bytes).";
 }
 
 // An entry that lost its key, or waits for one, holds none to clash with.
 bool holdsKey(const BindingEntry& entry)
 {
     return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
+}
+
+// An offset of eight digits with the top bit set reads as negative: saying it lies outside
+// a file of more than 2 GiB would only puzzle.
+std::string negativeOffsetMessage(std::int32_t n, const std::string& label, std::int32_t offset)
+{
+    return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
+           ", which is negative: eight digits from 80000000 on read as negative numbers, so the largest offset is " +
+           hexText(std::numeric_limits<std::int32_t>::max()) + ".";
 }
 
 } // namespace
@@ -65,7 +76,10 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
         BindingEntry entry;
         entry.label = configuration.label(n);
         const std::int32_t offset = configuration.address(n);
-        if (offset < 0 || offset >= size) {
+        if (offset < 0) {
+            throw ConfigurationError(negativeOffsetMessage(n, entry.label, offset));
+        }
+        if (offset >= size) {
             throw ConfigurationError(outsideFileMessage(n, entry.label, offset, size, targetFileName));
         }
         const std::string keyByte = readRange(*file, offset, 1);

@@ -35,7 +35,7 @@ std::int32_t Configuration::entryCount() const
     const std::int32_t entries = count();
     if (entries < 1 || entries > MaxEntryCount) {
         const std::string written = text("Count", "");
-        throw ConfigurationError("\"Count\" in section [Settings] of \"" + iniFilePath_ +
+        throw ConfigurationError("\"Count\" in section [Settings] of \"" + shownFileName(iniFilePath_) +
                                  "\" must be a number of bindings from 1 to " + std::to_string(MaxEntryCount) +
                                  (written.empty() ? "; it is missing or empty." : "; it is \"" + written + "\"."));
     }

@@ -1,5 +1,7 @@
 #include "core/IniDocument.h"
 
+#include "core/TextEncoding.h"
+
 #include <algorithm>
 
 namespace keyvane {
@@ -36,12 +38,6 @@ std::string foldCase(std::string_view name)
     return folded;
 }
 
-std::string_view withoutByteOrderMark(std::string_view text) noexcept
-{
-    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-    return text.substr(0, utf8Mark.size()) == utf8Mark ? text.substr(utf8Mark.size()) : text;
-}
-
 std::string_view stripQuotes(std::string_view value) noexcept
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
@@ -50,20 +46,44 @@ std::string_view stripQuotes(std::string_view value) noexcept
     return value;
 }
 
+// At most `limit` bytes, and no UTF-8 character cut in two: a cut one would turn into
+// other characters when shown.
+std::string_view cutTo(std::string_view value, std::size_t limit) noexcept
+{
+    if (value.size() <= limit) {
+        return value;
+    }
+    std::size_t start = limit;
+    while (start > 0 && limit - start < 3 && (static_cast<unsigned char>(value[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    const bool cutsACharacter = start < limit && start + utf8CharacterLength(value, start) > limit;
+    return value.substr(0, cutsACharacter ? start : limit);
+}
+
 } // namespace
 
-IniDocument IniDocument::parse(std::string_view text)
+std::string iniFileText(std::string_view bytes)
 {
-    text = withoutByteOrderMark(text);
-    // A text with no LF at all is taken to use CR alone.
-    const char lineEnd = text.find('\n') == std::string_view::npos ? '\r' : '\n';
+    constexpr std::string_view utf16Mark = "\xFF\xFE";
+    constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(utf16Mark)) {
+        return utf8FromUtf16LittleEndian(bytes.substr(utf16Mark.size()));
+    }
+    return std::string(bytes.starts_with(utf8Mark) ? bytes.substr(utf8Mark.size()) : bytes);
+}
+
+IniDocument IniDocument::parse(std::string_view fileBytes)
+{
+    const std::string decoded = iniFileText(fileBytes);
+    const std::string_view text = decoded;
 
     IniDocument document;
     Keys* currentKeys = nullptr; // keys before the first section belong to no section we read
     Keys ignored;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find(lineEnd, start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
@@ -113,8 +133,14 @@ std::optional<std::string_view> IniDocument::find(std::string_view section, std:
 std::string IniDocument::readString(std::string_view section, std::string_view key, std::string_view fallback,
                                     std::size_t limit) const
 {
-    const std::string_view value = stripQuotes(find(section, key).value_or(fallback));
-    return std::string(value.substr(0, limit));
+    if (const auto found = find(section, key)) {
+        return std::string(cutTo(stripQuotes(*found), limit));
+    }
+    // The system reader drops the spaces that end a fallback, then its quotes.
+    while (!fallback.empty() && fallback.back() == ' ') {
+        fallback.remove_suffix(1);
+    }
+    return std::string(cutTo(stripQuotes(fallback), limit));
 }
 
 } // namespace keyvane

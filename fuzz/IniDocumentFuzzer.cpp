@@ -1,8 +1,10 @@
 // The portable profile reader on arbitrary bytes. Besides what the sanitizers catch, every
 // name the text itself contains is looked up and the answers are checked against the
-// reader's promises: values within the buffer, no NUL, no leading blank, names
-// matched without regard to case, the fallback only when nothing is found.
+// reader's promises: values within the buffer and cut only between UTF-8 characters, no
+// NUL, no leading blank, names matched without regard to case, the fallback only when
+// nothing is found.
 #include "core/IniDocument.h"
+#include "core/TextEncoding.h"
 #include "core/platform/ProfileReader.h"
 
 #include <algorithm>
@@ -103,8 +105,13 @@ void check(const keyvane::IniDocument& document, const Lookup& lookup)
         }
     }
 
+    // A smaller buffer gives the start of the value, less at most a UTF-8 character it
+    // would cut.
     const std::size_t shortLimit = std::min<std::size_t>(value.size(), 3);
-    if (document.readString(lookup.section, lookup.key, Fallback, shortLimit) != value.substr(0, shortLimit)) {
+    const std::string shortValue = document.readString(lookup.section, lookup.key, Fallback, shortLimit);
+    const bool cutsNoCharacter = shortValue.size() == shortLimit ||
+                                 shortValue.size() + keyvane::utf8CharacterLength(value, shortValue.size()) > shortLimit;
+    if (!value.starts_with(shortValue) || shortValue.size() > shortLimit || !cutsNoCharacter) {
         failure("a smaller buffer does not give the start of the value", lookup.section, lookup.key);
     }
 }
@@ -113,9 +120,9 @@ void check(const keyvane::IniDocument& document, const Lookup& lookup)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto document = keyvane::IniDocument::parse(text);
-    for (const Lookup& lookup : namesIn(text)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto document = keyvane::IniDocument::parse(bytes);
+    for (const Lookup& lookup : namesIn(keyvane::iniFileText(bytes))) {
         check(document, lookup);
     }
     return 0;

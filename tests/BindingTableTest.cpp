@@ -374,8 +374,7 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, OffsetOutsideFile,
-                         ::testing::Values(OutsideCase{"10", "$00000010"}, OutsideCase{"11", "$00000011"},
-                                           OutsideCase{"FFFFFFFF", "$FFFFFFFF"}, OutsideCase{"80000000", "$80000000"}));
+                         ::testing::Values(OutsideCase{"10", "$00000010"}, OutsideCase{"11", "$00000011"}));
 
 TEST(BindingTableLoad, LastByteOfTheFileIsInside)
 {

@@ -1,10 +1,13 @@
 #include "core/Errors.h"
 #include "core/FileRange.h"
+#include "core/platform/Paths.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace keyvane {
@@ -70,6 +73,38 @@ TEST(SystemFileSystem, OpenErrorNamesTheFullPathAndTheReason)
         EXPECT_GT(message.size(), expectedStart.size()) << "the system's error text follows";
     }
     EXPECT_FALSE(std::filesystem::exists(missing)) << "an open never creates the file";
+}
+
+TEST(SystemFileSystem, ANameInAnyAlphabetIsCarriedWhole)
+{
+    const TempDir folder;
+    // Cyrillic and Japanese: no ANSI code page spells both.
+    const std::filesystem::path games =
+        folder.path() / std::filesystem::path(u8"\u0418\u0433\u0440\u044B \u30B2\u30FC\u30E0");
+    std::filesystem::create_directories(games);
+    const std::filesystem::path file =
+        games / std::filesystem::path(u8"\u043A\u043B\u0430\u0432\u0438\u0448\u0438.dat");
+    std::ofstream(file, std::ios::binary) << "0123456789";
+    const std::u8string utf8 = file.u8string();
+    const std::string name(utf8.begin(), utf8.end());
+
+    EXPECT_TRUE(isExistingFile(name));
+    EXPECT_EQ(fullPathOf(name), name);
+    EXPECT_EQ(readFrom(name, 3, 1), "3");
+    writeTo(name, 4, "\x1D");
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "0123\x1D"
+                                                                        "56789");
+
+    const std::string missing = name + ".bak";
+    EXPECT_FALSE(isExistingFile(missing));
+    try {
+        (void)systemFileSystem().openExclusive(missing, FileMode::Read);
+        FAIL() << "no error";
+    } catch (const FileOpenError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Cannot open file \"" + shownFileName(missing) + "\". "))
+            << error.what();
+    }
 }
 
 TEST(SystemFileSystem, AHeldFileCannotBeOpenedAgain)

@@ -6,7 +6,30 @@ namespace keyvane {
 
 std::string fileOpenMessage(const std::string& path, const std::string& systemText)
 {
-    return "Cannot open file \"" + fullPathOf(path) + "\". " + systemText;
+    return "Cannot open file \"" + shownFileName(fullPathOf(path)) + "\". " + systemText;
+}
+
+std::string notRegularFileMessage(const std::string& path, SpecialFileKind kind)
+{
+    const char* what = "It is";
+    switch (kind) {
+    case SpecialFileKind::Folder:
+        what = "It is a folder,";
+        break;
+    case SpecialFileKind::Pipe:
+        what = "It is a pipe,";
+        break;
+    case SpecialFileKind::Device:
+        what = "It is a device,";
+        break;
+    case SpecialFileKind::Socket:
+        what = "It is a socket,";
+        break;
+    case SpecialFileKind::Other:
+        break;
+    }
+    return fileOpenMessage(path,
+                           std::string(what) + " not a regular file: Keyvane reads and writes regular files only.");
 }
 
 } // namespace keyvane

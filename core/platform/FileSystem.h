@@ -28,7 +28,8 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
-    // Opens an existing file, never creating or truncating it, with no sharing: it fails
+    // Opens an existing file (`path` as Paths.h holds names), never creating or
+    // truncating it, with no sharing: it fails
     // while another process holds the file. Throws FileOpenError ("Cannot open file ...").
     [[nodiscard]] virtual std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) = 0;
 };
@@ -37,5 +38,12 @@ class FileSystem {
 
 // Builds the file-open error for `path` (expanded to a full path) and the system's text.
 [[nodiscard]] std::string fileOpenMessage(const std::string& path, const std::string& systemText);
+
+// What a name that is no regular file stands for.
+enum class SpecialFileKind { Folder, Pipe, Device, Socket, Other };
+
+// The file-open error for a target that is no regular file: such a file is never read or
+// written, since opening or reading a pipe or a device can wait for ever.
+[[nodiscard]] std::string notRegularFileMessage(const std::string& path, SpecialFileKind kind);
 
 } // namespace keyvane

@@ -4,11 +4,19 @@
 
 namespace keyvane {
 
+// File names are held in the system's own encoding where it has one (POSIX: bytes, as a
+// rule UTF-8) and in UTF-8 on Windows, whose wide calls take any name.
+
 // `path` made absolute against the current directory, without resolving links; a name
 // the system cannot expand is returned as given.
 [[nodiscard]] std::string fullPathOf(const std::string& path);
 
 // True for an existing file that is no directory.
 [[nodiscard]] bool isExistingFile(const std::string& path);
+
+// A file name as the messages carry it. On Windows they are shown in the ANSI code page,
+// with the texts of "Keyvane.ini", so a letter that code page lacks becomes "?" or its
+// nearest; elsewhere the name is as it is.
+[[nodiscard]] std::string shownFileName(const std::string& path);
 
 } // namespace keyvane

@@ -126,6 +126,8 @@ class MainWindowTest : public QObject {
     void rowsAndBottomButtonsArePlacedByTheLayout();
     void captionsComeFromTheConfiguration();
     void missingCaptionsTakeTheirDefaults();
+    void windowsMadeConfigurationsShowTheirText_data();
+    void windowsMadeConfigurationsShowTheirText();
     void noButtonIsATabStop();
     void captureCycleWithRealScanCodes_data();
     void captureCycleWithRealScanCodes();
@@ -188,6 +190,40 @@ void MainWindowTest::captionsComeFromTheConfiguration()
         QCOMPARE(session.colour(n), session.windowColour());
         QVERIFY(session.keyButton(n)->isEnabled());
     }
+}
+
+void MainWindowTest::windowsMadeConfigurationsShowTheirText_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("Windows-1252") << QByteArray("[Settings]\r\nFormName=\x93Tunnel\x94 \x96 Controls\r\nCount=1\r\n"
+                                                "Lbl1=Fire \x80 5\r\nAdress1=0\r\n")
+                                  << QString::fromUtf16(u"\u201CTunnel\u201D \u2013 Controls")
+                                  << QString::fromUtf16(u"Fire \u20AC 5");
+    const QString unicode = QString::fromUtf16(u"[Settings]\r\nFormName=\u041F\u0440\u044B\u0436\u043E\u043A\r\n"
+                                               u"Count=1\r\nLbl1=\u30B8\u30E3\u30F3\u30D7\r\nAdress1=0\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : unicode) {
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+        utf16 += static_cast<char>(c.unicode() >> 8);
+    }
+    QTest::newRow("UTF-16 little-endian") << utf16 << QString::fromUtf16(u"\u041F\u0440\u044B\u0436\u043E\u043A")
+                                          << QString::fromUtf16(u"\u30B8\u30E3\u30F3\u30D7");
+    QTest::newRow("a lone CR") << QByteArray("[Settings]\r\nFormName=Old Mac\rCount=1\r\nLbl1=x\rAdress1=0\n")
+                               << QStringLiteral("Old Mac") << QStringLiteral("x");
+}
+
+void MainWindowTest::windowsMadeConfigurationsShowTheirText()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    Session session(ini, FourKeys);
+    QCOMPARE(session.window->windowTitle(), title);
+    QCOMPARE(session.table.entryCount(), 1);
+    QCOMPARE(session.keyLabel(1)->text(), label);
 }
 
 void MainWindowTest::missingCaptionsTakeTheirDefaults()

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace keyvane;
 using namespace keyvane::qt;
@@ -32,6 +35,7 @@ class StartupTest : public QObject {
     void cancelOrANameThatIsNoFileEndsQuietly_data();
     void cancelOrANameThatIsNoFileEndsQuietly();
     void aBadAddressIsFatal();
+    void aPipeChosenAsTheGameIsFatal();
     void theChosenFileOpensInTheMainWindow();
 
   private:
@@ -104,6 +108,22 @@ void StartupTest::aBadAddressIsFatal()
     QCOMPARE(box.icon, MessageIcon::Error);
     QVERIFY2(box.text.starts_with("Exception ConversionError in module StartupTest"), box.text.c_str());
     QVERIFY2(box.text.ends_with("\n'$xyz' is not a valid integer value."), box.text.c_str());
+}
+
+void StartupTest::aPipeChosenAsTheGameIsFatal()
+{
+    folder->writeIni(OneBinding);
+    const QString pipe = folder->path() + QStringLiteral("/game.dat");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    dialogs.chosenFile = QStringLiteral("game.dat");
+
+    QCOMPARE(run(), 1);
+    QCOMPARE(dialogs.messages.size(), std::size_t{1});
+    const std::string& text = dialogs.messages[0].text;
+    QVERIFY2(text.starts_with("Exception FileOpenError in module StartupTest"), text.c_str());
+    QVERIFY2(
+        text.ends_with("game.dat\". It is a pipe, not a regular file: Keyvane reads and writes regular files only."),
+        text.c_str());
 }
 
 void StartupTest::theChosenFileOpensInTheMainWindow()

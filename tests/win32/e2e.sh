@@ -310,8 +310,9 @@ byte_name() {
 }
 
 # The bytes that differ between the original target and now: "offset:old>new" in hex.
+# The target is game.dat in the game folder unless another file is named.
 changed_bytes() {
-  cmp -l "$work/original.dat" "$work/game/game.dat" 2>/dev/null |
+  cmp -l "$work/original.dat" "${1:-$work/game/game.dat}" 2>/dev/null |
     while read -r offset old new; do
       printf '%X:%02X>%02X ' $((offset - 1)) $((8#$old)) $((8#$new))
     done
@@ -524,6 +525,35 @@ scenario_edit_cycle() {
   # Entry 1: Ctrl 1D -> E 12; entry 2: Space 39 -> Q 10; entry 3: E 12 -> Up C8.
   [ "$changed" = "2:1D>12 3:39>10 7:12>C8 " ] || fail "changed bytes: $changed"
   log "written: $changed"
+}
+
+# A target in a folder named in alphabets that no one ANSI code page holds (Cyrillic and
+# Japanese), picked in the dialog: it loads and is written in place.
+scenario_any_alphabet() {
+  start_xvfb any_alphabet
+  three_rows
+  local folder
+  folder=$(printf '\xd0\xb8\xd0\xb3\xd1\x80\xd1\x8b \xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0') # Cyrillic, then katakana
+  mkdir -p "$work/game/$folder"
+  mv "$work/game/game.dat" "$work/game/$folder/game.dat"
+  start_keyvane
+  # xdotool loses the first letter that it has to map to a spare key code when nothing
+  # was typed before it: ".\" in front spares it.
+  answer_dialog "Open file" ".\\$folder\\game.dat"
+  wait_window class=TForm1
+  eventually "entry 2" "$(byte_name 39)" caption_now 213,32,120,16
+  click_rect 213,32,120,16
+  press q
+  wait_window class=TForm1
+  eventually "entry 2" "$(key_name 0x00100001)" caption_now 213,32,120,16
+  click_rect 228,70,104,16
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  local changed
+  changed=$(changed_bytes "$work/game/$folder/game.dat")
+  [ "$changed" = "3:39>10 " ] || fail "changed bytes: $changed"
+  log "loaded and written in \"$folder\": $changed"
 }
 
 # Cancel after a capture writes nothing.

@@ -1,19 +1,15 @@
 #include "ui/qt/QtText.h"
 
+#include "core/TextEncoding.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 namespace keyvane::qt {
 
 QString toQString(std::string_view text)
 {
-    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        return decoded;
-    }
-    return QString::fromLatin1(bytes);
+    const std::string utf8 = utf8FromIniText(text);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string toFileName(const QString& name)

@@ -7,8 +7,8 @@
 
 namespace keyvane::qt {
 
-// Texts from "Keyvane.ini": UTF-8 where they are valid UTF-8, otherwise the 8-bit text of
-// a Windows-made file, read as Latin-1.
+// Texts from "Keyvane.ini", and messages that hold them: valid UTF-8 as UTF-8, any other
+// byte as the Windows-1252 text of a Windows-made file.
 [[nodiscard]] QString toQString(std::string_view text);
 
 // A file name in the file system's own encoding.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,20 +105,66 @@ int openFlags(FileMode mode)
     return O_RDONLY;
 }
 
+std::optional<SpecialFileKind> specialKindOf(unsigned mode)
+{
+    if (S_ISREG(mode)) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(mode)) {
+        return SpecialFileKind::Folder;
+    }
+    if (S_ISFIFO(mode)) {
+        return SpecialFileKind::Pipe;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return SpecialFileKind::Device;
+    }
+    if (S_ISSOCK(mode)) {
+        return SpecialFileKind::Socket;
+    }
+    return SpecialFileKind::Other;
+}
+
+// Only the type is asked for: on newer kernels asking for the times marks them as seen,
+// and the flush after the next write must then write the inode too.
+std::optional<unsigned> fileType(int directory, const char* path, int flags)
+{
+    struct statx status {};
+    if (::statx(directory, path, flags, STATX_TYPE, &status) != 0 || (status.stx_mask & STATX_TYPE) == 0) {
+        return std::nullopt;
+    }
+    return status.stx_mode;
+}
+
+void refuseUnlessRegular(const std::string& path, unsigned type)
+{
+    if (const auto kind = specialKindOf(type)) {
+        throw FileOpenError(notRegularFileMessage(path, *kind));
+    }
+}
+
 class PosixFileSystem final : public FileSystem {
   public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
-        // Never O_CREAT or O_TRUNC: the target is only ever changed in place.
-        FileDescriptor fd(::open(path.c_str(), openFlags(mode) | O_CLOEXEC | O_NOCTTY));
+        // Looked at before the open: opening a pipe with no writer waits for one, and
+        // opening a device may act on it. A name that cannot be looked at fails below.
+        if (const auto named = fileType(AT_FDCWD, path.c_str(), 0)) {
+            refuseUnlessRegular(path, *named);
+        }
+        // Never O_CREAT or O_TRUNC: the target is only ever changed in place. O_NONBLOCK
+        // keeps the open from waiting should a pipe take the name in the meantime; for a
+        // regular file it changes nothing.
+        FileDescriptor fd(::open(path.c_str(), openFlags(mode) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (fd.get() < 0) {
             throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
         }
-        // Opened for writing, a directory has already failed with EISDIR.
-        struct stat status {};
-        if (mode == FileMode::Read && ::fstat(fd.get(), &status) == 0 && S_ISDIR(status.st_mode)) {
-            throw FileOpenError(fileOpenMessage(path, std::strerror(EISDIR)));
+        // What was opened decides.
+        const auto opened = fileType(fd.get(), "", AT_EMPTY_PATH);
+        if (!opened) {
+            throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
         }
+        refuseUnlessRegular(path, *opened);
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
         }

@@ -25,4 +25,9 @@ bool isExistingFile(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+std::string shownFileName(const std::string& path)
+{
+    return path;
+}
+
 } // namespace keyvane

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace keyvane {
 
@@ -13,8 +14,11 @@ namespace keyvane {
 std::string readTextFile(const std::string& path)
 {
     std::string text;
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
+    // A pipe or a device under the name would make the open or the reads wait for ever;
+    // it reads as no file at all.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return text;
     }
     char chunk[8192];

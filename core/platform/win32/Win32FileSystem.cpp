@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "core/platform/Paths.h"
+#include "core/platform/win32/WideText.h"
 #include "core/platform/win32/Win32Error.h"
 
 #include <windows.h>
@@ -104,7 +106,9 @@ class Win32OpenFile final : public OpenFile {
   private:
     [[noreturn]] void fail(const char* what) const
     {
-        throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + win32ErrorText(GetLastError()));
+        const DWORD error = GetLastError();
+        throw FileIoError(std::string("Keyvane ") + what + " \"" + shownFileName(path_) + "\". " +
+                          win32ErrorText(error));
     }
 
     std::string path_;
@@ -124,17 +128,34 @@ DWORD accessFor(FileMode mode)
     return GENERIC_READ;
 }
 
+// A pipe or a console answers reads only when something writes to it, and a device may
+// act on what it is sent: only a disk file is a target.
+void refuseUnlessDiskFile(const std::string& path, HANDLE handle)
+{
+    switch (GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+        return;
+    case FILE_TYPE_PIPE:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Pipe));
+    case FILE_TYPE_CHAR:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Device));
+    default:
+        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Other));
+    }
+}
+
 class Win32FileSystem final : public FileSystem {
   public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
         // No sharing and OPEN_EXISTING: never created or truncated, and no one else
         // can open the file while Keyvane holds it.
-        UniqueHandle handle(
-            CreateFileA(path.c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        UniqueHandle handle(CreateFileW(wideFromUtf8(path).c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.get() == INVALID_HANDLE_VALUE) {
             throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
         }
+        refuseUnlessDiskFile(path, handle.get());
         return std::make_unique<Win32OpenFile>(path, std::move(handle));
     }
 };

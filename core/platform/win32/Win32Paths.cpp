@@ -1,4 +1,5 @@
 #include "core/platform/Paths.h"
+#include "core/platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -6,15 +7,29 @@ namespace keyvane {
 
 std::string fullPathOf(const std::string& path)
 {
-    char full[MAX_PATH * 4] = {};
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    return length == 0 || length >= sizeof full ? path : std::string(full, length);
+    const std::wstring name = wideFromUtf8(path);
+    const DWORD needed = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (path.empty() || needed == 0) {
+        return path;
+    }
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(name.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed) {
+        return path;
+    }
+    full.resize(length);
+    return utf8FromWide(full);
 }
 
 bool isExistingFile(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
     return !path.empty() && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::string shownFileName(const std::string& path)
+{
+    return ansiFromWide(wideFromUtf8(path));
 }
 
 } // namespace keyvane

@@ -1,14 +1,16 @@
 #include "core/platform/ProfileReader.h"
+#include "core/platform/win32/WideText.h"
 
 #include <windows.h>
 
 namespace keyvane {
 namespace {
 
-// The system reader keeps its own cache; a group of reads needs nothing but the path.
+// The system reader keeps its own cache; a group of reads needs nothing but the path,
+// which its ANSI call takes in the ANSI code page.
 class Win32ProfileFile final : public ProfileFile {
   public:
-    explicit Win32ProfileFile(std::string path) : path_(std::move(path)) {}
+    explicit Win32ProfileFile(const std::string& path) : path_(ansiFromWide(wideFromUtf8(path))) {}
 
     [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
                                          std::string_view fallback) const override

@@ -3,13 +3,13 @@
 #include "ui/win32/framework/WindowClasses.h"
 
 #include "core/FileFilter.h"
+#include "core/platform/win32/WideText.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace keyvane::win32 {
 namespace {
@@ -480,6 +480,8 @@ LRESULT CALLBACK TLinkLabel::WindowProc(HWND window, UINT message, WPARAM wParam
 
 bool TOpenDialog::Execute(HWND owner)
 {
+    // The wide dialog, so that a name in any alphabet comes back whole; the title and the
+    // filter are texts of "Keyvane.ini", in the ANSI code page.
     std::string filter;
     for (const FileFilter& entry : parseFileFilter(Filter)) {
         filter += entry.description;
@@ -488,32 +490,34 @@ bool TOpenDialog::Execute(HWND owner)
         filter += '\0';
     }
     filter += '\0';
+    const std::wstring wideFilter = wideFromAnsi(filter);
+    const std::wstring wideTitle = wideFromAnsi(Title);
 
-    std::vector<char> file(4096, '\0');
-    FileName.copy(file.data(), file.size() - 1);
+    std::wstring file = wideFromUtf8(FileName);
+    file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.hInstance = application_.Instance();
-    dialog.lpstrFilter = filter.size() > 1 ? filter.c_str() : nullptr;
+    dialog.lpstrFilter = wideFilter.size() > 1 ? wideFilter.c_str() : nullptr;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
+    dialog.lpstrTitle = wideTitle.empty() ? nullptr : wideTitle.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_HIDEREADONLY;
     dialog.lpfnHook = &TOpenDialog::Hook;
     dialog.lCustData = reinterpret_cast<LPARAM>(this);
 
-    const bool chosen = GetOpenFileNameA(&dialog) != 0;
-    FileName = chosen ? std::string(file.data()) : std::string();
+    const bool chosen = GetOpenFileNameW(&dialog) != 0;
+    FileName = chosen ? utf8FromWide(file.c_str()) : std::string();
     return chosen;
 }
 
 UINT_PTR CALLBACK TOpenDialog::Hook(HWND dialog, UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        const auto* settings = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+        const auto* settings = reinterpret_cast<const OPENFILENAMEW*>(lParam);
         SetPropA(dialog, OpenDialogProperty, reinterpret_cast<HANDLE>(settings->lCustData));
         return 0;
     }

@@ -155,9 +155,9 @@ class TOpenDialog {
   public:
     explicit TOpenDialog(TApplication& application) : application_(application) {}
 
-    std::string Title;
-    std::string Filter; // description and pattern pairs separated by "|"
-    std::string FileName;
+    std::string Title;    // in the ANSI code page, as "Keyvane.ini" gives it
+    std::string Filter;   // the same; description and pattern pairs separated by "|"
+    std::string FileName; // UTF-8, as the core holds names
     std::function<void(TOpenDialog& sender, HWND dialog)> OnShow;
 
     // Runs the dialog modally; FileName is the chosen name, empty after Cancel.
