@@ -109,8 +109,9 @@ void check(const keyvane::IniDocument& document, const Lookup& lookup)
     // would cut.
     const std::size_t shortLimit = std::min<std::size_t>(value.size(), 3);
     const std::string shortValue = document.readString(lookup.section, lookup.key, Fallback, shortLimit);
-    const bool cutsNoCharacter = shortValue.size() == shortLimit ||
-                                 shortValue.size() + keyvane::utf8CharacterLength(value, shortValue.size()) > shortLimit;
+    const bool cutsNoCharacter =
+        shortValue.size() == shortLimit ||
+        shortValue.size() + keyvane::utf8CharacterLength(value, shortValue.size()) > shortLimit;
     if (!value.starts_with(shortValue) || shortValue.size() > shortLimit || !cutsNoCharacter) {
         failure("a smaller buffer does not give the start of the value", lookup.section, lookup.key);
     }

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,31 @@ TEST_F(StartupTest, AConfigurationInAFolderNamedInAnyAlphabetIsRead)
         EXPECT_EQ(inGame.table.entry(1).caption, "Space");
         std::filesystem::current_path(folder.path());
     }
+}
+
+TEST_F(StartupTest, AConfigurationThatIsThereButCannotBeReadIsFatal)
+{
+    folder.write("Keyvane.ini", OneBinding);
+    folder.write("game.dat", "xy");
+    // Held by another program with no sharing (which keeps readers out on Windows) and
+    // without read permission (which keeps them out on POSIX, unless the user is root).
+    const std::filesystem::path ini = folder.path() / "Keyvane.ini";
+    const testing::FileHolder holder(ini.string());
+    std::filesystem::permissions(ini, std::filesystem::perms::none);
+    const bool keptOut = !std::ifstream(ini).is_open();
+    std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (!keptOut) {
+        GTEST_SKIP() << "nothing keeps this user from reading a file here";
+    }
+    std::filesystem::permissions(ini, std::filesystem::perms::none);
+    shell.answer = "game.dat";
+
+    EXPECT_EQ(run(), FatalExitCode);
+    ASSERT_EQ(shell.fatalErrors.size(), 1U);
+    EXPECT_TRUE(shell.fatalErrors[0].starts_with("ConfigurationError: Cannot read \"")) << shell.fatalErrors[0];
+    EXPECT_NE(shell.fatalErrors[0].find("Keyvane.ini"), std::string::npos) << shell.fatalErrors[0];
+    EXPECT_TRUE(shell.dialogs.empty()) << "no dialog titled with defaults";
+    std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

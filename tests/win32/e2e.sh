@@ -135,11 +135,13 @@ hold_target() {
   done
 }
 
+# Starts Keyvane.exe in the game folder, or in the folder given.
 start_keyvane() {
+  local folder=${1:-$work/game}
   rm -f "$work/exit"
   # The open dialog would start in the folder it last visited (another scenario's).
   probe forget-folders
-  (cd "$work/game" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  (cd "$folder" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
   keyvane_pid=$!
 }
 
@@ -554,6 +556,35 @@ scenario_any_alphabet() {
   changed=$(changed_bytes "$work/game/$folder/game.dat")
   [ "$changed" = "3:39>10 " ] || fail "changed bytes: $changed"
   log "loaded and written in \"$folder\": $changed"
+}
+
+# Started in a folder named in Cyrillic, then in one named in Japanese: Keyvane.ini there is
+# read (the dialog takes its title from it) and the target is written.
+scenario_ini_any_alphabet() {
+  start_xvfb ini_any_alphabet
+  local folder
+  for folder in "$(printf '\xd0\xb8\xd0\xb3\xd1\x80\xd0\xb0')" "$(printf '\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0')"; do
+    three_rows
+    printf '%s\r\n' "[Settings]" "OpenName=Pick game file" "FormName=Far Away" "Count=1" "Lbl1=Jump" "Adress1=3" \
+      >"$work/game/Keyvane.ini"
+    mkdir -p "$work/$folder"
+    mv "$work/game/Keyvane.ini" "$work/game/game.dat" "$work/$folder/"
+    start_keyvane "$work/$folder"
+    answer_dialog "Pick game file" game.dat
+    wait_window class=TForm1 "title=Far Away"
+    click_rect 213,16,120,16
+    press q
+    wait_window class=TForm1
+    eventually "entry 1" "$(key_name 0x00100001)" caption_now 213,16,120,16
+    click_rect 228,38,104,16
+    expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+    close_message_box "Success!!!"
+    expect_exit 0
+    local changed
+    changed=$(changed_bytes "$work/$folder/game.dat")
+    [ "$changed" = "3:39>10 " ] || fail "changed bytes in $folder: $changed"
+    log "started in \"$folder\": the dialog titled from its Keyvane.ini, written $changed"
+  done
 }
 
 # Cancel after a capture writes nothing.

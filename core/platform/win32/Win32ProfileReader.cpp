@@ -1,36 +1,54 @@
+#include "core/Errors.h"
+#include "core/platform/Paths.h"
 #include "core/platform/ProfileReader.h"
 #include "core/platform/win32/WideText.h"
+#include "core/platform/win32/Win32Error.h"
 
 #include <windows.h>
 
 namespace keyvane {
 namespace {
 
-// The system reader keeps its own cache; a group of reads needs nothing but the path,
-// which its ANSI call takes in the ANSI code page.
+// The system reader keeps its own cache; a group of reads needs nothing but the path. The
+// wide call takes any folder's name; the file stays an ANSI file, whose values come back
+// as the same ANSI bytes the ANSI call gives.
 class Win32ProfileFile final : public ProfileFile {
   public:
-    explicit Win32ProfileFile(const std::string& path) : path_(ansiFromWide(wideFromUtf8(path))) {}
+    explicit Win32ProfileFile(std::wstring path) : path_(std::move(path)) {}
 
     [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
                                          std::string_view fallback) const override
     {
-        char buffer[ProfileValueLimit + 1] = {};
-        const DWORD length =
-            GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                     std::string(fallback).c_str(), buffer, sizeof buffer, path_.c_str());
-        return {buffer, length};
+        std::wstring buffer(ProfileValueLimit + 1, L'\0');
+        const DWORD length = GetPrivateProfileStringW(wideFromAnsi(section).c_str(), wideFromAnsi(key).c_str(),
+                                                      wideFromAnsi(fallback).c_str(), buffer.data(),
+                                                      static_cast<DWORD>(buffer.size()), path_.c_str());
+        return ansiFromWide(std::wstring_view(buffer.data(), length));
     }
 
   private:
-    std::string path_;
+    std::wstring path_;
 };
 
 class Win32ProfileReader final : public ProfileReader {
   public:
     [[nodiscard]] std::unique_ptr<ProfileFile> open(const std::string& path) const override
     {
-        return std::make_unique<Win32ProfileFile>(path);
+        std::wstring widePath = wideFromUtf8(path);
+        // The system reader answers a file it cannot open with every default: a file that
+        // is there but cannot be read is said so instead.
+        const HANDLE file =
+            CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+                throw ConfigurationError("Cannot read \"" + shownFileName(path) + "\". " + win32ErrorText(error));
+            }
+        } else {
+            CloseHandle(file);
+        }
+        return std::make_unique<Win32ProfileFile>(std::move(widePath));
     }
 };
 
