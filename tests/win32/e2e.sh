@@ -544,18 +544,25 @@ scenario_any_alphabet() {
   answer_dialog "Open file" ".\\$folder\\game.dat"
   wait_window class=TForm1
   eventually "entry 2" "$(byte_name 39)" caption_now 213,32,120,16
-  click_rect 213,32,120,16
+  capture_q_and_save 213,32,120,16 228,70,104,16 "$work/game/$folder/game.dat" "3:39>10 "
+  log "loaded and written in \"$folder\""
+}
+
+# Gives the key button at RECT the key Q, saves with the write button at WRITE, and checks
+# that Keyvane ends having changed exactly EXPECTED ("offset:old>new ...") in TARGET.
+capture_q_and_save() {
+  local rect=$1 write=$2 target=$3 expected=$4
+  click_rect "$rect"
   press q
   wait_window class=TForm1
-  eventually "entry 2" "$(key_name 0x00100001)" caption_now 213,32,120,16
-  click_rect 228,70,104,16
+  eventually "the row at $rect" "$(key_name 0x00100001)" caption_now "$rect"
+  click_rect "$write"
   expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
   close_message_box "Success!!!"
   expect_exit 0
   local changed
-  changed=$(changed_bytes "$work/game/$folder/game.dat")
-  [ "$changed" = "3:39>10 " ] || fail "changed bytes: $changed"
-  log "loaded and written in \"$folder\": $changed"
+  changed=$(changed_bytes "$target")
+  [ "$changed" = "$expected" ] || fail "changed bytes in $target: $changed"
 }
 
 # Started in a folder named in Cyrillic, then in one named in Japanese: Keyvane.ini there is
@@ -572,18 +579,8 @@ scenario_ini_any_alphabet() {
     start_keyvane "$work/$folder"
     answer_dialog "Pick game file" game.dat
     wait_window class=TForm1 "title=Far Away"
-    click_rect 213,16,120,16
-    press q
-    wait_window class=TForm1
-    eventually "entry 1" "$(key_name 0x00100001)" caption_now 213,16,120,16
-    click_rect 228,38,104,16
-    expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
-    close_message_box "Success!!!"
-    expect_exit 0
-    local changed
-    changed=$(changed_bytes "$work/$folder/game.dat")
-    [ "$changed" = "3:39>10 " ] || fail "changed bytes in $folder: $changed"
-    log "started in \"$folder\": the dialog titled from its Keyvane.ini, written $changed"
+    capture_q_and_save 213,16,120,16 228,38,104,16 "$work/$folder/game.dat" "3:39>10 "
+    log "started in \"$folder\": the dialog titled from its Keyvane.ini, the target written"
   done
 }
 

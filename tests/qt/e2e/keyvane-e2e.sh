@@ -6,21 +6,8 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-keyvane_pid=""
-cleanup() {
-  for pid in $keyvane_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=session.sh
+. "$(dirname "$0")/session.sh" Xvfb xdotool
 
 # Polls a condition ten times a second, for at most $1 seconds.
 wait_for() {
