@@ -139,8 +139,9 @@ for width in "${widths[@]}"; do
 done
 
 missed=0
+# "met" or "MISSED"; called in a command substitution, so the caller notes a miss.
 verdict() { # ratio-or-value limit
-  if awk -v v="$1" -v l="$2" 'BEGIN { exit !(v <= l) }'; then echo met; else echo MISSED; missed=1; fi
+  if awk -v v="$1" -v l="$2" 'BEGIN { exit !(v <= l) }'; then echo met; else echo MISSED; fi
 }
 
 echo
@@ -155,8 +156,10 @@ for name in "${names[@]}"; do
   window_ratio=$(median_ratio "$work/$name-program" "$work/$name-minimal" 2)
   row "$label, start-up to the dialog" "$(median "$work/$name-program" 1) ms" \
     "$(median "$work/$name-minimal" 1) ms" "$dialog_ratio" "reported"
+  window_verdict=$(verdict "$window_ratio" 1.2)
+  [ "$window_verdict" = met ] || missed=1
   row "$label, start-up to the window" "$(median "$work/$name-program" 2) ms" \
-    "$(median "$work/$name-minimal" 2) ms" "$window_ratio" "<= 1.2, $(verdict "$window_ratio" 1.2)"
+    "$(median "$work/$name-minimal" 2) ms" "$window_ratio" "<= 1.2, $window_verdict"
 done
 
 # Size (at most 512 KiB), format and imports (system DLLs only), as the test command checks them.
@@ -164,7 +167,7 @@ for width in "${widths[@]}"; do
   format=PE32+ triple=x86_64-w64-mingw32
   [ "$width" = 32 ] && format=PE32 triple=i686-w64-mingw32
   echo "Keyvane.exe, $width-bit:"
-  tests/win32/check-exe.sh "$(windows_program "$width")" "$format" "$triple-objdump" 2>&1 | sed 's/^/  /' ||
+  "$root/tests/win32/check-exe.sh" "$(windows_program "$width")" "$format" "$triple-objdump" 2>&1 | sed 's/^/  /' ||
     missed=1
 done
 
