@@ -320,9 +320,9 @@ changed_bytes() {
     done
 }
 
-# Answers the open-file dialog with a file name typed into it.
-answer_dialog() {
-  local title=$1 name=$2
+# Waits for the open-file dialog titled TITLE to take the keys typed next.
+focus_dialog() {
+  local title=$1
   wait_window "class=#32770" "title=$title"
   local left top size
   left=$(head -1 <<<"$dump" | cut -d'|' -f6)
@@ -332,8 +332,36 @@ answer_dialog() {
   xdotool mousemove $((left + ${size%,*} / 2)) $((top + ${size#*,} / 2))
   # Keys typed before the dialog is in the foreground would go elsewhere.
   eventually "the foreground window" "#32770|$title" probe foreground
+}
+
+# Answers the open-file dialog with a file name typed into it.
+answer_dialog() {
+  local title=$1 name=$2
+  focus_dialog "$title"
   # Lower-case letters, digits and dots only: `xdotool type` loses Shift under Wine.
   xdotool type --delay 30 "$name"
+  press Return
+}
+
+# Answers the open-file dialog with a name in letters outside the keyboard's layout.
+# xdotool maps each such letter to a spare key code, and Wine sometimes reads the key
+# before the new mapping, losing the letter: the name is typed again until the dialog's
+# field reads SHOWN (the name as the ANSI code page spells it, as kvprobe reads it).
+answer_dialog_in_any_alphabet() {
+  local title=$1 name=$2 shown=$3 attempt typed wait
+  focus_dialog "$title"
+  for attempt in 1 2 3 4 5; do
+    xdotool type --delay 30 "$name"
+    for ((wait = 0; wait < 30; wait++)); do
+      typed=$(field_now "|ComboBox|Edit|" 4)
+      [ "$typed" = "$shown" ] && break
+      sleep 0.1
+    done
+    [ "$typed" = "$shown" ] && break
+    log "the dialog's field reads \"$typed\" after attempt $attempt; typing again"
+    xdotool key --repeat $((${#typed} + 8)) --delay 10 BackSpace
+  done
+  [ "$typed" = "$shown" ] || fail "the dialog's field reads \"$typed\", expected \"$shown\""
   press Return
 }
 
@@ -539,9 +567,8 @@ scenario_any_alphabet() {
   mkdir -p "$work/game/$folder"
   mv "$work/game/game.dat" "$work/game/$folder/game.dat"
   start_keyvane
-  # xdotool loses the first letter that it has to map to a spare key code when nothing
-  # was typed before it: ".\" in front spares it.
-  answer_dialog "Open file" ".\\$folder\\game.dat"
+  # With nothing typed before it, the first such letter is lost every time: ".\" spares it.
+  answer_dialog_in_any_alphabet "Open file" ".\\$folder\\game.dat" '.\???? ???\game.dat'
   wait_window class=TForm1
   eventually "entry 2" "$(byte_name 39)" caption_now 213,32,120,16
   capture_q_and_save 213,32,120,16 228,70,104,16 "$work/game/$folder/game.dat" "3:39>10 "
