@@ -36,7 +36,7 @@ void expectRefused(const std::string& path, const std::string& kind)
     }
 }
 
-TEST(SpecialTarget, APipeIsRefusedWithoutWaitingForItsOtherEnd)
+TEST(NonRegularTarget, APipeIsRefusedWithoutWaitingForItsOtherEnd)
 {
     const TempDir folder;
     const auto pipe = (folder.path() / "controls.dat").string();
@@ -44,7 +44,7 @@ TEST(SpecialTarget, APipeIsRefusedWithoutWaitingForItsOtherEnd)
     expectRefused(pipe, "a pipe");
 }
 
-TEST(SpecialTarget, NothingIsWrittenToAPipeThatIsRead)
+TEST(NonRegularTarget, NothingIsWrittenToAPipeThatIsRead)
 {
     const TempDir folder;
     const auto pipe = (folder.path() / "controls.dat").string();
@@ -58,7 +58,7 @@ TEST(SpecialTarget, NothingIsWrittenToAPipeThatIsRead)
     ::close(reader);
 }
 
-TEST(SpecialTarget, AConfigurationThatIsAPipeReadsAsNoFile)
+TEST(NonRegularTarget, AConfigurationThatIsAPipeReadsAsNoFile)
 {
     const TempDir folder;
     const auto pipe = (folder.path() / "Keyvane.ini").string();
@@ -66,13 +66,13 @@ TEST(SpecialTarget, AConfigurationThatIsAPipeReadsAsNoFile)
     EXPECT_EQ(systemProfileReader().open(pipe)->readString("Settings", "Count", "none"), "none");
 }
 
-TEST(SpecialTarget, ADeviceIsRefused)
+TEST(NonRegularTarget, ADeviceIsRefused)
 {
     expectRefused("/dev/null", "a device");
     expectRefused("/dev/zero", "a device");
 }
 
-TEST(SpecialTarget, ASocketIsRefused)
+TEST(NonRegularTarget, ASocketIsRefused)
 {
     const TempDir folder;
     const auto path = (folder.path() / "controls.dat").string();
@@ -87,7 +87,7 @@ TEST(SpecialTarget, ASocketIsRefused)
     ::close(listener);
 }
 
-TEST(SpecialTarget, AFolderIsRefused)
+TEST(NonRegularTarget, AFolderIsRefused)
 {
     const TempDir folder;
     expectRefused(folder.path().string(), "a folder");

@@ -27,14 +27,14 @@ void expectRefused(const std::string& path, FileMode mode, const std::string& ki
 
 constexpr FileMode EveryMode[] = {FileMode::Read, FileMode::Write, FileMode::ReadWrite};
 
-TEST(SpecialTarget, ADeviceIsRefused)
+TEST(NonRegularTarget, ADeviceIsRefused)
 {
     for (const FileMode mode : EveryMode) {
         expectRefused("NUL", mode, "a device");
     }
 }
 
-TEST(SpecialTarget, APipeIsRefusedAndNothingReachesIt)
+TEST(NonRegularTarget, APipeIsRefusedAndNothingReachesIt)
 {
     const std::string name = "\\\\.\\pipe\\keyvane-test-" + std::to_string(GetCurrentProcessId());
     for (const FileMode mode : EveryMode) {
