@@ -9,23 +9,28 @@ std::string fileOpenMessage(const std::string& path, const std::string& systemTe
     return "Cannot open file \"" + shownFileName(fullPathOf(path)) + "\". " + systemText;
 }
 
-std::string notRegularFileMessage(const std::string& path, SpecialFileKind kind)
+std::string unreadableFileMessage(const std::string& path, const std::string& systemText)
+{
+    return "Cannot read \"" + shownFileName(fullPathOf(path)) + "\". " + systemText;
+}
+
+std::string notRegularFileMessage(const std::string& path, NonRegularFileKind kind)
 {
     const char* what = "It is";
     switch (kind) {
-    case SpecialFileKind::Folder:
+    case NonRegularFileKind::Folder:
         what = "It is a folder,";
         break;
-    case SpecialFileKind::Pipe:
+    case NonRegularFileKind::Pipe:
         what = "It is a pipe,";
         break;
-    case SpecialFileKind::Device:
+    case NonRegularFileKind::Device:
         what = "It is a device,";
         break;
-    case SpecialFileKind::Socket:
+    case NonRegularFileKind::Socket:
         what = "It is a socket,";
         break;
-    case SpecialFileKind::Other:
+    case NonRegularFileKind::Other:
         break;
     }
     return fileOpenMessage(path,

@@ -39,11 +39,14 @@ class FileSystem {
 // Builds the file-open error for `path` (expanded to a full path) and the system's text.
 [[nodiscard]] std::string fileOpenMessage(const std::string& path, const std::string& systemText);
 
+// The error for a "Keyvane.ini" that is there but cannot be read, with the system's text.
+[[nodiscard]] std::string unreadableFileMessage(const std::string& path, const std::string& systemText);
+
 // What a name that is no regular file stands for.
-enum class SpecialFileKind { Folder, Pipe, Device, Socket, Other };
+enum class NonRegularFileKind { Folder, Pipe, Device, Socket, Other };
 
 // The file-open error for a target that is no regular file: such a file is never read or
 // written, since opening or reading a pipe or a device can wait for ever.
-[[nodiscard]] std::string notRegularFileMessage(const std::string& path, SpecialFileKind kind);
+[[nodiscard]] std::string notRegularFileMessage(const std::string& path, NonRegularFileKind kind);
 
 } // namespace keyvane

@@ -105,24 +105,24 @@ int openFlags(FileMode mode)
     return O_RDONLY;
 }
 
-std::optional<SpecialFileKind> specialKindOf(unsigned mode)
+std::optional<NonRegularFileKind> specialKindOf(unsigned mode)
 {
     if (S_ISREG(mode)) {
         return std::nullopt;
     }
     if (S_ISDIR(mode)) {
-        return SpecialFileKind::Folder;
+        return NonRegularFileKind::Folder;
     }
     if (S_ISFIFO(mode)) {
-        return SpecialFileKind::Pipe;
+        return NonRegularFileKind::Pipe;
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return SpecialFileKind::Device;
+        return NonRegularFileKind::Device;
     }
     if (S_ISSOCK(mode)) {
-        return SpecialFileKind::Socket;
+        return NonRegularFileKind::Socket;
     }
-    return SpecialFileKind::Other;
+    return NonRegularFileKind::Other;
 }
 
 // Only the type is asked for: on newer kernels asking for the times marks them as seen,

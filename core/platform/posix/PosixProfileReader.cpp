@@ -1,5 +1,6 @@
 #include "core/Errors.h"
 #include "core/IniProfileFile.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
 #include "core/platform/posix/FileDescriptor.h"
 #include "core/platform/posix/TextFile.h"
@@ -20,7 +21,7 @@ class PosixProfileReader final : public ProfileReader {
         // the Windows reader; one that is there but cannot be read is said so.
         const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (file.get() < 0 && errno != ENOENT && errno != ENOTDIR) {
-            throw ConfigurationError("Cannot read \"" + path + "\". " + std::strerror(errno));
+            throw ConfigurationError(unreadableFileMessage(path, std::strerror(errno)));
         }
         // Parsed once per group of reads.
         return parseProfile(readTextFile(path));

@@ -136,11 +136,11 @@ void refuseUnlessDiskFile(const std::string& path, HANDLE handle)
     case FILE_TYPE_DISK:
         return;
     case FILE_TYPE_PIPE:
-        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Pipe));
+        throw FileOpenError(notRegularFileMessage(path, NonRegularFileKind::Pipe));
     case FILE_TYPE_CHAR:
-        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Device));
+        throw FileOpenError(notRegularFileMessage(path, NonRegularFileKind::Device));
     default:
-        throw FileOpenError(notRegularFileMessage(path, SpecialFileKind::Other));
+        throw FileOpenError(notRegularFileMessage(path, NonRegularFileKind::Other));
     }
 }
 

@@ -1,5 +1,5 @@
 #include "core/Errors.h"
-#include "core/platform/Paths.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
 #include "core/platform/win32/WideText.h"
 #include "core/platform/win32/Win32Error.h"
@@ -43,7 +43,7 @@ class Win32ProfileReader final : public ProfileReader {
         if (file == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
             if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-                throw ConfigurationError("Cannot read \"" + shownFileName(path) + "\". " + win32ErrorText(error));
+                throw ConfigurationError(unreadableFileMessage(path, win32ErrorText(error)));
             }
         } else {
             CloseHandle(file);

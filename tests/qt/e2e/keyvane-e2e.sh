@@ -9,29 +9,7 @@ program=$(realpath "$1")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" Xvfb xdotool
 
-# Polls a condition ten times a second, for at most $1 seconds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      echo "timed out waiting for $what" >&2
-      [ -s "$work/keyvane.log" ] && cat "$work/keyvane.log" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-}
-
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_xvfb
 
 cat >"$work/Keyvane.ini" <<'INI'
 [Settings]

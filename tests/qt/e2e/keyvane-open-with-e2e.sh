@@ -11,20 +11,6 @@ demo_source=$(realpath "$2")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" Xvfb xdotool gio
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
 
 demo="$work/games/tunnel runner"
 mkdir -p "$work/home" "$(dirname "$demo")"
@@ -37,13 +23,7 @@ default_program=$(LC_ALL=C gio mime application/x-keyvane-ini)
 default_program=${default_program%%$'\n'*}
 [[ "$default_program" == *": keyvane.desktop" ]] || fail "keyvane is not the default program for a Keyvane.ini: $default_program"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
 
 cd "$HOME"
 gio open "$demo/Keyvane.ini"

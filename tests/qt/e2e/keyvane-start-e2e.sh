@@ -10,11 +10,6 @@ demo_source=$(realpath "$2")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" Xvfb xdotool
 
-fail() {
-  echo "FAILED: $*" >&2
-  [ -s "$work/keyvane.log" ] && cat "$work/keyvane.log" >&2
-  exit 1
-}
 
 # A home folder with no Keyvane.ini, and a copy of the demo, so that nothing in the
 # source tree is touched.
@@ -64,25 +59,9 @@ echo "command line: help, version and refusals as expected"
 
 # --- Under Xvfb --------------------------------------------------------------------
 
-# Polls a condition ten times a second, for at most $1 seconds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb HOME="$home" XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
+export HOME="$home"
 
 start_keyvane() {
   (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
