@@ -37,10 +37,11 @@ wait_for() {
   done
 }
 
-# An X server of the run's own (Xvfb picks a free display and writes it to descriptor 3),
+# An X server of the run's own (Xvfb picks a free display and writes it to descriptor 3;
+# -noreset keeps it from resetting, and refusing connections, whenever its last client goes),
 # with Qt on it and a runtime folder of its own.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
   DISPLAY=":$(cat "$work/display")"
