@@ -7,7 +7,7 @@
 #include "core/Configuration.h"
 #include "core/KeyCodec.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ void Load(benchmark::State& state)
     PairedTiming::run(
         state,
         [&] {
-            BindingTable table(systemFileSystem(), systemKeyNames());
+            BindingTable table(systemFileSystem(), systemKeyboardLayout());
             table.load(Configuration(systemProfileReader(), ini), workspace().targetPath());
             benchmark::DoNotOptimize(table.entryCount());
         },
@@ -63,7 +63,7 @@ void WriteBack(benchmark::State& state)
 {
     const auto& offsets = workspace().offsets(entriesOf(state));
     const char* target = workspace().targetPath().c_str();
-    BindingTable table(systemFileSystem(), systemKeyNames());
+    BindingTable table(systemFileSystem(), systemKeyboardLayout());
     table.load(Configuration(systemProfileReader(), workspace().iniPath(entriesOf(state))), workspace().targetPath());
     std::vector<char> keyBytes;
     for (std::int32_t n = 1; n <= table.entryCount(); ++n) {

@@ -3,35 +3,48 @@
 #include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/HexText.h"
-#include "core/KeyCodec.h"
 #include "core/platform/Paths.h"
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace keyvane {
 namespace {
 
-std::string outsideFileMessage(std::int32_t n, const std::string& label, std::int32_t offset, std::int64_t size,
-                               const std::string& fileName)
+std::string entryText(std::size_t index, const std::string& label)
 {
-    return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
-           ", which lies outside \"" + shownFileName(fileName) + "\" (" + std::to_string(size) + " bytes).";
+    return "Entry " + std::to_string(index + 1) + " (\"" + label + "\")";
 }
 
-// An entry that lost its key, or waits for one, holds none to clash with.
-bool holdsKey(const BindingEntry& entry)
+std::string outsideFileMessage(std::size_t index, const BindingEntry& entry, std::int64_t size,
+                               const std::string& fileName)
 {
-    return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
+    const std::string where = entry.storage.bytes == 1
+                                  ? ", which lies outside \""
+                                  : ", so its " + std::to_string(entry.storage.bytes) + " bytes end outside \"";
+    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) + where +
+           shownFileName(fileName) + "\" (" + std::to_string(size) + " bytes).";
 }
 
 // An offset of eight digits with the top bit set reads as negative: saying it lies outside
 // a file of more than 2 GiB would only puzzle.
-std::string negativeOffsetMessage(std::int32_t n, const std::string& label, std::int32_t offset)
+std::string negativeOffsetMessage(std::size_t index, const BindingEntry& entry)
 {
-    return "Entry " + std::to_string(n) + " (\"" + label + "\") has the offset " + hexText(offset) +
+    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) +
            ", which is negative: eight digits from 80000000 on read as negative numbers, so the largest offset is " +
            hexText(std::numeric_limits<std::int32_t>::max()) + ".";
+}
+
+bool liesInside(const BindingEntry& entry, std::int64_t size)
+{
+    return entry.offset >= 0 && std::int64_t{entry.offset} + entry.storage.bytes <= size;
+}
+
+// An entry that lost its key, or waits for one, holds none to clash with.
+bool showsKey(const BindingEntry& entry)
+{
+    return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
 }
 
 } // namespace
@@ -51,94 +64,124 @@ std::optional<RgbColour> rgbOf(StateColour colour) noexcept
     return std::nullopt;
 }
 
-BindingTable::BindingTable(FileSystem& files, const KeyNameSource& keyNames) : files_(files), keyNames_(keyNames) {}
+BindingTable::BindingTable(FileSystem& files, const KeyboardLayout& layout) : files_(files), codec_(layout) {}
 
-const BindingEntry& BindingTable::entry(std::int32_t n) const
+const BindingEntry& BindingTable::entry(std::size_t index) const
 {
-    if (!isEntry(n)) {
-        throw std::out_of_range("no binding entry " + std::to_string(n));
+    if (index >= entries_.size()) {
+        throw std::out_of_range("no binding entry " + std::to_string(index + 1));
     }
-    return entries_[static_cast<std::size_t>(n)];
+    return entries_[index];
+}
+
+std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const noexcept
+{
+    if (entry.value == entry.storage.unbound) {
+        return std::nullopt;
+    }
+    return codec_.keyOf(entry.value, entry.storage.encoding);
+}
+
+std::string BindingTable::captionOf(const BindingEntry& entry) const
+{
+    const auto key = keyOf(entry);
+    return key ? codec_.layout().keyName(*key) : std::string();
 }
 
 void BindingTable::load(const Configuration& configuration, std::string targetFileName)
 {
-    const std::int32_t count = configuration.entryCount();
-    std::vector<BindingEntry> entries(1);
-    std::vector<std::int32_t> addresses(1);
-    entries.reserve(static_cast<std::size_t>(count) + 1);
-    addresses.reserve(static_cast<std::size_t>(count) + 1);
+    const auto count = static_cast<std::size_t>(configuration.entryCount());
+    std::vector<BindingEntry> entries;
+    entries.reserve(count);
 
     // One open for the whole load: the size check and the reads see the same file.
     const auto file = files_.openExclusive(targetFileName, FileMode::Read);
     const std::int64_t size = file->size();
-    for (std::int32_t n = 1; n <= count; ++n) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto number = static_cast<std::int32_t>(index + 1);
         BindingEntry entry;
-        entry.label = configuration.label(n);
-        const std::int32_t offset = configuration.address(n);
-        if (offset < 0) {
-            throw ConfigurationError(negativeOffsetMessage(n, entry.label, offset));
+        entry.label = configuration.label(number);
+        entry.offset = configuration.address(number);
+        entry.storage = configuration.keyStorage(number);
+        if (entry.offset < 0) {
+            throw ConfigurationError(negativeOffsetMessage(index, entry));
         }
-        if (offset >= size) {
-            throw ConfigurationError(outsideFileMessage(n, entry.label, offset, size, targetFileName));
+        if (!liesInside(entry, size)) {
+            throw ConfigurationError(outsideFileMessage(index, entry, size, targetFileName));
         }
-        const std::string keyByte = readRange(*file, offset, 1);
-        if (keyByte.size() != 1) {
-            throw ConfigurationError(outsideFileMessage(n, entry.label, offset, file->size(), targetFileName));
+        const std::string bytes = readRange(*file, entry.offset, entry.storage.bytes);
+        if (bytes.size() != static_cast<std::size_t>(entry.storage.bytes)) {
+            throw ConfigurationError(outsideFileMessage(index, entry, file->size(), targetFileName));
         }
-        const std::int32_t keyValue = decodeKeyByte(static_cast<std::uint8_t>(keyByte[0]));
-        entry.heldValue = keyValue + 1;
-        entry.caption = keyName(keyNames_, keyValue);
+        entry.value = littleEndianValue(bytes);
+        entry.caption = captionOf(entry);
         entries.push_back(std::move(entry));
-        addresses.push_back(offset);
     }
 
     entries_ = std::move(entries);
-    keyAddresses_ = std::move(addresses);
     targetFileName_ = std::move(targetFileName);
-    captureIndex_ = -1;
+    capture_ = {};
 }
 
-void BindingTable::startCapture(std::int32_t entryNumber)
+void BindingTable::startCapture(std::size_t index)
 {
-    if (!isEntry(entryNumber)) {
-        throw std::out_of_range("no binding entry " + std::to_string(entryNumber));
+    if (index >= entries_.size()) {
+        throw std::out_of_range("no binding entry " + std::to_string(index + 1));
     }
-    captureIndex_ = entryNumber;
-    BindingEntry& waiting = entries_[static_cast<std::size_t>(entryNumber)];
+    BindingEntry& waiting = entries_[index];
+    // A second click on a waiting entry keeps what it showed before the first.
+    if (capture_.index != index) {
+        capture_ = {index, waiting.caption, waiting.colour};
+    }
     waiting.caption = WaitingCaption;
     waiting.colour = StateColour::Lime;
 }
 
-void BindingTable::keyDown(std::int32_t keyValue)
+std::optional<UserMessage> BindingTable::keyDown(Key key)
 {
     // Only a capture gives an entry a key: any other key-down (Tab to another window, say)
     // changes nothing.
-    if (!isEntry(captureIndex_)) {
-        return;
+    if (!capture_.index) {
+        return std::nullopt;
     }
-    BindingEntry& captured = entries_[static_cast<std::size_t>(captureIndex_)];
-    captured.heldValue = heldValueFromKeyDown(keyValue);
-    captured.caption = keyName(keyNames_, captured.heldValue);
-    captured.colour = StateColour::SkyBlue;
+    const std::size_t index = *capture_.index;
+    BindingEntry& captured = entries_[index];
+    const Capture capture = std::exchange(capture_, {});
 
-    // The game tells keys apart by the byte it reads, so entries clash exactly when they
-    // would write the same byte; names need not be unique on every system and layout.
-    const std::uint8_t capturedByte = encodeKeyByte(captured.heldValue);
-    for (std::int32_t i = 1; i <= entryCount(); ++i) {
-        BindingEntry& other = entries_[static_cast<std::size_t>(i)];
-        if (i != captureIndex_ && holdsKey(other) && encodeKeyByte(other.heldValue) == capturedByte) {
+    const auto value = codec_.valueOf(key, captured.storage.encoding);
+    if (!value || *value == captured.storage.unbound || *value > largestValue(captured.storage.bytes)) {
+        captured.caption = capture.caption;
+        captured.colour = capture.colour;
+        return keyNotStorableMessage(codec_.layout().keyName(key), captured.label, nameOf(captured.storage.encoding));
+    }
+    captured.value = *value;
+    captured.caption = codec_.layout().keyName(key);
+    captured.colour = StateColour::SkyBlue;
+    sweep(index);
+    return std::nullopt;
+}
+
+void BindingTable::sweep(std::size_t capturedIndex)
+{
+    // The game tells keys apart by the value it reads, so entries clash exactly when they
+    // would store the same value the same way; names need not be unique on every system and
+    // layout, and one value may stand for two keys (both Ctrl keys as a virtual key).
+    const BindingEntry& captured = entries_[capturedIndex];
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        BindingEntry& other = entries_[i];
+        const bool sameValue = other.value == captured.value && other.storage.encoding == captured.storage.encoding &&
+                               other.storage.bytes == captured.storage.bytes;
+        if (i != capturedIndex && sameValue && showsKey(other) && keyOf(other)) {
             other.caption = NoKeyCaption;
             other.colour = StateColour::Red;
         }
     }
-    captureIndex_ = -1;
 }
 
 WriteResult BindingTable::save()
 {
-    for (std::int32_t i = 1; i <= entryCount(); ++i) {
-        if (entries_[static_cast<std::size_t>(i)].caption == NoKeyCaption) {
+    for (const BindingEntry& entry : entries_) {
+        if (entry.caption == NoKeyCaption) {
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
     }
@@ -150,31 +193,29 @@ WriteResult BindingTable::save()
 void BindingTable::writeAllOrNothing(OpenFile& file) const
 {
     const std::int64_t size = file.size();
-    std::string originals;
-    for (std::int32_t j = 1; j <= entryCount(); ++j) {
-        const std::int32_t offset = keyAddresses_[static_cast<std::size_t>(j)];
-        if (offset < 0 || offset >= size) {
-            const auto& label = entries_[static_cast<std::size_t>(j)].label;
-            throw FileIoError(outsideFileMessage(j, label, offset, size, targetFileName_) +
+    std::vector<std::string> originals;
+    originals.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BindingEntry& entry = entries_[i];
+        if (!liesInside(entry, size)) {
+            throw FileIoError(outsideFileMessage(i, entry, size, targetFileName_) +
                               " The file has changed since it was loaded; nothing was written.");
         }
-        originals += readRange(file, offset, 1);
+        originals.push_back(readRange(file, entry.offset, entry.storage.bytes));
     }
 
     try {
         // In entry order, so of two entries sharing an offset the later one stays. Every
-        // offset was checked against the size above, under the lock; asking the size again
-        // for each byte cost more than the writes.
-        for (std::int32_t j = 1; j <= entryCount(); ++j) {
-            const char keyByte = static_cast<char>(encodeKeyByte(entries_[static_cast<std::size_t>(j)].heldValue));
-            file.writeAt(keyAddresses_[static_cast<std::size_t>(j)], std::span(&keyByte, 1));
+        // place was checked against the size above, under the lock; asking the size again
+        // for each entry cost more than the writes.
+        for (const BindingEntry& entry : entries_) {
+            file.writeAt(entry.offset, littleEndianBytes(entry.value, entry.storage.bytes));
         }
         file.flush();
     } catch (const KeyvaneError& writeError) {
         try {
-            for (std::int32_t j = entryCount(); j >= 1; --j) {
-                const auto index = static_cast<std::size_t>(j);
-                file.writeAt(keyAddresses_[index], std::span(&originals[index - 1], 1));
+            for (std::size_t i = entries_.size(); i-- > 0;) {
+                file.writeAt(entries_[i].offset, originals[i]);
             }
             file.flush();
         } catch (const KeyvaneError& restoreError) {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/Configuration.h"
+#include "core/Key.h"
+#include "core/KeyCodec.h"
+#include "core/KeyStorage.h"
 #include "core/UserMessages.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +37,10 @@ struct RgbColour {
 
 struct BindingEntry {
     std::string label;
-    std::int32_t heldValue = 0; // a key value plus a repeat count
-    std::string caption;        // a key name, "???" or "No Key"
+    std::int32_t offset = 0;
+    KeyStorage storage;
+    std::uint32_t value = 0; // the stored value: as read, or as a capture will write it
+    std::string caption;     // a key name, "???" or "No Key"
     StateColour colour = StateColour::Window;
 };
 
@@ -45,52 +52,63 @@ struct WriteResult {
 };
 
 // The bindings of one target file and the rules the user meets: a click arms a capture,
-// the next key-down ends it, any other entry that would write the same key byte loses its
-// key, and the table is written back only when no entry has lost its key. A shell renders the entries
-// and forwards clicks and key-downs here.
+// the next key-down ends it, any other entry that would store the same value loses its
+// key, and the table is written back only when no entry has lost its key. A shell renders
+// the entries and forwards clicks and key-downs here. Entries are counted from 0.
 class BindingTable {
   public:
-    BindingTable(FileSystem& files, const KeyNameSource& keyNames);
+    BindingTable(FileSystem& files, const KeyboardLayout& layout);
 
-    // Reads "Count" and every entry, and the key bytes from the target file. Throws
+    // Reads "Count" and every entry, and the stored values from the target file. Throws
     // ConfigurationError, ConversionError, FileOpenError or FileIoError; the table is then
     // left as it was.
     void load(const Configuration& configuration, std::string targetFileName);
 
-    // Entry n waits for a key: the capture starts.
-    void startCapture(std::int32_t entryNumber);
+    // The entry waits for a key: the capture starts.
+    void startCapture(std::size_t index);
 
-    // A key went down, with its key value (system keys, pressed with Alt, alike). It ends
-    // a pending capture; without one it changes nothing. The shell still hands the key on
-    // to its window as usual.
-    void keyDown(std::int32_t keyValue);
+    // A key went down (system keys, pressed with Alt, alike). It ends a pending capture;
+    // without one it changes nothing. A key the entry's encoding cannot store leaves the
+    // entry as it was and gives the message that says so. The shell still hands the key
+    // on to its window as usual.
+    [[nodiscard]] std::optional<UserMessage> keyDown(Key key);
 
-    // The write-back: refused while an entry shows "No Key"; otherwise every entry's byte
-    // is written, all or nothing. A failure throws, with the file as it was.
+    // The write-back: refused while an entry shows "No Key"; otherwise every byte of every
+    // entry is written, all or nothing. A failure throws, with the file as it was.
     [[nodiscard]] WriteResult save();
 
-    [[nodiscard]] std::int32_t entryCount() const noexcept { return static_cast<std::int32_t>(entries_.size()) - 1; }
-    // The entry waiting for a key, or -1.
-    [[nodiscard]] std::int32_t captureIndex() const noexcept { return captureIndex_; }
+    [[nodiscard]] std::size_t entryCount() const noexcept { return entries_.size(); }
+    [[nodiscard]] std::span<const BindingEntry> entries() const noexcept { return entries_; }
+    [[nodiscard]] const BindingEntry& entry(std::size_t index) const;
+    // The entry waiting for a key.
+    [[nodiscard]] std::optional<std::size_t> captureIndex() const noexcept { return capture_.index; }
     [[nodiscard]] const std::string& targetFileName() const noexcept { return targetFileName_; }
-    // Offsets of the key bytes, indexed from 1.
-    [[nodiscard]] const std::vector<std::int32_t>& keyAddresses() const noexcept { return keyAddresses_; }
-    // Entry n, 1 <= n <= entryCount().
-    [[nodiscard]] const BindingEntry& entry(std::int32_t n) const;
     // Every button of the window (key buttons, write, cancel, help) is enabled unless a
     // capture is pending.
-    [[nodiscard]] bool buttonsEnabled() const noexcept { return captureIndex_ == -1; }
+    [[nodiscard]] bool buttonsEnabled() const noexcept { return !capture_.index; }
+
+    // The key an entry's value stands for; nothing for the game's "no key" value and for
+    // a value that stands for no key.
+    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const noexcept;
+    [[nodiscard]] const KeyCodec& codec() const noexcept { return codec_; }
 
   private:
-    [[nodiscard]] bool isEntry(std::int32_t n) const noexcept { return n >= 1 && n <= entryCount(); }
+    // A pending capture, and what its entry showed before, for a key it cannot store.
+    struct Capture {
+        std::optional<std::size_t> index;
+        std::string caption;
+        StateColour colour = StateColour::Window;
+    };
+
+    [[nodiscard]] std::string captionOf(const BindingEntry& entry) const;
+    void sweep(std::size_t capturedIndex);
     void writeAllOrNothing(OpenFile& file) const;
 
     FileSystem& files_;
-    const KeyNameSource& keyNames_;
+    KeyCodec codec_;
     std::string targetFileName_;
-    std::vector<BindingEntry> entries_{1};      // element 0 is unused
-    std::vector<std::int32_t> keyAddresses_{0}; // element 0 is unused
-    std::int32_t captureIndex_ = -1;
+    std::vector<BindingEntry> entries_;
+    Capture capture_;
 };
 
 } // namespace keyvane

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/KeyStorage.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProfileReader.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace keyvane {
 
@@ -31,9 +34,11 @@ class Configuration {
     [[nodiscard]] std::string openName() const { return text("OpenName", "Open file"); }
     [[nodiscard]] std::string filterName() const { return text("FilterName", "*.*|*.*"); }
     [[nodiscard]] std::string formName() const { return text("FormName", "Keyvane"); }
-    [[nodiscard]] std::string button1() const { return text("Button1", "Cancel"); }
-    [[nodiscard]] std::string button2() const { return text("Button2", "OK"); }
-    [[nodiscard]] std::string button3() const { return text("Button3", "Help / Support"); }
+    [[nodiscard]] std::string cancelCaption() const { return text("Button1", "Cancel"); }
+    [[nodiscard]] std::string writeCaption() const { return text("Button2", "OK"); }
+    [[nodiscard]] std::string helpCaption() const { return text("Button3", "Help / Support"); }
+
+    // Entries are numbered from 1, as in the keys "Lbl1", "Adress1" and so on.
     [[nodiscard]] std::string label(std::int32_t entry) const;
 
     // "Count" as written, -1 when it is missing or no integer.
@@ -42,8 +47,18 @@ class Configuration {
     [[nodiscard]] std::int32_t entryCount() const;
     // "Adress" + n: bare hexadecimal digits; throws ConversionError.
     [[nodiscard]] std::int32_t address(std::int32_t entry) const;
+    // How entry n stores its key: "Encoding", "Bytes" and "Unbound", each overridden by the
+    // same key + n. Throws ConfigurationError naming a value it cannot use.
+    [[nodiscard]] KeyStorage keyStorage(std::int32_t entry) const;
 
   private:
+    // The value of a key, or nothing when the key is missing.
+    [[nodiscard]] std::optional<std::string> optionalText(const std::string& key) const;
+    // The entry's own key, else the file's, else nothing: (key written, its value).
+    [[nodiscard]] std::optional<std::pair<std::string, std::string>> entryOrFileText(std::string_view key,
+                                                                                     std::int32_t entry) const;
+    [[noreturn]] void throwBadValue(const std::string& key, const std::string& value, const std::string& why) const;
+
     std::string iniFilePath_;
     std::unique_ptr<ProfileFile> file_;
 };

@@ -1,46 +1,122 @@
 #include "core/KeyCodec.h"
 
+#include "core/UsKeyCodes.h"
+#include "core/UsKeyNames.h"
+
 namespace keyvane {
 namespace {
 
-constexpr std::uint32_t ExtendedFlag = 0x01000000u;
-constexpr std::uint32_t NumLockOrPause = 0x45;
+constexpr std::uint32_t ScanCodeBits = 0x7F;
+constexpr std::uint32_t ExtendedBit = 0x80;
 
-// Swaps Windows' convention for Num Lock and Pause with the keyboard's; its own inverse.
-std::int32_t swapNumLockAndPause(std::int32_t keyValue) noexcept
+// SDL 1.2 stores a character key as the Latin-1 character it types, in lower case.
+std::uint16_t sdl1KeyOfCharacter(char32_t c) noexcept
 {
-    auto bits = static_cast<std::uint32_t>(keyValue);
-    if (((bits >> 16) & 0xFFu) == NumLockOrPause) {
-        bits ^= ExtendedFlag;
+    const bool upperLatin1 = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    if (upperLatin1) {
+        c += 0x20;
     }
-    return static_cast<std::int32_t>(bits);
+    return c > U' ' && c <= 0xFF && (c < 0x7F || c >= 0xA0) ? static_cast<std::uint16_t>(c) : 0;
+}
+
+std::size_t indexOf(KeyEncoding encoding) noexcept
+{
+    return static_cast<std::size_t>(encoding);
 }
 
 } // namespace
 
-std::int32_t decodeKeyByte(std::uint8_t keyByte) noexcept
+KeyCodec::KeyCodec(const KeyboardLayout& layout) : layout_(layout)
 {
-    const std::uint32_t extended = keyByte >> 7;
-    const std::uint32_t scanCode = keyByte & 0x7Fu;
-    return static_cast<std::int32_t>((extended << 24) | (scanCode << 16));
+    for (const UsKeyCodes& row : usKeyCodeTable()) {
+        if (!isCharacterKey(row.key)) {
+            continue;
+        }
+        layoutVirtualKeys_[slotOf(row.key)] = layout.virtualKey(row.key).value_or(0);
+        if (const auto typed = layout.typedCharacter(row.key)) {
+            layoutSdl1Keys_[slotOf(row.key)] = sdl1KeyOfCharacter(*typed);
+        }
+    }
+    // Earlier rows win: the table lists main keys before their aliases.
+    for (const KeyEncoding encoding : AllKeyEncodings) {
+        KeyByValue& keys = keyByValue_[indexOf(encoding)];
+        for (const UsKeyCodes& row : usKeyCodeTable()) {
+            const std::uint16_t value = tableValue(row.key, encoding);
+            if (value != 0 && value < ValueLimit && !keys[value]) {
+                keys[value] = row.key;
+            }
+        }
+    }
 }
 
-std::uint8_t encodeKeyByte(std::int32_t heldValue) noexcept
+std::uint16_t KeyCodec::tableValue(Key key, KeyEncoding encoding) const noexcept
 {
-    const std::uint32_t keyValue = static_cast<std::uint32_t>(heldValue) - 1u;
-    const std::uint32_t scanCode = (keyValue >> 16) & 0xFFu;
-    const std::uint32_t highByte = keyValue >> 24;
-    return static_cast<std::uint8_t>((scanCode + 128u * highByte) & 0xFFu);
+    const UsKeyCodes* row = usKeyCodesOf(key);
+    if (row == nullptr) {
+        return 0;
+    }
+    const std::size_t slot = slotOf(key);
+    switch (encoding) {
+    case KeyEncoding::VirtualKeySided:
+        if (const std::uint8_t sided = sidedVirtualKeyOf(key); sided != 0) {
+            return sided;
+        }
+        [[fallthrough]];
+    case KeyEncoding::VirtualKey:
+        return layoutVirtualKeys_[slot] != 0 ? layoutVirtualKeys_[slot] : row->virtualKey;
+    case KeyEncoding::HidUsage:
+        return row->hidUsage;
+    case KeyEncoding::Sdl1Key:
+        return layoutSdl1Keys_[slot] != 0 ? layoutSdl1Keys_[slot] : row->sdl1Key;
+    case KeyEncoding::ScanCode:
+    case KeyEncoding::PlainScanCode:
+        break;
+    }
+    return 0;
 }
 
-std::int32_t heldValueFromKeyDown(std::int32_t lParam) noexcept
+std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) const noexcept
 {
-    return swapNumLockAndPause(lParam);
+    // Scan code 0 is no key: what a system reports for a key it has no scan code for.
+    if (key.scanCode == 0) {
+        return std::nullopt;
+    }
+    switch (encoding) {
+    case KeyEncoding::ScanCode:
+        // A scan code from 80 on wraps, as a byte's sum does.
+        return (key.scanCode + (key.extended ? ExtendedBit : 0u)) & 0xFFu;
+    case KeyEncoding::PlainScanCode:
+        return key.scanCode & ScanCodeBits;
+    default:
+        break;
+    }
+    const std::uint16_t value = tableValue(key, encoding);
+    if (value == 0) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-std::string keyName(const KeyNameSource& names, std::int32_t keyValue)
+std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const noexcept
 {
-    return names.keyName(swapNumLockAndPause(keyValue));
+    switch (encoding) {
+    case KeyEncoding::ScanCode:
+        if (value > 0xFF || (value & ScanCodeBits) == 0) {
+            return std::nullopt;
+        }
+        return Key{static_cast<std::uint8_t>(value & ScanCodeBits), (value & ExtendedBit) != 0};
+    case KeyEncoding::PlainScanCode:
+        if (value == 0 || value > ScanCodeBits) {
+            return std::nullopt;
+        }
+        return Key{static_cast<std::uint8_t>(value), false};
+    default:
+        break;
+    }
+    if (value >= ValueLimit) {
+        return std::nullopt;
+    }
+    return keyByValue_[indexOf(encoding)][value];
 }
 
 } // namespace keyvane

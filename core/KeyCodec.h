@@ -1,29 +1,46 @@
 #pragma once
 
-#include "core/platform/KeyNameSource.h"
+#include "core/Key.h"
+#include "core/KeyStorage.h"
+#include "core/platform/KeyboardLayout.h"
 
+#include <array>
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace keyvane {
 
-// A key byte in the target file holds the scan code in bits 0-6 and the extended flag in
-// bit 7; a key value is laid out like a key-down lParam: repeat count in bits 0-15, scan
-// code in bits 16-23, extended flag in bit 24, Alt in bit 29.
+// Turns keys into the values games store and back, in every encoding. `ScanCode`,
+// `PlainScanCode` and `HidUsage` name a key's place and never depend on the layout;
+// `VirtualKey`, `VirtualKeySided` and `Sdl1Key` name what a character key types, so for
+// those keys they follow the layout in use, as the key names do.
+class KeyCodec {
+  public:
+    // The layout is asked once, here.
+    explicit KeyCodec(const KeyboardLayout& layout);
 
-// The key value of a key byte, without a repeat count.
-[[nodiscard]] std::int32_t decodeKeyByte(std::uint8_t keyByte) noexcept;
+    // The value a key stores; nothing for a key the encoding has no code for.
+    [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, KeyEncoding encoding) const noexcept;
 
-// The key byte of a held value (a key value plus a repeat count of 1). Any 32-bit value
-// encodes: bit 7 is bit 23 exclusive-or bit 24 of (value - 1).
-[[nodiscard]] std::uint8_t encodeKeyByte(std::int32_t heldValue) noexcept;
+    // The key a stored value stands for; nothing for a value that stands for no key. Of
+    // keys that store one value (both Ctrl keys in `VirtualKey`), the left-hand or main
+    // one.
+    [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const noexcept;
 
-// What an entry holds after a key-down with this lParam. Windows reports Num Lock with
-// the extended flag and Pause without it, the other way round from the keyboard and from
-// the key codes games store; the held value follows the keyboard.
-[[nodiscard]] std::int32_t heldValueFromKeyDown(std::int32_t lParam) noexcept;
+    [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }
 
-// The key's name as the platform gives it, asked in the platform's own convention.
-[[nodiscard]] std::string keyName(const KeyNameSource& names, std::int32_t keyValue);
+  private:
+    // The values of the code-table encodings stay below this.
+    static constexpr std::size_t ValueLimit = 512;
+    using KeyByValue = std::array<std::optional<Key>, ValueLimit>;
+    using ValueBySlot = std::array<std::uint16_t, KeySlots>; // 0: no code
+
+    [[nodiscard]] std::uint16_t tableValue(Key key, KeyEncoding encoding) const noexcept;
+
+    const KeyboardLayout& layout_;
+    ValueBySlot layoutVirtualKeys_{}; // character keys' codes in this layout
+    ValueBySlot layoutSdl1Keys_{};
+    std::array<KeyByValue, AllKeyEncodings.size()> keyByValue_{};
+};
 
 } // namespace keyvane

@@ -25,15 +25,13 @@ int bottomRowTop(int windowHeight)
 MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room)
 {
     MainWindowLayout layout;
-    layout.labels.resize(static_cast<std::size_t>(entryCount) + 1);
-    layout.keyButtons.resize(static_cast<std::size_t>(entryCount) + 1);
-    for (int n = 1; n <= entryCount; ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        layout.labels[row] = {2 * Margin, n * RowHeight, LabelWidth, RowHeight};
-        layout.keyButtons[row] = {LabelWidth + Margin + 3, n * RowHeight, KeyButtonWidth, RowHeight};
+    // The first row stands one row below the top.
+    for (int row = 0; row < entryCount; ++row) {
+        const int top = (row + 1) * RowHeight;
+        layout.labels.push_back({2 * Margin, top, LabelWidth, RowHeight});
+        layout.keyButtons.push_back({LabelWidth + Margin + 3, top, KeyButtonWidth, RowHeight});
     }
-    const Rect& lastButton = layout.keyButtons.back();
-    layout.windowWidth = lastButton.left + Margin + lastButton.width + Margin;
+    layout.windowWidth = LabelWidth + Margin + 3 + Margin + KeyButtonWidth + Margin;
     layout.windowHeight = RowHeight * (entryCount + 4) + Margin;
 
     // The bottom buttons keep their widths and places across the window.
@@ -46,9 +44,9 @@ MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room
         layout.rowsHeight = RowHeight * (entryCount + 1);
     }
     const int top = bottomRowTop(layout.windowHeight);
-    layout.button3 = {2 * Margin, top, width, BottomButtonHeight};
-    layout.button1 = {layout.button3.left + width, top, width, BottomButtonHeight};
-    layout.button2 = {layout.button1.left + width, top, width, BottomButtonHeight};
+    layout.helpButton = {2 * Margin, top, width, BottomButtonHeight};
+    layout.cancelButton = {layout.helpButton.left + width, top, width, BottomButtonHeight};
+    layout.writeButton = {layout.cancelButton.left + width, top, width, BottomButtonHeight};
     return layout;
 }
 

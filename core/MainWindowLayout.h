@@ -14,15 +14,15 @@ struct Rect {
 };
 
 // Where the main window's parts go, in client coordinates; the window size is its outer
-// size, frame and title bar included. Rows are indexed from 1; element 0 is unused.
+// size, frame and title bar included. Rows are indexed from 0.
 struct MainWindowLayout {
     int windowWidth = 0;
     int windowHeight = 0;
     std::vector<Rect> labels;
     std::vector<Rect> keyButtons;
-    Rect button1; // cancel
-    Rect button2; // write
-    Rect button3; // help
+    Rect cancelButton;
+    Rect writeButton;
+    Rect helpButton;
 
     // A table taller than the screen: the rows sit in a view at the top of the client area,
     // rowsViewHeight high and as wide as the client area, scrolled over rowsHeight; their

@@ -18,7 +18,7 @@ constexpr std::array PlainNames{
     NamedKey{0x38, "Alt"},     NamedKey{0x39, "Space"},     NamedKey{0x3A, "Caps Lock"},   NamedKey{0x3B, "F1"},
     NamedKey{0x3C, "F2"},      NamedKey{0x3D, "F3"},        NamedKey{0x3E, "F4"},          NamedKey{0x3F, "F5"},
     NamedKey{0x40, "F6"},      NamedKey{0x41, "F7"},        NamedKey{0x42, "F8"},          NamedKey{0x43, "F9"},
-    NamedKey{0x44, "F10"},     NamedKey{0x45, "Pause"},     NamedKey{0x46, "Scroll Lock"}, NamedKey{0x47, "Num 7"},
+    NamedKey{0x44, "F10"},     NamedKey{0x45, "Num Lock"},     NamedKey{0x46, "Scroll Lock"}, NamedKey{0x47, "Num 7"},
     NamedKey{0x48, "Num 8"},   NamedKey{0x49, "Num 9"},     NamedKey{0x4A, "Num -"},       NamedKey{0x4B, "Num 4"},
     NamedKey{0x4C, "Num 5"},   NamedKey{0x4D, "Num 6"},     NamedKey{0x4E, "Num +"},       NamedKey{0x4F, "Num 1"},
     NamedKey{0x50, "Num 2"},   NamedKey{0x51, "Num 3"},     NamedKey{0x52, "Num 0"},       NamedKey{0x53, "Num Del"},
@@ -31,7 +31,7 @@ constexpr std::array PlainNames{
 // Keys sent with the extended prefix.
 constexpr std::array ExtendedNames{
     NamedKey{0x1C, "Num Enter"},   NamedKey{0x1D, "Right Ctrl"},   NamedKey{0x35, "Num /"},
-    NamedKey{0x37, "Prnt Scrn"},   NamedKey{0x38, "Right Alt"},    NamedKey{0x45, "Num Lock"},
+    NamedKey{0x37, "Prnt Scrn"},   NamedKey{0x38, "Right Alt"},    NamedKey{0x45, "Pause"},
     NamedKey{0x46, "Break"},       NamedKey{0x47, "Home"},         NamedKey{0x48, "Up"},
     NamedKey{0x49, "Page Up"},     NamedKey{0x4B, "Left"},         NamedKey{0x4D, "Right"},
     NamedKey{0x4F, "End"},         NamedKey{0x50, "Down"},         NamedKey{0x51, "Page Down"},
@@ -59,22 +59,12 @@ template <std::size_t Size> constexpr NameByScanCode byScanCode(const std::array
 constexpr NameByScanCode PlainNameOf = byScanCode(PlainNames);
 constexpr NameByScanCode ExtendedNameOf = byScanCode(ExtendedNames);
 
-constexpr std::uint8_t scanCodeOf(std::int32_t keyValue)
-{
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(keyValue) >> 16);
-}
-
-constexpr bool isExtended(std::int32_t keyValue)
-{
-    return (static_cast<std::uint32_t>(keyValue) & 0x01000000u) != 0;
-}
-
 } // namespace
 
-std::string usKeyName(std::int32_t keyValue)
+std::string usKeyName(Key key)
 {
-    const std::uint8_t scanCode = scanCodeOf(keyValue);
-    if (isExtended(keyValue)) {
+    const std::uint8_t scanCode = key.scanCode;
+    if (key.extended) {
         return std::string(ExtendedNameOf[scanCode]);
     }
     if (const auto name = PlainNameOf[scanCode]; !name.empty()) {
@@ -90,9 +80,9 @@ std::string usKeyName(std::int32_t keyValue)
     return {};
 }
 
-bool isCharacterKey(std::int32_t keyValue)
+bool isCharacterKey(Key key)
 {
-    return !isExtended(keyValue) && PlainNameOf[scanCodeOf(keyValue)].empty();
+    return !key.extended && PlainNameOf[key.scanCode].empty();
 }
 
 } // namespace keyvane

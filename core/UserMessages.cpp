@@ -21,6 +21,14 @@ UserMessage writeDoneMessage()
     return {"Successfully writed. Play the Game!!!", "Success!!!", MessageIcon::Information};
 }
 
+UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label, std::string_view encodingName)
+{
+    const std::string key = keyName.empty() ? std::string("This key") : "The key \"" + std::string(keyName) + "\"";
+    return {key + " cannot be stored for \"" + std::string(label) + "\": this game stores its keys as " +
+                std::string(encodingName) + ", which has no value for it. The entry keeps its key.",
+            "Keyvane", MessageIcon::Warning};
+}
+
 UserMessage fatalErrorMessage(std::string_view className, std::string_view moduleName,
                               std::optional<std::uint32_t> codeAddress, std::string_view errorText)
 {

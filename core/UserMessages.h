@@ -20,6 +20,9 @@ struct UserMessage {
 [[nodiscard]] UserMessage iniFileNotFoundMessage();
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
+// A captured key that the entry's encoding has no value for.
+[[nodiscard]] UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label,
+                                                std::string_view encodingName);
 
 // The fatal-error box of an error that ends the program before its window runs: the
 // error's class, the module and, where the platform can tell, the code address of the

@@ -8,7 +8,7 @@
 #include "core/Errors.h"
 #include "core/KeyCodec.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/support/TempDir.h"
 
@@ -208,13 +208,13 @@ class Run {
     }
 
   private:
-    static const keyvane::KeyNameSource& names() { return keyvane::systemKeyNames(); }
+    static const keyvane::KeyboardLayout& names() { return keyvane::systemKeyboardLayout(); }
 
     std::string file_; // what the file must hold
     Configured configured_;
     std::string iniPath_;
     std::string targetPath_;
-    BindingTable table_{keyvane::systemFileSystem(), keyvane::systemKeyNames()};
+    BindingTable table_{keyvane::systemFileSystem(), keyvane::systemKeyboardLayout()};
     Model model_;
 };
 

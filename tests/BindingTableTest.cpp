@@ -158,7 +158,7 @@ TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWritt
 }
 
 // Names keys as Wine does after X11 key symbols: both keys of each pair alike.
-class PairNamesAlike final : public KeyNameSource {
+class PairNamesAlike final : public KeyboardLayout {
   public:
     std::string keyName(std::int32_t keyValue) const override
     {

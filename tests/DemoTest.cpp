@@ -12,7 +12,7 @@ TEST(Demo, LoadsTheTenControlsOfTheMadeUpGame)
     const Configuration configuration(systemProfileReader(), folder + "/Keyvane.ini");
     EXPECT_EQ(configuration.formName(), "Tunnel Runner - Controls");
 
-    BindingTable table(systemFileSystem(), systemKeyNames());
+    BindingTable table(systemFileSystem(), systemKeyboardLayout());
     table.load(configuration, folder + "/controls.dat");
     ASSERT_EQ(table.entryCount(), 10);
     EXPECT_EQ(table.entry(1).label, "Move forward");

@@ -1,4 +1,4 @@
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@ std::int32_t keyValue(int scanCode)
 
 TEST(SystemKeyNames, FollowTheKeyboardSettings)
 {
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1A)), "Ü");
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x15)), "Z");
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1D)), "Ctrl");
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x1A)), "Ü");
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x15)), "Z");
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x1D)), "Ctrl");
 }
 
 TEST(SystemKeyNames, AreUsNamesWhenTheSettingsMakeNoKeymap)
 {
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1A)), "[");
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x56)), "\\") << "as the US table names it";
-    EXPECT_EQ(systemKeyNames().keyName(keyValue(0x1D)), "Ctrl");
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x1A)), "[");
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x56)), "\\") << "as the US table names it";
+    EXPECT_EQ(systemKeyboardLayout().keyName(keyValue(0x1D)), "Ctrl");
 }
 
 } // namespace

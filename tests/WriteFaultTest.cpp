@@ -3,7 +3,7 @@
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FileHolder.h"
@@ -93,7 +93,7 @@ class WriteFault : public ::testing::Test {
     std::string ini;
     std::string target;
     FakeFileSystem files{FakeFileSystem::Storage::System};
-    BindingTable table{files, systemKeyNames()};
+    BindingTable table{files, systemKeyboardLayout()};
 };
 
 struct ChangeCase {

@@ -1,6 +1,6 @@
 #include "ui/qt/ConfigurationFolder.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/ScriptedDialogs.h"
 #include "ui/qt/Startup.h"
@@ -42,7 +42,7 @@ class ConfigurationFolderTest : public QObject {
     std::unique_ptr<QTemporaryDir> base;
     ScriptedDialogs dialogs;
     Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
-                      systemKeyNames()};
+                      systemKeyboardLayout()};
 };
 
 void ConfigurationFolderTest::write(const QString& relative, const QByteArray& bytes) const

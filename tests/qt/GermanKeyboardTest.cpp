@@ -20,7 +20,7 @@ using namespace keyvane::qt::testing;
 
 namespace {
 
-QString nameOf(const KeyNameSource& names, int scanCode, bool extended = false)
+QString nameOf(const KeyboardLayout& names, int scanCode, bool extended = false)
 {
     return QString::fromStdString(names.keyName((extended ? 0x01000000 : 0) | (scanCode << 16)));
 }
@@ -45,7 +45,7 @@ class GermanKeyboardTest : public QObject {
     void keyButtonsShowGermanNamesAndCapturesTakeThem();
 
   private:
-    std::unique_ptr<KeyNameSource> names;
+    std::unique_ptr<KeyboardLayout> names;
 };
 
 void GermanKeyboardTest::initTestCase()

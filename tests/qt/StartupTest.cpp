@@ -1,6 +1,6 @@
 #include "ui/qt/Startup.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
 #include "tests/qt/support/ScriptedDialogs.h"
@@ -45,7 +45,7 @@ class StartupTest : public QObject {
     std::unique_ptr<GameFolder> folder;
     ScriptedDialogs dialogs;
     Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
-                      systemKeyNames()};
+                      systemKeyboardLayout()};
 };
 
 void StartupTest::init()

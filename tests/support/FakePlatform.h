@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/UsKeyNames.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 
 #include <map>
@@ -19,7 +19,7 @@ class FakeProfileReader final : public ProfileReader {
 };
 
 // Names keys as a US-English Windows does, whatever the build's platform.
-class UsKeyNames final : public KeyNameSource {
+class UsKeyNames final : public KeyboardLayout {
   public:
     std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
 };

@@ -6,7 +6,7 @@
 
 namespace keyvane::qt {
 
-std::unique_ptr<KeyNameSource> displayKeyNames()
+std::unique_ptr<KeyboardLayout> displayKeyNames()
 {
     const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 == nullptr || x11->connection() == nullptr) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 
 #include <memory>
 
@@ -9,6 +9,6 @@ namespace keyvane::qt {
 // The key names of the X server's keyboard when the program runs on X11, asked once of
 // the server. Nothing on other platforms: Qt gives a Wayland compositor's keymap to no
 // one, and there the system's keyboard settings name the keys.
-[[nodiscard]] std::unique_ptr<KeyNameSource> displayKeyNames();
+[[nodiscard]] std::unique_ptr<KeyboardLayout> displayKeyNames();
 
 } // namespace keyvane::qt

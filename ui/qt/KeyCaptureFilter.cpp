@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <linux/input-event-codes.h>
-
 #include <algorithm>
 
 namespace keyvane::qt {
@@ -19,11 +17,8 @@ PressedKey pressedKeyOf(const QKeyEvent& event)
 {
     PressedKey key;
     key.evdevCode = evdevCodeOfNativeKey(event.nativeScanCode()).value_or(0);
-    // The modifiers of a press of Alt itself may not include Alt yet.
-    key.altHeld =
-        event.modifiers().testFlag(Qt::AltModifier) || key.evdevCode == KEY_LEFTALT || key.evdevCode == KEY_RIGHTALT;
+    key.altHeld = event.modifiers().testFlag(Qt::AltModifier);
     key.ctrlHeld = event.modifiers().testFlag(Qt::ControlModifier);
-    key.autoRepeat = event.isAutoRepeat();
     return key;
 }
 
@@ -53,7 +48,7 @@ bool KeyCaptureFilter::eventFilter(QObject* watched, QEvent* event)
     // taking it at the window alone hands each press on exactly once.
     const auto* press = event->type() == QEvent::KeyPress ? dynamic_cast<const QKeyEvent*>(event) : nullptr;
     if (press != nullptr && qobject_cast<QWindow*>(watched) != nullptr && isWatched(watched)) {
-        onKeyDown_(keyValueOf(pressedKeyOf(*press)));
+        onKeyDown_(keyOf(pressedKeyOf(*press)));
     }
     return false;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/Key.h"
+
 #include <QObject>
 #include <QPointer>
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -12,13 +13,13 @@ class QWidget;
 namespace keyvane::qt {
 
 // Sees every key press of the watched windows before any of their widgets does, and
-// hands on its key value. It never consumes a key.
+// hands on its key. It never consumes a key.
 // Message boxes and the open dialog are not watched: their keys are their own.
 class KeyCaptureFilter final : public QObject {
     Q_OBJECT
 
   public:
-    using KeyDownHandler = std::function<void(std::int32_t keyValue)>;
+    using KeyDownHandler = std::function<void(Key key)>;
 
     // Installs itself on the application; Qt takes it off again when it is destroyed.
     explicit KeyCaptureFilter(KeyDownHandler onKeyDown, QObject* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "ui/qt/MainWindow.h"
 
-#include "core/KeyByteText.h"
 #include "core/MainWindowLayout.h"
+#include "core/RowView.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/KeyCaptureFilter.h"
@@ -63,7 +63,7 @@ MainWindow::MainWindow(BindingTable& table, Dialogs& dialogs, LinkOpener openLin
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       table_(table), dialogs_(dialogs), openLink_(std::move(openLink)),
-      keyCapture_(ownedByParent<KeyCaptureFilter>([this](std::int32_t keyValue) { AppMessage(keyValue); }, this)),
+      keyCapture_(ownedByParent<KeyCaptureFilter>([this](Key key) { AppMessage(key); }, this)),
       button1_(makeButton(this, QStringLiteral("Button1"))), button2_(makeButton(this, QStringLiteral("Button2"))),
       button3_(makeButton(this, QStringLiteral("Button3")))
 {
@@ -82,25 +82,24 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     table_.load(configuration, targetFileName);
     setWindowTitle(toQString(configuration.formName()));
 
-    const std::int32_t entryCount = table_.entryCount();
+    const auto entryCount = static_cast<int>(table_.entryCount());
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::optional<ScreenRoom> room;
     if (screen != nullptr) {
         room = ScreenRoom{screen->availableGeometry().height(), style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
     }
     const MainWindowLayout layout = layoutMainWindow(entryCount, room);
-    buildRows(entryCount, layout.scrolls ? makeRowsView(layout) : this);
-    for (std::int32_t n = 1; n <= entryCount; ++n) {
-        const auto row = static_cast<std::size_t>(n);
+    buildRows(layout.scrolls ? makeRowsView(layout) : this);
+    for (std::size_t row = 0; row < keyButtons_.size(); ++row) {
         keyLabels_[row]->setGeometry(qRectOf(layout.labels[row]));
         keyButtons_[row]->setGeometry(qRectOf(layout.keyButtons[row]));
     }
-    button1_->setGeometry(qRectOf(layout.button1));
-    button2_->setGeometry(qRectOf(layout.button2));
-    button3_->setGeometry(qRectOf(layout.button3));
-    button1_->setText(toQString(configuration.button1()));
-    button2_->setText(toQString(configuration.button2()));
-    button3_->setText(toQString(configuration.button3()));
+    button1_->setGeometry(qRectOf(layout.cancelButton));
+    button2_->setGeometry(qRectOf(layout.writeButton));
+    button3_->setGeometry(qRectOf(layout.helpButton));
+    button1_->setText(toQString(configuration.cancelCaption()));
+    button2_->setText(toQString(configuration.writeCaption()));
+    button3_->setText(toQString(configuration.helpCaption()));
     setFixedSize(clientSizeOf(layout));
 
     if (screen != nullptr) {
@@ -130,17 +129,19 @@ QWidget* MainWindow::makeRowsView(const MainWindowLayout& layout)
     return rows;
 }
 
-void MainWindow::buildRows(std::int32_t entryCount, QWidget* parent)
+void MainWindow::buildRows(QWidget* parent)
 {
-    for (std::int32_t n = 1; n <= entryCount; ++n) {
-        auto* label = ownedByParent<QLabel>(toQString(table_.entry(n).label), parent);
+    for (std::size_t row = 0; row < table_.entryCount(); ++row) {
+        // Named as users count entries, from 1.
+        const auto n = static_cast<qulonglong>(row + 1);
+        auto* label = ownedByParent<QLabel>(toQString(table_.entry(row).label), parent);
         label->setObjectName(QStringLiteral("KeyLabel%1").arg(n));
         // Opaque, so that the state colour fills the label.
         label->setAutoFillBackground(true);
         keyLabels_.push_back(label);
 
         QPushButton* button = makeButton(parent, QStringLiteral("KeyButton%1").arg(n));
-        connect(button, &QPushButton::clicked, this, [this, n] { BtnClick(n); });
+        connect(button, &QPushButton::clicked, this, [this, row] { BtnClick(row); });
         keyButtons_.push_back(button);
     }
 }
@@ -148,13 +149,13 @@ void MainWindow::buildRows(std::int32_t entryCount, QWidget* parent)
 void MainWindow::render()
 {
     const bool enabled = table_.buttonsEnabled();
-    for (std::int32_t n = 1; n <= table_.entryCount(); ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        const BindingEntry& entry = table_.entry(n);
-        keyButtons_[row]->setText(toQString(entry.caption));
-        keyButtons_[row]->setToolTip(toQString(keyByteText(table_, n)));
-        keyButtons_[row]->setEnabled(enabled);
-        paintBackground(*keyLabels_[row], entry.colour);
+    for (std::size_t row = 0; row < keyButtons_.size(); ++row) {
+        const RowView view = rowView(table_, row);
+        keyButtons_[row]->setText(toQString(view.caption));
+        keyButtons_[row]->setToolTip(toQString(view.tooltip));
+        keyButtons_[row]->setAccessibleName(toQString(view.accessibleName));
+        keyButtons_[row]->setEnabled(view.enabled);
+        paintBackground(*keyLabels_[row], view.colour);
     }
     button1_->setEnabled(enabled);
     button2_->setEnabled(enabled);
@@ -178,19 +179,22 @@ void MainWindow::showEvent(QShowEvent* event)
     activateWindow();
 }
 
-void MainWindow::BtnClick(std::int32_t entryNumber)
+void MainWindow::BtnClick(std::size_t row)
 {
     runHandler([&] {
-        table_.startCapture(entryNumber);
+        table_.startCapture(row);
         render();
     });
 }
 
-void MainWindow::AppMessage(std::int32_t keyValue)
+void MainWindow::AppMessage(Key key)
 {
     runHandler([&] {
-        table_.keyDown(keyValue);
+        const auto refusal = table_.keyDown(key);
         render();
+        if (refusal) {
+            dialogs_.showMessage(this, *refusal);
+        }
     });
 }
 

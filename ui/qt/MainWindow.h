@@ -39,16 +39,16 @@ class MainWindow final : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void BtnClick(std::int32_t entryNumber);
+    void BtnClick(std::size_t row);
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void AppMessage(std::int32_t keyValue);
+    void AppMessage(Key key);
 
     // The scrolled view that holds the rows of a table taller than the screen; returns
     // the widget the rows go in.
     QWidget* makeRowsView(const MainWindowLayout& layout);
-    void buildRows(std::int32_t entryCount, QWidget* parent);
+    void buildRows(QWidget* parent);
     void render();
     // An error that escapes a handler is shown in the error box; the program goes on.
     void runHandler(const std::function<void()>& handler);
@@ -61,8 +61,8 @@ class MainWindow final : public QWidget {
     QPushButton* button2_;
     QPushButton* button3_;
     QScrollArea* rowsView_ = nullptr;               // only for a table taller than the screen
-    std::vector<QLabel*> keyLabels_{nullptr};       // element 0 is unused
-    std::vector<QPushButton*> keyButtons_{nullptr}; // element 0 is unused
+    std::vector<QLabel*> keyLabels_;
+    std::vector<QPushButton*> keyButtons_;
 };
 
 } // namespace keyvane::qt

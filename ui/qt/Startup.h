@@ -2,7 +2,7 @@
 
 #include "core/UserMessages.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/LinkOpener.h"
@@ -17,7 +17,7 @@ struct Services {
     LinkOpener openLink;
     const ProfileReader& profiles;
     FileSystem& files;
-    const KeyNameSource& keyNames;
+    const KeyboardLayout& keyNames;
 };
 
 // The run of the program in a QApplication: the configuration check, the open dialog,

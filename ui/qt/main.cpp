@@ -1,5 +1,5 @@
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/CommandLine.h"
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
 
     // The keyboard's layout is read once, here: a later switch of layout keeps these names.
     const auto displayNames = keyvane::qt::displayKeyNames();
-    const keyvane::KeyNameSource& keyNames = displayNames ? *displayNames : keyvane::systemKeyNames();
+    const keyvane::KeyboardLayout& keyNames = displayNames ? *displayNames : keyvane::systemKeyboardLayout();
 
     keyvane::qt::SystemDialogs dialogs;
     if (!commandLine.path) {

@@ -1,5 +1,7 @@
 #include "ui/win32/AltGrPair.h"
 
+#include "core/platform/win32/KeyMessage.h"
+
 namespace keyvane::win32 {
 namespace {
 
@@ -9,22 +11,12 @@ constexpr std::uint32_t VirtualKeyControl = 0x11;   // VK_CONTROL
 constexpr std::uint32_t VirtualKeyMenu = 0x12;      // VK_MENU
 constexpr std::uint32_t VirtualKeyLeftControl = 0xA2;
 constexpr std::uint32_t VirtualKeyRightMenu = 0xA5;
-constexpr std::uint32_t ScanCodeControl = 0x1D;
-constexpr std::uint32_t ScanCodeAlt = 0x38;
+constexpr Key LeftControl{0x1D, false};
+constexpr Key RightAlt{0x38, true};
 
 bool isKeyDown(const QueuedKey& key) noexcept
 {
     return key.message == KeyDownMessage || key.message == SysKeyDownMessage;
-}
-
-std::uint32_t scanCode(const QueuedKey& key) noexcept
-{
-    return (static_cast<std::uint32_t>(key.keyValue) >> 16) & 0xFFu;
-}
-
-bool isExtended(const QueuedKey& key) noexcept
-{
-    return (static_cast<std::uint32_t>(key.keyValue) & 0x01000000u) != 0;
 }
 
 } // namespace
@@ -33,19 +25,20 @@ bool isAltGrControl(const QueuedKey& current, const QueuedKey* next) noexcept
 {
     const bool leftControl = isKeyDown(current) &&
                              (current.virtualKey == VirtualKeyControl || current.virtualKey == VirtualKeyLeftControl) &&
-                             scanCode(current) == ScanCodeControl && !isExtended(current);
+                             keyOfKeyMessage(current.keyValue) == LeftControl;
     if (!leftControl || next == nullptr) {
         return false;
     }
     return isKeyDown(*next) && (next->virtualKey == VirtualKeyMenu || next->virtualKey == VirtualKeyRightMenu) &&
-           scanCode(*next) == ScanCodeAlt && isExtended(*next) && next->time == current.time;
+           keyOfKeyMessage(next->keyValue) == RightAlt && next->time == current.time;
 }
 
-void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next)
+std::optional<UserMessage> passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next)
 {
-    if (isKeyDown(current) && !isAltGrControl(current, next)) {
-        table.keyDown(current.keyValue);
+    if (!isKeyDown(current) || isAltGrControl(current, next)) {
+        return std::nullopt;
     }
+    return table.keyDown(keyOfKeyMessage(current.keyValue));
 }
 
 } // namespace keyvane::win32

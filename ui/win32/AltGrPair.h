@@ -3,6 +3,7 @@
 #include "core/BindingTable.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace keyvane::win32 {
 
@@ -24,7 +25,8 @@ struct QueuedKey {
 
 // Hands a key-down (WM_KEYDOWN or WM_SYSKEYDOWN) of the loop to the binding table, as
 // AppMessage does; other messages are not the table's. The Ctrl of an AltGr pair is passed
-// over, so the capture waits for the right Alt that follows it.
-void passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next);
+// over, so the capture waits for the right Alt that follows it. Gives what the table says
+// of a key it cannot store.
+[[nodiscard]] std::optional<UserMessage> passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next);
 
 } // namespace keyvane::win32

@@ -5,7 +5,7 @@
 
 #include "core/Startup.h"
 #include "core/platform/FileSystem.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 
 #include <exception>
@@ -56,7 +56,7 @@ int run(HINSTANCE instance)
         application.Initialize(instance);
         application.SetTitle("Keyvane");
         // Hidden until the message loop runs; its FormCreate installs AppMessage.
-        auto* form = application.CreateForm<TForm1>(systemFileSystem(), systemKeyNames());
+        auto* form = application.CreateForm<TForm1>(systemFileSystem(), systemKeyboardLayout());
         Win32StartupShell shell(application, *form);
         return runStartup(shell, systemProfileReader());
     } catch (const std::exception& error) {

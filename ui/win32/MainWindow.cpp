@@ -5,8 +5,8 @@
 
 #include "ui/win32/framework/WindowClasses.h"
 
-#include "core/KeyByteText.h"
 #include "core/MainWindowLayout.h"
+#include "core/RowView.h"
 
 namespace keyvane::win32 {
 namespace {
@@ -45,7 +45,7 @@ std::optional<COLORREF> colorOf(StateColour colour)
     return RGB(rgb->red, rgb->green, rgb->blue);
 }
 
-TForm1::TForm1(TApplication& application, FileSystem& files, const KeyNameSource& keyNames)
+TForm1::TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyNames)
     : TForm(application, MainWindowClass), OpenDialog1(application), KeyHints(*this), table_(files, keyNames)
 {
     SetFont(CreateSansSerifFont(CharacterHeight));
@@ -91,7 +91,7 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     SetCaption(configuration.formName());
     table_.load(configuration, targetFileName);
 
-    const std::int32_t entryCount = table_.entryCount();
+    const auto entryCount = static_cast<int>(table_.entryCount());
     const MainWindowLayout layout = layoutMainWindow(entryCount, screenRoom());
     SetOuterSize(layout.windowWidth, layout.windowHeight);
     HWND rowsParent = Handle();
@@ -103,48 +103,47 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         rowsView_->SetContentHeight(layout.rowsHeight);
         rowsParent = rowsView_->Handle();
     }
-    keyLabels_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
-    keyButtons_.assign(static_cast<std::size_t>(entryCount) + 1, nullptr);
-    for (std::int32_t n = 1; n <= entryCount; ++n) {
-        const auto row = static_cast<std::size_t>(n);
+    keyLabels_.clear();
+    keyButtons_.clear();
+    for (std::size_t row = 0; row < table_.entryCount(); ++row) {
+        const RowView view = rowView(table_, row);
         TLabel* label = Create<TLabel>(rowsParent);
         place(*label, layout.labels[row]);
-        label->SetCaption(table_.entry(n).label);
+        label->SetCaption(view.label);
         TButton* button = Create<TButton>(rowsParent);
         place(*button, layout.keyButtons[row]);
-        button->SetCaption(table_.entry(n).caption);
+        button->SetCaption(view.caption);
         button->OnClick = [this](TButton& sender) { BtnClick(sender); };
-        button->Tag = n;
+        button->Tag = static_cast<std::int32_t>(row);
         button->SetTabStop(false);
-        KeyHints.Add(*button, keyByteText(table_, n));
-        keyLabels_[row] = label;
-        keyButtons_[row] = button;
+        KeyHints.Add(*button, view.tooltip);
+        keyLabels_.push_back(label);
+        keyButtons_.push_back(button);
     }
 
-    place(*Button3, layout.button3);
+    place(*Button3, layout.helpButton);
     Button3->SetTabStop(false);
-    place(*Button1, layout.button1);
+    place(*Button1, layout.cancelButton);
     Button1->SetTabStop(false);
-    place(*Button2, layout.button2);
+    place(*Button2, layout.writeButton);
     Button2->SetTabStop(false);
-    Button1->SetCaption(configuration.button1());
-    Button2->SetCaption(configuration.button2());
-    Button3->SetCaption(configuration.button3());
+    Button1->SetCaption(configuration.cancelCaption());
+    Button2->SetCaption(configuration.writeCaption());
+    Button3->SetCaption(configuration.helpCaption());
 }
 
 void TForm1::ShowEntries() const
 {
     const bool enabled = table_.buttonsEnabled();
-    for (std::int32_t n = 1; n <= table_.entryCount(); ++n) {
-        const auto row = static_cast<std::size_t>(n);
-        const BindingEntry& entry = table_.entry(n);
-        if (keyButtons_[row]->Caption() != entry.caption) {
-            keyButtons_[row]->SetCaption(entry.caption);
+    for (std::size_t row = 0; row < keyButtons_.size(); ++row) {
+        const RowView view = rowView(table_, row);
+        if (keyButtons_[row]->Caption() != view.caption) {
+            keyButtons_[row]->SetCaption(view.caption);
         }
-        KeyHints.SetText(*keyButtons_[row], keyByteText(table_, n));
-        keyLabels_[row]->SetColor(colorOf(entry.colour));
-        if (keyButtons_[row]->Enabled() != enabled) {
-            keyButtons_[row]->SetEnabled(enabled);
+        KeyHints.SetText(*keyButtons_[row], view.tooltip);
+        keyLabels_[row]->SetColor(colorOf(view.colour));
+        if (keyButtons_[row]->Enabled() != view.enabled) {
+            keyButtons_[row]->SetEnabled(view.enabled);
         }
     }
     for (const TButton* button : {Button1, Button2, Button3}) {
@@ -158,7 +157,7 @@ void TForm1::BtnClick(TButton& sender)
 {
     // The clicked button gives the focus back to the window before it is disabled.
     SetFocus(Handle());
-    table_.startCapture(sender.Tag);
+    table_.startCapture(static_cast<std::size_t>(sender.Tag));
     ShowEntries();
 }
 
@@ -174,8 +173,11 @@ void TForm1::AppMessage(MSG& message, bool& /*handled*/)
     MSG following{};
     const bool hasNext = PeekMessageA(&following, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD) != 0;
     const QueuedKey next = hasNext ? queuedKey(following) : QueuedKey{};
-    passToTable(table_, current, hasNext ? &next : nullptr);
+    const auto refusal = passToTable(table_, current, hasNext ? &next : nullptr);
     ShowEntries();
+    if (refusal) {
+        Application().MessageBox(*refusal);
+    }
 }
 
 void TForm1::Button1Click(TButton& /*sender*/)

@@ -19,7 +19,7 @@ namespace keyvane::win32 {
 
 class TForm1 final : public TForm {
   public:
-    TForm1(TApplication& application, FileSystem& files, const KeyNameSource& keyNames);
+    TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyNames);
 
     // Designed parts; the common-controls version 6 manifest is in the program's resources.
     TOpenDialog OpenDialog1;
@@ -51,9 +51,9 @@ class TForm1 final : public TForm {
 
     BindingTable table_;
     TScrollBox* rowsView_ = nullptr; // only for a table taller than the screen
-    // The rows' controls, indexed from 1; element 0 is unused.
-    std::vector<TLabel*> keyLabels_{nullptr};
-    std::vector<TButton*> keyButtons_{nullptr};
+    // The rows' controls.
+    std::vector<TLabel*> keyLabels_;
+    std::vector<TButton*> keyButtons_;
 };
 
 // The label colour of a state colour: nothing for the window's own colour.

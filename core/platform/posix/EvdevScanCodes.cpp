@@ -12,7 +12,7 @@ constexpr std::uint32_t NativeKeyCodeOffset = 8;
 
 struct EvdevScanCode {
     std::uint32_t evdev = 0;
-    ScanCode scanCode;
+    Key key;
 };
 
 constexpr EvdevScanCode plain(std::uint32_t evdev, std::uint8_t code)
@@ -28,15 +28,12 @@ constexpr EvdevScanCode extended(std::uint32_t evdev, std::uint8_t code)
 // Input codes from KEY_ESC to KEY_KPDOT, and F11 and F12, are the set-1 codes themselves.
 constexpr bool isSameAsSetOne(std::uint32_t evdev)
 {
-    return (evdev >= KEY_ESC && evdev <= KEY_KPDOT && evdev != KEY_NUMLOCK) || evdev == KEY_102ND || evdev == KEY_F11 ||
+    return (evdev >= KEY_ESC && evdev <= KEY_KPDOT) || evdev == KEY_102ND || evdev == KEY_F11 ||
            evdev == KEY_F12;
 }
 
 // Sorted by input code.
 constexpr std::array OtherKeys{
-    // Windows reports Num Lock with the extended flag and Pause without it, the other way
-    // round from the keyboard.
-    extended(KEY_NUMLOCK, 0x45),
     plain(KEY_ZENKAKUHANKAKU, 0x76),
     plain(KEY_RO, 0x73),
     plain(KEY_KATAKANA, 0x78),
@@ -65,7 +62,7 @@ constexpr std::array OtherKeys{
     extended(KEY_VOLUMEUP, 0x30),
     extended(KEY_POWER, 0x5E),
     plain(KEY_KPEQUAL, 0x59),
-    plain(KEY_PAUSE, 0x45),
+    extended(KEY_PAUSE, 0x45),
     plain(KEY_KPCOMMA, 0x7E),
     // The language keys send a make code only, with the top bit set.
     plain(KEY_HANGEUL, 0x72),
@@ -117,14 +114,14 @@ std::optional<std::uint32_t> evdevCodeOfNativeKey(std::uint32_t nativeKeyCode) n
     return nativeKeyCode - NativeKeyCodeOffset;
 }
 
-ScanCode scanCodeOfEvdev(std::uint32_t evdevCode) noexcept
+Key keyOfEvdev(std::uint32_t evdevCode) noexcept
 {
     if (isSameAsSetOne(evdevCode)) {
         return {static_cast<std::uint8_t>(evdevCode), false};
     }
     const auto* found = std::ranges::lower_bound(OtherKeys, evdevCode, {}, &EvdevScanCode::evdev);
     if (found != OtherKeys.end() && found->evdev == evdevCode) {
-        return found->scanCode;
+        return found->key;
     }
     return {};
 }

@@ -5,7 +5,7 @@
 
 namespace keyvane {
 
-std::unique_ptr<KeyNameSource> keyNamesOfLayout(const XkbRuleNames& names)
+std::unique_ptr<KeyboardLayout> keyNamesOfLayout(const XkbRuleNames& names)
 {
     // The names come whole from the caller, not from libxkbcommon's own reading of the
     // environment.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/posix/KeyboardSettings.h"
 
 #include <memory>
@@ -9,6 +9,6 @@ namespace keyvane {
 
 // The key names of the first layout of the keymap that the rule names make; nothing
 // when libxkbcommon cannot make it (an unknown layout, no layout files).
-[[nodiscard]] std::unique_ptr<KeyNameSource> keyNamesOfLayout(const XkbRuleNames& names);
+[[nodiscard]] std::unique_ptr<KeyboardLayout> keyNamesOfLayout(const XkbRuleNames& names);
 
 } // namespace keyvane

@@ -1,31 +1,31 @@
 #include "core/UsKeyNames.h"
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 #include "core/platform/posix/LayoutKeyNames.h"
 
 namespace keyvane {
 namespace {
 
 // Keys named as a US-English Windows names them.
-class UsKeyNameSource final : public KeyNameSource {
+class UsKeyboardLayout final : public KeyboardLayout {
   public:
-    [[nodiscard]] std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
+    [[nodiscard]] std::string keyName(Key key) const override { return usKeyName(key); }
 };
 
 } // namespace
 
-const KeyNameSource& systemKeyNames()
+const KeyboardLayout& systemKeyboardLayout()
 {
     // The layout the system's keyboard settings name, made once; US names where none is
     // set up or it cannot be made.
-    static const std::unique_ptr<KeyNameSource> layoutNames = [] {
+    static const std::unique_ptr<KeyboardLayout> layout = [] {
         const auto settings = systemKeyboardSettings();
         return settings ? keyNamesOfLayout(*settings) : nullptr;
     }();
-    static const UsKeyNameSource usNames;
-    if (layoutNames) {
-        return *layoutNames;
+    static const UsKeyboardLayout usLayout;
+    if (layout) {
+        return *layout;
     }
-    return usNames;
+    return usLayout;
 }
 
 } // namespace keyvane

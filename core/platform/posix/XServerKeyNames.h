@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/KeyNameSource.h"
+#include "core/platform/KeyboardLayout.h"
 
 #include <memory>
 
@@ -10,6 +10,6 @@ namespace keyvane {
 
 // The key names of an X server's keymap, in the layout in use when they are asked for;
 // nothing when the server has no keyboard extension.
-[[nodiscard]] std::unique_ptr<KeyNameSource> keyNamesOfXServer(xcb_connection_t& connection);
+[[nodiscard]] std::unique_ptr<KeyboardLayout> keyNamesOfXServer(xcb_connection_t& connection);
 
 } // namespace keyvane

@@ -18,20 +18,6 @@ namespace {
 
 constexpr xkb_keycode_t XKeyCodeOffset = 8; // X key codes are Linux input codes plus 8
 constexpr std::size_t ScanCodes = 256;
-constexpr std::uint32_t ExtendedFlag = 0x01000000u;
-
-std::int32_t keyValueOf(std::size_t index)
-{
-    const auto scanCode = static_cast<std::uint32_t>(index % ScanCodes);
-    return static_cast<std::int32_t>((index >= ScanCodes ? ExtendedFlag : 0u) | (scanCode << 16));
-}
-
-std::size_t indexOf(std::int32_t keyValue)
-{
-    const auto bits = static_cast<std::uint32_t>(keyValue);
-    return ((bits >> 16) & 0xFFu) + ((bits & ExtendedFlag) != 0 ? ScanCodes : 0);
-}
-
 struct SpacingAccent {
     xkb_keysym_t deadKey;
     char32_t accent;
@@ -127,6 +113,7 @@ struct Claim {
     Source source = Source::UsTable;
     std::uint8_t scanCode = 0;
     std::string name;
+    char32_t typed = 0; // the character the key types, for a Source::Character claim
 };
 
 std::vector<Claim> layoutClaims(xkb_keymap& keymap, std::uint32_t layout)
@@ -136,20 +123,19 @@ std::vector<Claim> layoutClaims(xkb_keymap& keymap, std::uint32_t layout)
     // In input code order: of two keys with one scan code, the first that types something names it.
     for (xkb_keycode_t key = std::max(xkb_keymap_min_keycode(&keymap), XKeyCodeOffset);
          key <= xkb_keymap_max_keycode(&keymap); ++key) {
-        const ScanCode scanCode = scanCodeOfEvdev(key - XKeyCodeOffset);
-        if (scanCode.code == 0 || scanCode.extended || claimed[scanCode.code] ||
-            !isCharacterKey(keyValueOf(scanCode.code))) {
+        const Key scanCode = keyOfEvdev(key - XKeyCodeOffset);
+        if (scanCode.scanCode == 0 || scanCode.extended || claimed[scanCode.scanCode] || !isCharacterKey(scanCode)) {
             continue;
         }
         const xkb_keysym_t keysym = baseKeysym(keymap, key, layout);
         if (std::string name = characterName(keysym); !name.empty()) {
-            claims.push_back({Claim::Source::Character, scanCode.code, std::move(name)});
+            claims.push_back({Claim::Source::Character, scanCode.scanCode, std::move(name), xkb_keysym_to_utf32(keysym)});
         } else if (std::string accent = deadKeyName(keysym); !accent.empty()) {
-            claims.push_back({Claim::Source::DeadKey, scanCode.code, std::move(accent)});
+            claims.push_back({Claim::Source::DeadKey, scanCode.scanCode, std::move(accent)});
         } else {
             continue;
         }
-        claimed[scanCode.code] = true;
+        claimed[scanCode.scanCode] = true;
     }
     return claims;
 }
@@ -166,8 +152,8 @@ std::string withScanCode(const std::string& name, std::uint8_t scanCode)
 
 XkbKeyNames::XkbKeyNames(xkb_keymap& keymap, std::uint32_t layout)
 {
-    for (std::size_t index = 0; index < names_.size(); ++index) {
-        names_[index] = usKeyName(keyValueOf(index));
+    for (std::size_t slot = 0; slot < names_.size(); ++slot) {
+        names_[slot] = usKeyName(keyInSlot(slot));
     }
     std::vector<Claim> claims = layoutClaims(keymap, layout);
     std::array<bool, ScanCodes> claimed{};
@@ -175,14 +161,14 @@ XkbKeyNames::XkbKeyNames(xkb_keymap& keymap, std::uint32_t layout)
         claimed[claim.scanCode] = true;
     }
     std::set<std::string> taken;
-    for (std::size_t index = 0; index < names_.size(); ++index) {
-        if (!isCharacterKey(keyValueOf(index)) && !names_[index].empty()) {
-            taken.insert(names_[index]);
+    for (std::size_t slot = 0; slot < names_.size(); ++slot) {
+        if (!isCharacterKey(keyInSlot(slot)) && !names_[slot].empty()) {
+            taken.insert(names_[slot]);
         }
     }
     for (std::size_t scanCode = 0; scanCode < ScanCodes; ++scanCode) {
         // A key this layout types nothing with keeps its US name, unless another key has it.
-        if (isCharacterKey(keyValueOf(scanCode)) && !claimed[scanCode] && !names_[scanCode].empty()) {
+        if (isCharacterKey(keyInSlot(scanCode)) && !claimed[scanCode] && !names_[scanCode].empty()) {
             claims.push_back({Claim::Source::UsTable, static_cast<std::uint8_t>(scanCode), names_[scanCode]});
         }
     }
@@ -190,6 +176,9 @@ XkbKeyNames::XkbKeyNames(xkb_keymap& keymap, std::uint32_t layout)
     // among those of one kind, the lower scan code.
     std::ranges::stable_sort(claims, {}, [](const Claim& claim) { return std::pair(claim.source, claim.scanCode); });
     for (const Claim& claim : claims) {
+        if (claim.source == Claim::Source::Character) {
+            typed_[claim.scanCode] = claim.typed;
+        }
         std::string name = claim.name;
         if (!taken.insert(name).second) {
             name = withScanCode(name, claim.scanCode);
@@ -199,9 +188,17 @@ XkbKeyNames::XkbKeyNames(xkb_keymap& keymap, std::uint32_t layout)
     }
 }
 
-std::string XkbKeyNames::keyName(std::int32_t keyValue) const
+std::string XkbKeyNames::keyName(Key key) const
 {
-    return names_[indexOf(keyValue)];
+    return names_[slotOf(key)];
+}
+
+std::optional<char32_t> XkbKeyNames::typedCharacter(Key key) const
+{
+    if (key.extended || typed_[key.scanCode] == 0) {
+        return std::nullopt;
+    }
+    return typed_[key.scanCode];
 }
 
 } // namespace keyvane

@@ -1,0 +1,71 @@
+#include "core/KeyStorage.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace keyvane {
+
+std::string_view nameOf(KeyEncoding encoding) noexcept
+{
+    switch (encoding) {
+    case KeyEncoding::ScanCode:
+        return "ScanCode";
+    case KeyEncoding::PlainScanCode:
+        return "PlainScanCode";
+    case KeyEncoding::VirtualKey:
+        return "VirtualKey";
+    case KeyEncoding::VirtualKeySided:
+        return "VirtualKeySided";
+    case KeyEncoding::HidUsage:
+        return "HidUsage";
+    case KeyEncoding::Sdl1Key:
+        return "Sdl1Key";
+    }
+    return {};
+}
+
+std::optional<KeyEncoding> keyEncodingNamed(std::string_view name) noexcept
+{
+    const auto sameLetters = [name](KeyEncoding encoding) {
+        return std::ranges::equal(nameOf(encoding), name, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    const auto* found = std::ranges::find_if(AllKeyEncodings, sameLetters);
+    if (found == AllKeyEncodings.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+int minimumBytes(KeyEncoding encoding) noexcept
+{
+    // SDLKey runs to 322; every other encoding fits a byte.
+    return encoding == KeyEncoding::Sdl1Key ? 2 : 1;
+}
+
+std::uint32_t littleEndianValue(std::string_view bytes) noexcept
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = std::min<std::size_t>(bytes.size(), 4); i-- > 0;) {
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[i]);
+    }
+    return value;
+}
+
+std::string littleEndianBytes(std::uint32_t value, int bytes)
+{
+    std::string text(static_cast<std::size_t>(bytes), '\0');
+    for (char& byte : text) {
+        byte = static_cast<char>(value & 0xFFu);
+        value >>= 8;
+    }
+    return text;
+}
+
+std::uint32_t largestValue(int bytes) noexcept
+{
+    return bytes >= 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1u;
+}
+
+} // namespace keyvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace keyvane {
+
+// How a game numbers keys in its file.
+enum class KeyEncoding : std::uint8_t {
+    ScanCode,        // scan code in bits 0-6, extended flag in bit 7 (DirectInput's numbering)
+    PlainScanCode,   // bits 0-6 only: an extended key stores its base code
+    VirtualKey,      // Windows' virtual-key code, either hand's Shift, Ctrl and Alt alike
+    VirtualKeySided, // the same with A0-A5 for left and right Shift, Ctrl and Alt
+    HidUsage,        // the USB HID keyboard usage, SDL 2 and 3's SDL_Scancode
+    Sdl1Key,         // SDL 1.2's SDLKey
+};
+
+// In the order a user meets them and a search tries them: the default first.
+inline constexpr std::array AllKeyEncodings{KeyEncoding::ScanCode,        KeyEncoding::PlainScanCode,
+                                            KeyEncoding::VirtualKey,      KeyEncoding::VirtualKeySided,
+                                            KeyEncoding::HidUsage,        KeyEncoding::Sdl1Key};
+
+// The name "Keyvane.ini" gives an encoding ("HidUsage").
+[[nodiscard]] std::string_view nameOf(KeyEncoding encoding) noexcept;
+// The encoding of a name, matched without regard to case.
+[[nodiscard]] std::optional<KeyEncoding> keyEncodingNamed(std::string_view name) noexcept;
+// The fewest bytes that hold every value of the encoding.
+[[nodiscard]] int minimumBytes(KeyEncoding encoding) noexcept;
+
+// The widths a binding may take, in bytes.
+inline constexpr std::array AllowedBytes{1, 2, 4};
+
+// How one binding keeps its key in the target file: the encoding, the width in bytes
+// (little-endian), and the value that means "no key" to the game.
+struct KeyStorage {
+    KeyEncoding encoding = KeyEncoding::ScanCode;
+    int bytes = 1;
+    std::uint32_t unbound = 0;
+    friend bool operator==(const KeyStorage&, const KeyStorage&) = default;
+};
+
+// The value of `bytes` little-endian bytes.
+[[nodiscard]] std::uint32_t littleEndianValue(std::string_view bytes) noexcept;
+// `value` as `bytes` little-endian bytes.
+[[nodiscard]] std::string littleEndianBytes(std::uint32_t value, int bytes);
+// The largest value that `bytes` bytes hold.
+[[nodiscard]] std::uint32_t largestValue(int bytes) noexcept;
+
+} // namespace keyvane

@@ -1,0 +1,56 @@
+#include "core/StoredValueText.h"
+
+#include "core/HexText.h"
+
+#include <cstdio>
+
+namespace keyvane {
+namespace {
+
+std::string hexBytes(std::uint32_t value, int bytes)
+{
+    std::string text;
+    for (const char byte : littleEndianBytes(value, bytes)) {
+        char digits[4] = {};
+        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ", unsigned{static_cast<std::uint8_t>(byte)});
+        text += digits;
+    }
+    return text;
+}
+
+std::string scanCodeMeaning(std::uint32_t value)
+{
+    constexpr std::uint32_t scanCodeBits = 0x7F;
+    constexpr std::uint32_t extendedBit = 0x80;
+    char meaning[32] = {};
+    std::snprintf(meaning, sizeof meaning, "scan code %02X%s", static_cast<unsigned>(value & scanCodeBits),
+                  (value & extendedBit) != 0 ? ", extended" : "");
+    return meaning;
+}
+
+} // namespace
+
+std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std::uint32_t value,
+                            const std::string& keyName)
+{
+    std::string text = "offset " + hexText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") +
+                       hexBytes(value, storage.bytes);
+    if (storage.encoding == KeyEncoding::ScanCode && value <= 0xFF) {
+        // The default reads as it always has: the byte's own fields.
+        if (storage.bytes != 1) {
+            text += " (ScanCode)";
+        }
+        return text + ": " + scanCodeMeaning(value);
+    }
+    return text + " (" + std::string(nameOf(storage.encoding)) + "): " + (keyName.empty() ? "no key" : keyName);
+}
+
+std::string storedValueText(const BindingTable& table, std::size_t index)
+{
+    const BindingEntry& entry = table.entry(index);
+    const auto key = table.keyOf(entry);
+    return storedValueText(entry.offset, entry.storage, entry.value,
+                           key ? table.codec().layout().keyName(*key) : std::string());
+}
+
+} // namespace keyvane
