@@ -21,7 +21,7 @@ class FakeProfileReader final : public ProfileReader {
 // Names keys as a US-English Windows does, whatever the build's platform.
 class UsKeyNames final : public KeyboardLayout {
   public:
-    std::string keyName(std::int32_t keyValue) const override { return usKeyName(keyValue); }
+    std::string keyName(Key key) const override { return usKeyName(key); }
 };
 
 } // namespace keyvane::testing
