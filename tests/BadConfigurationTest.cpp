@@ -62,18 +62,18 @@ TEST_P(BadConfiguration, GivesTheDefaultOrAClearError)
     try {
         table.load(Configuration(systemProfileReader(), ini), target);
         ASSERT_EQ(bad.outcome, Outcome::Loads) << "loaded " << table.entryCount() << " entries";
-        EXPECT_EQ(table.entryCount(), bad.entries);
-        EXPECT_EQ(table.entry(1).label, bad.firstLabel);
-        EXPECT_EQ(table.keyAddresses()[1], bad.firstOffset);
-        EXPECT_EQ(table.entry(1).caption, "A");
+        EXPECT_EQ(table.entryCount(), static_cast<std::size_t>(bad.entries));
+        EXPECT_EQ(table.entry(0).label, bad.firstLabel);
+        EXPECT_EQ(table.entry(0).offset, bad.firstOffset);
+        EXPECT_EQ(table.entry(0).caption, "A");
     } catch (const ConfigurationError& error) {
         EXPECT_EQ(bad.outcome, Outcome::ConfigurationError) << error.what();
         EXPECT_NE(std::string(error.what()).find(bad.messagePart), std::string::npos) << error.what();
-        EXPECT_EQ(table.entryCount(), 0);
+        EXPECT_EQ(table.entryCount(), 0u);
     } catch (const ConversionError& error) {
         EXPECT_EQ(bad.outcome, Outcome::ConversionError) << error.what();
         EXPECT_EQ(std::string(error.what()), bad.messagePart);
-        EXPECT_EQ(table.entryCount(), 0);
+        EXPECT_EQ(table.entryCount(), 0u);
     }
 }
 

@@ -55,11 +55,11 @@ TEST_F(BigTarget, LoadsAndWritesTheLastReachableByte)
 {
     ASSERT_EQ(std::filesystem::file_size(target), BigSize);
     table.load(configuration("Lbl1=Forward\nAdress1=7FFFFFFE\nLbl2=Crouch\nAdress2=7FFFFFFF\n"), target);
-    EXPECT_EQ(table.entry(1).caption, "W");
-    EXPECT_EQ(table.entry(2).caption, "Ctrl");
+    EXPECT_EQ(table.entry(0).caption, "W");
+    EXPECT_EQ(table.entry(1).caption, "Ctrl");
 
-    table.startCapture(2);
-    table.keyDown(0x00390001); // Space
+    table.startCapture(1);
+    ASSERT_EQ(table.keyDown(Key{0x39}), std::nullopt); // Space
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
 
     EXPECT_EQ(byteAt(target, LastOffset - 1), '\x11');

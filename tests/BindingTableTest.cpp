@@ -13,9 +13,9 @@ using testing::FakeFileSystem;
 using testing::FakeProfileReader;
 using testing::UsKeyNames;
 
-constexpr std::int32_t KeyDown(int scanCode, bool extended = false)
+constexpr Key KeyDown(int scanCode, bool extended = false)
 {
-    return (extended ? 0x01000000 : 0) | (scanCode << 16) | 1;
+    return {static_cast<std::uint8_t>(scanCode), extended};
 }
 
 // Five bindings over a 16-byte file: W, A, S, D and Space at offsets 2, 4, 6, 8, 10.
@@ -37,19 +37,23 @@ class BindingTableTest : public ::testing::Test {
 
     void load() { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }
 
-    void press(std::int32_t keyValue) { table.keyDown(keyValue); }
+    void press(Key key) { EXPECT_EQ(table.keyDown(key), std::nullopt); }
 
-    void capture(std::int32_t entry, std::int32_t lParam)
+    // Entries by the numbers users see, from 1.
+    void startCapture(std::size_t number) { table.startCapture(number - 1); }
+    [[nodiscard]] const BindingEntry& entry(std::size_t number) const { return table.entry(number - 1); }
+
+    void capture(std::size_t number, Key key)
     {
-        table.startCapture(entry);
-        press(lParam);
+        startCapture(number);
+        press(key);
     }
 
     [[nodiscard]] std::vector<std::string> captions() const
     {
         std::vector<std::string> all;
-        for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
-            all.push_back(table.entry(n).caption);
+        for (const BindingEntry& each : table.entries()) {
+            all.push_back(each.caption);
         }
         return all;
     }
@@ -64,14 +68,18 @@ class BindingTableTest : public ::testing::Test {
 TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
 {
     load();
-    EXPECT_EQ(table.entryCount(), 5);
-    EXPECT_EQ(table.captureIndex(), -1);
+    EXPECT_EQ(table.entryCount(), 5u);
+    EXPECT_EQ(table.captureIndex(), std::nullopt);
     EXPECT_EQ(table.targetFileName(), "game.dat");
-    EXPECT_EQ(table.keyAddresses(), (std::vector<std::int32_t>{0, 2, 4, 6, 8, 10}));
+    std::vector<std::int32_t> offsets;
+    for (const BindingEntry& each : table.entries()) {
+        offsets.push_back(each.offset);
+    }
+    EXPECT_EQ(offsets, (std::vector<std::int32_t>{2, 4, 6, 8, 10}));
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
-    EXPECT_EQ(table.entry(1).label, "Forward");
-    EXPECT_EQ(table.entry(1).heldValue, 0x00110001);
-    EXPECT_EQ(table.entry(1).colour, StateColour::Window);
+    EXPECT_EQ(entry(1).label, "Forward");
+    EXPECT_EQ(entry(1).value, 0x11u);
+    EXPECT_EQ(entry(1).colour, StateColour::Window);
     EXPECT_TRUE(table.buttonsEnabled());
     EXPECT_EQ(files.opens, 1) << "one open for the whole load";
     EXPECT_EQ(files.openNow, 0);
@@ -80,27 +88,18 @@ TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
 TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
 {
     load();
-    table.startCapture(3);
-    EXPECT_EQ(table.captureIndex(), 3);
-    EXPECT_EQ(table.entry(3).caption, "???");
-    EXPECT_EQ(table.entry(3).colour, StateColour::Lime);
+    startCapture(3);
+    EXPECT_EQ(table.captureIndex(), 2u);
+    EXPECT_EQ(entry(3).caption, "???");
+    EXPECT_EQ(entry(3).colour, StateColour::Lime);
     EXPECT_FALSE(table.buttonsEnabled());
 
     press(KeyDown(0x1D, true));
-    EXPECT_EQ(table.captureIndex(), -1);
+    EXPECT_EQ(table.captureIndex(), std::nullopt);
     EXPECT_TRUE(table.buttonsEnabled());
-    EXPECT_EQ(table.entry(3).caption, "Right Ctrl");
-    EXPECT_EQ(table.entry(3).colour, StateColour::SkyBlue);
-    EXPECT_EQ(table.entry(3).heldValue, KeyDown(0x1D, true));
-}
-
-TEST_F(BindingTableTest, SystemKeyDownsCaptureToo)
-{
-    load();
-    table.startCapture(1);
-    press(0x20380001); // Alt, as a system key
-    EXPECT_EQ(table.entry(1).caption, "Alt");
-    EXPECT_EQ(table.entry(1).heldValue, 0x20380001) << "held as delivered";
+    EXPECT_EQ(entry(3).caption, "Right Ctrl");
+    EXPECT_EQ(entry(3).colour, StateColour::SkyBlue);
+    EXPECT_EQ(entry(3).value, 0x9Du);
 }
 
 TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
@@ -108,18 +107,18 @@ TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
     load();
     capture(2, KeyDown(0x20)); // entry 2 takes D from entry 4
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "D", "S", "No Key", "Space"}));
-    EXPECT_EQ(table.entry(4).colour, StateColour::Red);
-    EXPECT_EQ(table.entry(4).heldValue, 0x00200001) << "a swept entry keeps its old value";
-    EXPECT_EQ(table.entry(2).colour, StateColour::SkyBlue);
+    EXPECT_EQ(entry(4).colour, StateColour::Red);
+    EXPECT_EQ(entry(4).value, 0x20u) << "a swept entry keeps its old value";
+    EXPECT_EQ(entry(2).colour, StateColour::SkyBlue);
 
     // a new capture of another key for entry 2 leaves entry 4 swept
     capture(2, KeyDown(0x1E));
-    EXPECT_EQ(table.entry(4).caption, "No Key");
-    EXPECT_EQ(table.entry(4).colour, StateColour::Red);
+    EXPECT_EQ(entry(4).caption, "No Key");
+    EXPECT_EQ(entry(4).colour, StateColour::Red);
 
     capture(4, KeyDown(0x20));
-    EXPECT_EQ(table.entry(4).caption, "D");
-    EXPECT_EQ(table.entry(4).colour, StateColour::SkyBlue);
+    EXPECT_EQ(entry(4).caption, "D");
+    EXPECT_EQ(entry(4).colour, StateColour::SkyBlue);
 }
 
 TEST_F(BindingTableTest, RecapturingTheSameKeyChangesNoOther)
@@ -144,15 +143,15 @@ TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWritt
 {
     files.files["game.dat"][6] = '\x00'; // an action the game leaves unbound: no key name
     load();
-    EXPECT_EQ(table.entry(3).caption, "");
-    for (const std::int32_t key : {KeyDown(0x0F) /* Tab */, KeyDown(0x1E), KeyDown(0x00), 0x20380001 /* Alt */}) {
+    EXPECT_EQ(entry(3).caption, "");
+    for (const Key key : {KeyDown(0x0F) /* Tab */, KeyDown(0x1E), KeyDown(0x00), KeyDown(0x38) /* Alt */}) {
         press(key);
     }
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "", "D", "Space"}));
-    EXPECT_EQ(table.entry(3).colour, StateColour::Window);
+    EXPECT_EQ(entry(3).colour, StateColour::Window);
 
     capture(1, KeyDown(0x2C)); // a capture of another key leaves it alone too
-    EXPECT_EQ(table.entry(3).caption, "");
+    EXPECT_EQ(entry(3).caption, "");
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][6], '\x00');
 }
@@ -160,9 +159,9 @@ TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWritt
 // Names keys as Wine does after X11 key symbols: both keys of each pair alike.
 class PairNamesAlike final : public KeyboardLayout {
   public:
-    std::string keyName(std::int32_t keyValue) const override
+    std::string keyName(Key key) const override
     {
-        const std::string name = usKeyName(keyValue);
+        const std::string name = usKeyName(key);
         for (const auto& [left, right] :
              {std::pair{"Ctrl", "Right Ctrl"}, std::pair{"Shift", "Right Shift"}, std::pair{"Alt", "Right Alt"},
               std::pair{"Num Lock", "Pause"}, std::pair{"Num 8", "Up"}, std::pair{"Enter", "Num Enter"}}) {
@@ -179,16 +178,16 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
     struct Pair {
         const char* name;
         std::uint8_t first;
-        std::int32_t secondKeyDown; // as the system delivers it
+        Key second;
         std::uint8_t secondByte;
     };
     const Pair pairs[] = {
-        {"left and right Ctrl", 0x1D, 0x011D0001, 0x9D},
-        {"left and right Shift", 0x2A, 0x00360001, 0x36},
-        {"left and right Alt", 0x38, 0x21380001, 0xB8},
-        {"Num Lock and Pause", 0x45, 0x00450001 /* Pause arrives plain */, 0xC5},
-        {"keypad 8 and Up", 0x48, 0x01480001, 0xC8},
-        {"Enter and keypad Enter", 0x1C, 0x011C0001, 0x9C},
+        {"left and right Ctrl", 0x1D, KeyDown(0x1D, true), 0x9D},
+        {"left and right Shift", 0x2A, KeyDown(0x36), 0x36},
+        {"left and right Alt", 0x38, KeyDown(0x38, true), 0xB8},
+        {"Num Lock and Pause", 0x45, KeyDown(0x45, true), 0xC5},
+        {"keypad 8 and Up", 0x48, KeyDown(0x48, true), 0xC8},
+        {"Enter and keypad Enter", 0x1C, KeyDown(0x1C, true), 0x9C},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.name);
@@ -200,10 +199,10 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         BindingTable table(files, names);
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
-        table.startCapture(2);
-        table.keyDown(pair.secondKeyDown);
-        EXPECT_EQ(table.entry(2).caption, table.entry(1).caption) << "the names are alike";
-        EXPECT_EQ(table.entry(1).colour, StateColour::Window) << "entry 1 keeps its key";
+        table.startCapture(1);
+        EXPECT_EQ(table.keyDown(pair.second), std::nullopt);
+        EXPECT_EQ(table.entry(1).caption, table.entry(0).caption) << "the names are alike";
+        EXPECT_EQ(table.entry(0).colour, StateColour::Window) << "entry 1 keeps its key";
         ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
         EXPECT_EQ(files.files["game.dat"],
                   (std::string{static_cast<char>(pair.first), static_cast<char>(pair.secondByte)}));
@@ -220,10 +219,10 @@ TEST(BindingTableSweep, AKeyCapturedTwiceIsTakenFromTheOtherWhateverItsName)
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
-    table.startCapture(2);
-    table.keyDown(0x011D0001); // right Ctrl
-    EXPECT_EQ(table.entry(1).caption, "No Key");
-    EXPECT_EQ(table.entry(3).caption, "Ctrl") << "the left Ctrl is another byte";
+    table.startCapture(1);
+    EXPECT_EQ(table.keyDown(KeyDown(0x1D, true)), std::nullopt);
+    EXPECT_EQ(table.entry(0).caption, "No Key");
+    EXPECT_EQ(table.entry(2).caption, "Ctrl") << "the left Ctrl is another byte";
 }
 
 TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
@@ -242,8 +241,8 @@ TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
 {
     load();
     capture(1, KeyDown(0x48, true)); // Up
-    capture(5, 0x20380001);          // Alt, with the context bit
-    capture(3, KeyDown(0x45, true)); // Num Lock as Windows reports it
+    capture(5, KeyDown(0x38));       // Alt
+    capture(3, KeyDown(0x45));       // Num Lock
     const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
@@ -302,7 +301,7 @@ TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
         EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
     }
     EXPECT_EQ(files.files["game.dat"], original);
-    EXPECT_EQ(table.entry(1).caption, "Z") << "the table stays as it was, ready for another try";
+    EXPECT_EQ(entry(1).caption, "Z") << "the table stays as it was, ready for another try";
     EXPECT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][2], '\x2C');
 }
@@ -369,7 +368,7 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
         EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") + GetParam().shownOffset +
                                                  ", which lies outside \"game.dat\" (16 bytes).");
     }
-    EXPECT_EQ(table.entryCount(), 0) << "a failed load leaves the table as it was";
+    EXPECT_EQ(table.entryCount(), 0u) << "a failed load leaves the table as it was";
     EXPECT_EQ(files.openNow, 0);
 }
 
@@ -385,8 +384,8 @@ TEST(BindingTableLoad, LastByteOfTheFileIsInside)
     const UsKeyNames names;
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    EXPECT_EQ(table.entry(1).caption, "Right Ctrl");
-    EXPECT_EQ(table.entry(1).label, "Noname");
+    EXPECT_EQ(table.entry(0).caption, "Right Ctrl");
+    EXPECT_EQ(table.entry(0).label, "Noname");
 }
 
 TEST(BindingTableLoad, ErrorsOfTheConfigurationAndTheFileReachTheCaller)
@@ -420,8 +419,8 @@ TEST(BindingTableLoad, LargestCountLoads)
     const UsKeyNames names;
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    EXPECT_EQ(table.entryCount(), 2000);
-    EXPECT_EQ(table.entry(2000).caption, "Esc");
+    EXPECT_EQ(table.entryCount(), 2000u);
+    EXPECT_EQ(table.entry(1999).caption, "Esc");
 }
 
 TEST(BindingTableColours, AreTheDocumentedOnes)

@@ -119,15 +119,15 @@ TEST(Configuration, TextKeysTakeTheirDefaultsOnlyWhenMissing)
     EXPECT_EQ(missing.openName(), "Open file");
     EXPECT_EQ(missing.filterName(), "*.*|*.*");
     EXPECT_EQ(missing.formName(), "Keyvane");
-    EXPECT_EQ(missing.button1(), "Cancel");
-    EXPECT_EQ(missing.button2(), "OK");
-    EXPECT_EQ(missing.button3(), "Help / Support");
+    EXPECT_EQ(missing.cancelCaption(), "Cancel");
+    EXPECT_EQ(missing.writeCaption(), "OK");
+    EXPECT_EQ(missing.helpCaption(), "Help / Support");
     EXPECT_EQ(missing.label(1), "Noname");
 
     const auto empty = configurationOf(reader, "OpenName=\nFormName=\nButton1=\nLbl1=\n");
     EXPECT_EQ(empty.openName(), "");
     EXPECT_EQ(empty.formName(), "");
-    EXPECT_EQ(empty.button1(), "");
+    EXPECT_EQ(empty.cancelCaption(), "");
     EXPECT_EQ(empty.label(1), "");
 }
 

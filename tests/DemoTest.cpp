@@ -14,11 +14,11 @@ TEST(Demo, LoadsTheTenControlsOfTheMadeUpGame)
 
     BindingTable table(systemFileSystem(), systemKeyboardLayout());
     table.load(configuration, folder + "/controls.dat");
-    ASSERT_EQ(table.entryCount(), 10);
-    EXPECT_EQ(table.entry(1).label, "Move forward");
-    EXPECT_EQ(table.keyAddresses()[10], 0x3A);
-    for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
-        EXPECT_FALSE(table.entry(n).caption.empty()) << "entry " << n << " holds a named key";
+    ASSERT_EQ(table.entryCount(), 10u);
+    EXPECT_EQ(table.entry(0).label, "Move forward");
+    EXPECT_EQ(table.entry(9).offset, 0x3A);
+    for (const BindingEntry& entry : table.entries()) {
+        EXPECT_FALSE(entry.caption.empty()) << entry.label << " holds a named key";
     }
 }
 

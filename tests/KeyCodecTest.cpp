@@ -1,77 +1,241 @@
 #include "core/KeyCodec.h"
+#include "core/UsKeyCodes.h"
 #include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace keyvane {
 namespace {
 
-TEST(KeyCodec, DecodeThenEncodeGivesBackEveryByte)
+constexpr Key plain(std::uint8_t scanCode)
 {
-    for (int b = 0; b < 256; ++b) {
-        const auto keyByte = static_cast<std::uint8_t>(b);
-        const std::int32_t keyValue = decodeKeyByte(keyByte);
-        EXPECT_EQ(keyValue & 0xFFFF, 0) << b;
-        EXPECT_EQ((keyValue >> 16) & 0xFF, b & 0x7F) << b;
-        EXPECT_EQ((keyValue >> 24) & 1, b >> 7) << b;
-        EXPECT_EQ(encodeKeyByte(keyValue + 1), keyByte) << b;
+    return {scanCode, false};
+}
+
+constexpr Key extended(std::uint8_t scanCode)
+{
+    return {scanCode, true};
+}
+
+// The value a capture of each key stores, in each encoding, on a US layout.
+struct ReferenceRow {
+    const char* name;
+    Key key;
+    std::uint32_t scanCode, plainScanCode, virtualKey, virtualKeySided, hidUsage, sdl1Key;
+};
+
+const ReferenceRow References[] = {
+    {"A", plain(0x1E), 0x1E, 0x1E, 0x41, 0x41, 0x04, 0x61},
+    {"Space", plain(0x39), 0x39, 0x39, 0x20, 0x20, 0x2C, 0x20},
+    {"Up", extended(0x48), 0xC8, 0x48, 0x26, 0x26, 0x52, 0x0111},
+    {"Left Ctrl", plain(0x1D), 0x1D, 0x1D, 0x11, 0xA2, 0xE0, 0x0132},
+    {"Right Ctrl", extended(0x1D), 0x9D, 0x1D, 0x11, 0xA3, 0xE4, 0x0131},
+    {"Left Shift", plain(0x2A), 0x2A, 0x2A, 0x10, 0xA0, 0xE1, 0x0130},
+    {"Right Shift", plain(0x36), 0x36, 0x36, 0x10, 0xA1, 0xE5, 0x012F},
+    {"Left Alt", plain(0x38), 0x38, 0x38, 0x12, 0xA4, 0xE2, 0x0134},
+    {"Right Alt", extended(0x38), 0xB8, 0x38, 0x12, 0xA5, 0xE6, 0x0133},
+    {"Num Enter", extended(0x1C), 0x9C, 0x1C, 0x0D, 0x0D, 0x58, 0x010F},
+    {"Keypad 8", plain(0x48), 0x48, 0x48, 0x68, 0x68, 0x60, 0x0108},
+    {"F1", plain(0x3B), 0x3B, 0x3B, 0x70, 0x70, 0x3A, 0x011A},
+    {"Num Lock", plain(0x45), 0x45, 0x45, 0x90, 0x90, 0x53, 0x012C},
+    {"Pause", extended(0x45), 0xC5, 0x45, 0x13, 0x13, 0x48, 0x0013},
+    {"Num /", extended(0x35), 0xB5, 0x35, 0x6F, 0x6F, 0x54, 0x010B},
+    {"Num *", plain(0x37), 0x37, 0x37, 0x6A, 0x6A, 0x55, 0x010C},
+    {"Left Windows", extended(0x5B), 0xDB, 0x5B, 0x5B, 0x5B, 0xE3, 0x0137},
+    {"Delete", extended(0x53), 0xD3, 0x53, 0x2E, 0x2E, 0x4C, 0x7F},
+    {"Print Screen", extended(0x37), 0xB7, 0x37, 0x2C, 0x2C, 0x46, 0x013C},
+    {"the key beside left Shift", plain(0x56), 0x56, 0x56, 0xE2, 0xE2, 0x64, 0x3C},
+    {"F12", plain(0x58), 0x58, 0x58, 0x7B, 0x7B, 0x45, 0x0125},
+};
+
+std::uint32_t referenceValue(const ReferenceRow& row, KeyEncoding encoding)
+{
+    switch (encoding) {
+    case KeyEncoding::ScanCode:
+        return row.scanCode;
+    case KeyEncoding::PlainScanCode:
+        return row.plainScanCode;
+    case KeyEncoding::VirtualKey:
+        return row.virtualKey;
+    case KeyEncoding::VirtualKeySided:
+        return row.virtualKeySided;
+    case KeyEncoding::HidUsage:
+        return row.hidUsage;
+    case KeyEncoding::Sdl1Key:
+        return row.sdl1Key;
+    }
+    return 0;
+}
+
+TEST(KeyCodec, StoresTheReferenceValueOfEveryKeyInEveryEncoding)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    for (const ReferenceRow& row : References) {
+        for (const KeyEncoding encoding : AllKeyEncodings) {
+            SCOPED_TRACE(std::string(row.name) + " in " + std::string(nameOf(encoding)));
+            EXPECT_EQ(codec.valueOf(row.key, encoding), referenceValue(row, encoding));
+        }
     }
 }
 
-TEST(KeyCodec, DecodesTheExamples)
+TEST(KeyCodec, AValueStandsForTheKeyThatStoresIt)
 {
-    EXPECT_EQ(decodeKeyByte(0x1D), 0x001D0000);
-    EXPECT_EQ(decodeKeyByte(0x9D), 0x011D0000);
-    EXPECT_EQ(decodeKeyByte(0x00), 0);
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    // Where two keys store one value, the value stands for the left-hand or main one.
+    const std::map<std::pair<KeyEncoding, std::uint32_t>, Key> shared{
+        {{KeyEncoding::PlainScanCode, 0x48}, plain(0x48)}, // Up and keypad 8
+        {{KeyEncoding::PlainScanCode, 0x1D}, plain(0x1D)}, // both Ctrl keys
+        {{KeyEncoding::PlainScanCode, 0x45}, plain(0x45)}, // Num Lock and Pause
+        {{KeyEncoding::PlainScanCode, 0x1C}, plain(0x1C)}, // both Enter keys
+        {{KeyEncoding::PlainScanCode, 0x35}, plain(0x35)}, // / and Num /
+        {{KeyEncoding::PlainScanCode, 0x37}, plain(0x37)}, // Num * and Print Screen
+        {{KeyEncoding::PlainScanCode, 0x38}, plain(0x38)}, // both Alt keys
+        {{KeyEncoding::PlainScanCode, 0x53}, plain(0x53)}, // Num . and Delete
+        {{KeyEncoding::PlainScanCode, 0x5B}, plain(0x5B)}, // the Windows key, which has no plain twin
+        {{KeyEncoding::VirtualKey, 0x11}, plain(0x1D)},
+        {{KeyEncoding::VirtualKey, 0x10}, plain(0x2A)},
+        {{KeyEncoding::VirtualKey, 0x12}, plain(0x38)},
+        {{KeyEncoding::VirtualKey, 0x0D}, plain(0x1C)},
+        {{KeyEncoding::VirtualKeySided, 0x0D}, plain(0x1C)},
+    };
+    for (const ReferenceRow& row : References) {
+        for (const KeyEncoding encoding : AllKeyEncodings) {
+            SCOPED_TRACE(std::string(row.name) + " in " + std::string(nameOf(encoding)));
+            const std::uint32_t value = referenceValue(row, encoding);
+            const auto found = shared.find({encoding, value});
+            EXPECT_EQ(codec.keyOf(value, encoding), found != shared.end() ? found->second : row.key);
+        }
+    }
 }
 
-struct EncodeCase {
-    std::uint32_t heldValue;
-    std::uint8_t expected;
+TEST(KeyCodec, EveryKeyOfTheTableStoresAValueThatStandsForItOrItsTwin)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    for (const UsKeyCodes& row : usKeyCodeTable()) {
+        for (const KeyEncoding encoding : AllKeyEncodings) {
+            const auto value = codec.valueOf(row.key, encoding);
+            if (!value) {
+                EXPECT_EQ(encoding, KeyEncoding::Sdl1Key) << "only SDL 1.2 lacks keys (F16 to F24)";
+                continue;
+            }
+            const auto key = codec.keyOf(*value, encoding);
+            ASSERT_TRUE(key.has_value()) << std::hex << *value;
+            EXPECT_EQ(codec.valueOf(*key, encoding), value) << "the twin stores the same value";
+        }
+    }
+}
+
+TEST(KeyCodec, ScanCodesKeepTheirByteRules)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    for (std::uint32_t byte = 1; byte < 256; ++byte) {
+        if ((byte & 0x7F) == 0) {
+            continue;
+        }
+        const auto key = codec.keyOf(byte, KeyEncoding::ScanCode);
+        ASSERT_TRUE(key.has_value()) << byte;
+        EXPECT_EQ(codec.valueOf(*key, KeyEncoding::ScanCode), byte);
+    }
+    // Scan code 0 is no key: the unbound byte, and what a system gives a key it cannot code.
+    EXPECT_EQ(codec.keyOf(0x00, KeyEncoding::ScanCode), std::nullopt);
+    EXPECT_EQ(codec.keyOf(0x80, KeyEncoding::ScanCode), std::nullopt);
+    EXPECT_EQ(codec.valueOf(plain(0), KeyEncoding::ScanCode), std::nullopt);
+    // A value wider than the encoding's stands for no key.
+    EXPECT_EQ(codec.keyOf(0x11D, KeyEncoding::ScanCode), std::nullopt);
+    EXPECT_EQ(codec.keyOf(0xC8, KeyEncoding::PlainScanCode), std::nullopt);
+    EXPECT_EQ(codec.keyOf(0x1E, KeyEncoding::Sdl1Key), std::nullopt);
+    EXPECT_EQ(codec.keyOf(0x10000, KeyEncoding::HidUsage), std::nullopt);
+}
+
+TEST(KeyCodec, KeysAnEncodingHasNoCodeForStoreNothing)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    const Key volumeUp = extended(0x30); // a media key: no virtual key in the table
+    for (const KeyEncoding encoding : {KeyEncoding::VirtualKey, KeyEncoding::HidUsage, KeyEncoding::Sdl1Key}) {
+        EXPECT_EQ(codec.valueOf(volumeUp, encoding), std::nullopt) << nameOf(encoding);
+    }
+    EXPECT_EQ(codec.valueOf(plain(0x6C), KeyEncoding::Sdl1Key), std::nullopt) << "F21: SDL 1.2 stops at F15";
+    EXPECT_EQ(codec.valueOf(plain(0x6C), KeyEncoding::HidUsage), 0x70u);
+}
+
+// A French (AZERTY) layout's character keys, as the system reports them.
+class FrenchLayout final : public KeyboardLayout {
+  public:
+    std::string keyName(Key key) const override { return usKeyName(key); }
+    std::optional<char32_t> typedCharacter(Key key) const override
+    {
+        if (key.extended) {
+            return std::nullopt;
+        }
+        switch (key.scanCode) {
+        case 0x02:
+            return U'&';
+        case 0x10:
+            return U'a';
+        case 0x1E:
+            return U'q';
+        case 0x27:
+            return U'm';
+        case 0x03:
+            return U'\u00E9'; // é
+        default:
+            return std::nullopt;
+        }
+    }
 };
 
-class EncodeAnyValue : public ::testing::TestWithParam<EncodeCase> {};
-
-TEST_P(EncodeAnyValue, KeepsScanCodeAndExtendedFlag)
+TEST(KeyCodec, CharacterKeysFollowTheLayoutInTheEncodingsThatNameCharacters)
 {
-    EXPECT_EQ(encodeKeyByte(static_cast<std::int32_t>(GetParam().heldValue)), GetParam().expected)
-        << std::hex << GetParam().heldValue;
+    const FrenchLayout french;
+    const KeyCodec codec(french);
+    const Key leftOfZ = plain(0x10); // Q on a US keyboard, A on a French one
+    EXPECT_EQ(codec.valueOf(leftOfZ, KeyEncoding::VirtualKey), 0x41u);
+    EXPECT_EQ(codec.valueOf(leftOfZ, KeyEncoding::VirtualKeySided), 0x41u);
+    EXPECT_EQ(codec.valueOf(leftOfZ, KeyEncoding::Sdl1Key), 0x61u);
+    EXPECT_EQ(codec.keyOf(0x41, KeyEncoding::VirtualKey), leftOfZ);
+    EXPECT_EQ(codec.keyOf(0x61, KeyEncoding::Sdl1Key), leftOfZ);
+    // The places stay.
+    EXPECT_EQ(codec.valueOf(leftOfZ, KeyEncoding::ScanCode), 0x10u);
+    EXPECT_EQ(codec.valueOf(leftOfZ, KeyEncoding::HidUsage), 0x14u);
+
+    const Key one = plain(0x02); // types & on a French keyboard
+    EXPECT_EQ(codec.valueOf(one, KeyEncoding::VirtualKey), 0x31u) << "Windows keeps the digit's code";
+    EXPECT_EQ(codec.valueOf(one, KeyEncoding::Sdl1Key), 0x26u) << "SDL 1.2 stores the character";
+    EXPECT_EQ(codec.valueOf(plain(0x03), KeyEncoding::Sdl1Key), 0xE9u) << "a Latin-1 character";
+    EXPECT_EQ(codec.valueOf(plain(0x27), KeyEncoding::VirtualKey), 0x4Du) << "M right of L";
+    EXPECT_EQ(codec.valueOf(plain(0x1A), KeyEncoding::Sdl1Key), 0x5Bu) << "a dead key keeps the US code";
+    // Keys that type no character are the same on every layout.
+    EXPECT_EQ(codec.valueOf(extended(0x48), KeyEncoding::VirtualKey), 0x26u);
+    EXPECT_EQ(codec.valueOf(plain(0x39), KeyEncoding::Sdl1Key), 0x20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EncodeAnyValue,
-                         ::testing::Values(EncodeCase{0x20380001, 0x38}, // Alt held, not extended
-                                           EncodeCase{0x21380001, 0xB8}, // Alt held, extended
-                                           EncodeCase{0x00380001, 0x38},
-                                           EncodeCase{0x00380005, 0x38}, // repeat count above 1
-                                           EncodeCase{0x40380001, 0x38}, // previous key state
-                                           EncodeCase{0xC1380001, 0xB8}, // transition and previous state
-                                           EncodeCase{0x00B80001, 0xB8}, // scan code with bit 7: bit 23 xor bit 24
-                                           EncodeCase{0x01B80001, 0x38}, EncodeCase{0x00000001, 0x00},
-                                           EncodeCase{0x00000000, 0x7F},   // -1 is $FFFFFFFF: ($FF + 128 * $FF) mod 256
-                                           EncodeCase{0x80000000, 0x7F},   // $7FFFFFFF: bits 23 and 24 both set
-                                           EncodeCase{0xFFFFFFFF, 0x7F})); // $FFFFFFFE
-
-TEST(KeyCodec, NumLockAndPauseFollowTheKeyboard)
+TEST(KeyEncodingNames, AreMatchedWithoutRegardToCase)
 {
-    const testing::UsKeyNames names;
-    // Windows delivers Num Lock with the extended flag and Pause without.
-    const std::int32_t numLockDown = 0x01450001;
-    const std::int32_t pauseDown = 0x00450001;
-    EXPECT_EQ(encodeKeyByte(heldValueFromKeyDown(numLockDown)), 0x45);
-    EXPECT_EQ(encodeKeyByte(heldValueFromKeyDown(pauseDown)), 0xC5);
-    EXPECT_EQ(keyName(names, heldValueFromKeyDown(numLockDown)), "Num Lock");
-    EXPECT_EQ(keyName(names, heldValueFromKeyDown(pauseDown)), "Pause");
-    EXPECT_EQ(keyName(names, decodeKeyByte(0x45)), "Num Lock");
-    EXPECT_EQ(keyName(names, decodeKeyByte(0xC5)), "Pause");
+    EXPECT_EQ(keyEncodingNamed("hidusage"), KeyEncoding::HidUsage);
+    EXPECT_EQ(keyEncodingNamed("SDL1KEY"), KeyEncoding::Sdl1Key);
+    EXPECT_EQ(keyEncodingNamed("VirtualKeySided"), KeyEncoding::VirtualKeySided);
+    EXPECT_EQ(keyEncodingNamed("VirtualKeys"), std::nullopt);
+    EXPECT_EQ(keyEncodingNamed(""), std::nullopt);
+    for (const KeyEncoding encoding : AllKeyEncodings) {
+        EXPECT_EQ(keyEncodingNamed(nameOf(encoding)), encoding);
+    }
 }
 
-TEST(KeyCodec, OtherKeysPassUnchanged)
+TEST(KeyStorageBytes, AreLittleEndian)
 {
-    const testing::UsKeyNames names;
-    EXPECT_EQ(heldValueFromKeyDown(0x011D0001), 0x011D0001);
-    EXPECT_EQ(heldValueFromKeyDown(0x201E0001), 0x201E0001);
-    EXPECT_EQ(keyName(names, decodeKeyByte(0x9D)), "Right Ctrl");
-    EXPECT_EQ(keyName(names, decodeKeyByte(0x1D)), "Ctrl");
+    EXPECT_EQ(littleEndianBytes(0x0111, 4), std::string("\x11\x01\x00\x00", 4));
+    EXPECT_EQ(littleEndianBytes(0x9D, 1), "\x9D");
+    EXPECT_EQ(littleEndianValue(std::string("\x11\x01\x00\x00", 4)), 0x0111u);
+    EXPECT_EQ(littleEndianValue(std::string("\xFF\xFF\xFF\xFF", 4)), 0xFFFFFFFFu);
+    EXPECT_EQ(largestValue(2), 0xFFFFu);
+    EXPECT_EQ(largestValue(4), 0xFFFFFFFFu);
 }
 
 } // namespace

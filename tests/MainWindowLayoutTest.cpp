@@ -11,12 +11,12 @@ TEST(MainWindowLayout, ThreeEntries)
     EXPECT_EQ(layout.windowWidth, 353);
     EXPECT_EQ(layout.windowHeight, 122);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(layout.labels[static_cast<std::size_t>(n)], (Rect{20, 16 * n, 200, 16}));
-        EXPECT_EQ(layout.keyButtons[static_cast<std::size_t>(n)], (Rect{213, 16 * n, 120, 16}));
+        EXPECT_EQ(layout.labels[static_cast<std::size_t>(n - 1)], (Rect{20, 16 * n, 200, 16}));
+        EXPECT_EQ(layout.keyButtons[static_cast<std::size_t>(n - 1)], (Rect{213, 16 * n, 120, 16}));
     }
-    EXPECT_EQ(layout.button3, (Rect{20, 70, 104, 16}));
-    EXPECT_EQ(layout.button1, (Rect{124, 70, 104, 16}));
-    EXPECT_EQ(layout.button2, (Rect{228, 70, 104, 16}));
+    EXPECT_EQ(layout.helpButton, (Rect{20, 70, 104, 16}));
+    EXPECT_EQ(layout.cancelButton, (Rect{124, 70, 104, 16}));
+    EXPECT_EQ(layout.writeButton, (Rect{228, 70, 104, 16}));
 }
 
 TEST(MainWindowLayout, OneEntry)
@@ -24,8 +24,8 @@ TEST(MainWindowLayout, OneEntry)
     const auto layout = layoutMainWindow(1);
     EXPECT_EQ(layout.windowWidth, 353);
     EXPECT_EQ(layout.windowHeight, 90);
-    EXPECT_EQ(layout.button3.top, 38);
-    EXPECT_EQ(layout.labels.size(), 2u);
+    EXPECT_EQ(layout.helpButton.top, 38);
+    EXPECT_EQ(layout.labels.size(), 1u);
 }
 
 TEST(MainWindowLayout, AWindowThatFitsTheScreenIsAsWithoutOne)
@@ -38,7 +38,7 @@ TEST(MainWindowLayout, AWindowThatFitsTheScreenIsAsWithoutOne)
         EXPECT_EQ(fitted.windowWidth, plain.windowWidth);
         EXPECT_EQ(fitted.windowHeight, plain.windowHeight);
         EXPECT_EQ(fitted.keyButtons, plain.keyButtons);
-        EXPECT_EQ(fitted.button2, plain.button2);
+        EXPECT_EQ(fitted.writeButton, plain.writeButton);
     }
 }
 
@@ -49,14 +49,14 @@ TEST(MainWindowLayout, ATableTallerThanTheScreenScrollsAboveTheBottomButtons)
     EXPECT_EQ(layout.windowHeight, 738);
     EXPECT_EQ(layout.windowWidth, 353 + 17);
     // The bottom row stays where it would be in a window that tall, and keeps its widths.
-    EXPECT_EQ(layout.button3, (Rect{20, 738 - 52, 104, 16}));
-    EXPECT_EQ(layout.button1, (Rect{124, 738 - 52, 104, 16}));
-    EXPECT_EQ(layout.button2, (Rect{228, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.helpButton, (Rect{20, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.cancelButton, (Rect{124, 738 - 52, 104, 16}));
+    EXPECT_EQ(layout.writeButton, (Rect{228, 738 - 52, 104, 16}));
     EXPECT_EQ(layout.rowsViewHeight, 738 - 52 - 6);
     // Every row lies in the scrolled content, the last one at its bottom.
     EXPECT_EQ(layout.rowsHeight, 16 * 301);
-    EXPECT_EQ(layout.keyButtons[300], (Rect{213, 16 * 300, 120, 16}));
-    EXPECT_EQ(layout.keyButtons[300].top + layout.keyButtons[300].height, layout.rowsHeight);
+    EXPECT_EQ(layout.keyButtons[299], (Rect{213, 16 * 300, 120, 16}));
+    EXPECT_EQ(layout.keyButtons[299].top + layout.keyButtons[299].height, layout.rowsHeight);
 }
 
 TEST(MainWindowLayout, AScreenTooSmallForOneRowStillGetsAWholeBottomRow)
@@ -64,7 +64,7 @@ TEST(MainWindowLayout, AScreenTooSmallForOneRowStillGetsAWholeBottomRow)
     const auto layout = layoutMainWindow(2, ScreenRoom{40, 17});
     ASSERT_TRUE(layout.scrolls);
     EXPECT_EQ(layout.windowHeight, 90);
-    EXPECT_EQ(layout.button2.top, 38);
+    EXPECT_EQ(layout.writeButton.top, 38);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "core/KeyByteText.h"
+#include "core/RowView.h"
+#include "core/StoredValueText.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -7,42 +8,55 @@
 namespace keyvane {
 namespace {
 
-struct ByteCase {
+struct ValueCase {
     std::int32_t offset;
-    std::uint8_t keyByte;
+    KeyStorage storage;
+    std::uint32_t value;
+    std::string keyName;
     std::string text;
 };
 
-class KeyByteTextOf : public ::testing::TestWithParam<ByteCase> {};
+class StoredValueTextOf : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(KeyByteTextOf, ShowsOffsetByteScanCodeAndFlag)
+TEST_P(StoredValueTextOf, ShowsOffsetBytesAndMeaning)
 {
-    EXPECT_EQ(keyByteText(GetParam().offset, GetParam().keyByte), GetParam().text);
+    const ValueCase& each = GetParam();
+    EXPECT_EQ(storedValueText(each.offset, each.storage, each.value, each.keyName), each.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, KeyByteTextOf,
-                         ::testing::Values(ByteCase{0x1F, 0x9D, "offset $0000001F, byte 9D: scan code 1D, extended"},
-                                           ByteCase{0x1F, 0x1D, "offset $0000001F, byte 1D: scan code 1D"},
-                                           ByteCase{0, 0x00, "offset $00000000, byte 00: scan code 00"},
-                                           ByteCase{0, 0x80, "offset $00000000, byte 80: scan code 00, extended"},
-                                           ByteCase{0x7FFFFFFF, 0xFF,
-                                                    "offset $7FFFFFFF, byte FF: scan code 7F, extended"},
-                                           ByteCase{0xABCDE, 0x7F, "offset $000ABCDE, byte 7F: scan code 7F"}));
+constexpr KeyStorage Default{};
+constexpr KeyStorage Hid4{KeyEncoding::HidUsage, 4, 0};
+constexpr KeyStorage Sdl2{KeyEncoding::Sdl1Key, 2, 0};
+constexpr KeyStorage ScanCode4{KeyEncoding::ScanCode, 4, 0};
+constexpr KeyStorage Plain1{KeyEncoding::PlainScanCode, 1, 0xFF};
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValueTextOf,
+    ::testing::Values(ValueCase{0x1F, Default, 0x9D, "Right Ctrl", "offset $0000001F, byte 9D: scan code 1D, extended"},
+                      ValueCase{0x1F, Default, 0x1D, "Ctrl", "offset $0000001F, byte 1D: scan code 1D"},
+                      ValueCase{0, Default, 0x00, "", "offset $00000000, byte 00: scan code 00"},
+                      ValueCase{0, Default, 0x80, "", "offset $00000000, byte 80: scan code 00, extended"},
+                      ValueCase{0x7FFFFFFF, Default, 0xFF, "", "offset $7FFFFFFF, byte FF: scan code 7F, extended"},
+                      ValueCase{0x40, Hid4, 0x52, "Up", "offset $00000040, bytes 52 00 00 00 (HidUsage): Up"},
+                      ValueCase{0x40, Sdl2, 0x0111, "Up", "offset $00000040, bytes 11 01 (Sdl1Key): Up"},
+                      ValueCase{0x40, Hid4, 0xDEADBEEF, "", "offset $00000040, bytes EF BE AD DE (HidUsage): no key"},
+                      ValueCase{0x8, ScanCode4, 0xC8, "Up", "offset $00000008, bytes C8 00 00 00 (ScanCode): scan code 48, extended"},
+                      ValueCase{0x8, Plain1, 0x48, "Num 8", "offset $00000008, byte 48 (PlainScanCode): Num 8"}));
 
 // Two bindings at offsets 3 and 5 of a small file, holding W and Up.
-class EntryKeyByteText : public ::testing::Test {
+class EntryStoredValueText : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nAdress1=3\nAdress2=5\n";
+        reader.texts["Keyvane.ini"] = "[Settings]\nCount=2\nLbl1=Jump\nAdress1=3\nLbl2=Duck\nAdress2=5\n";
         files.files["game.dat"] = std::string("\0\0\0\x11\0\xC8\0", 7);
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     }
 
-    void capture(std::int32_t entry, std::int32_t keyValue)
+    void capture(std::size_t index, Key key)
     {
-        table.startCapture(entry);
-        table.keyDown(keyValue);
+        table.startCapture(index);
+        EXPECT_EQ(table.keyDown(key), std::nullopt);
     }
 
     testing::FakeProfileReader reader;
@@ -51,30 +65,35 @@ class EntryKeyByteText : public ::testing::Test {
     BindingTable table{files, names};
 };
 
-TEST_F(EntryKeyByteText, ShowsTheStoredBytesAfterTheLoad)
+TEST_F(EntryStoredValueText, FollowsACaptureAndKeepsTheByteOfASweptEntry)
 {
-    EXPECT_EQ(keyByteText(table, 1), "offset $00000003, byte 11: scan code 11");
-    EXPECT_EQ(keyByteText(table, 2), "offset $00000005, byte C8: scan code 48, extended");
-}
+    EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte 11: scan code 11");
+    EXPECT_EQ(storedValueText(table, 1), "offset $00000005, byte C8: scan code 48, extended");
 
-TEST_F(EntryKeyByteText, FollowsACaptureAndKeepsTheByteOfASweptEntry)
-{
-    table.startCapture(1);
-    EXPECT_EQ(keyByteText(table, 1), "offset $00000003, byte 11: scan code 11") << "waiting: still the stored byte";
+    table.startCapture(0);
+    EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte 11: scan code 11") << "waiting: still the stored byte";
 
-    // Right Ctrl with Alt held and a repeat count: only the scan code and the flag count.
-    capture(1, 0x211D0003);
-    EXPECT_EQ(keyByteText(table, 1), "offset $00000003, byte 9D: scan code 1D, extended");
+    capture(0, {0x1D, true});
+    EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte 9D: scan code 1D, extended");
 
     // Up again on entry 1 takes it from entry 2, which keeps its byte but shows "No Key".
-    capture(1, 0x01480001);
-    ASSERT_EQ(table.entry(2).caption, NoKeyCaption);
-    EXPECT_EQ(keyByteText(table, 1), "offset $00000003, byte C8: scan code 48, extended");
-    EXPECT_EQ(keyByteText(table, 2), "offset $00000005, byte C8: scan code 48, extended");
+    capture(0, {0x48, true});
+    ASSERT_EQ(table.entry(1).caption, NoKeyCaption);
+    EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte C8: scan code 48, extended");
+    EXPECT_EQ(storedValueText(table, 1), "offset $00000005, byte C8: scan code 48, extended");
+}
 
-    // Windows reports Num Lock as extended; the byte follows the keyboard.
-    capture(2, 0x01450001);
-    EXPECT_EQ(keyByteText(table, 2), "offset $00000005, byte 45: scan code 45");
+TEST_F(EntryStoredValueText, RowsTellAScreenReaderTheActionAndTheKeyOrState)
+{
+    EXPECT_EQ(rowView(table, 0).accessibleName, "Jump: W");
+    table.startCapture(1);
+    EXPECT_EQ(rowView(table, 1).accessibleName, "Duck: waiting for a key");
+    EXPECT_FALSE(rowView(table, 0).enabled) << "no click while a capture waits";
+    EXPECT_EQ(table.keyDown({0x11, false}), std::nullopt);
+    EXPECT_EQ(rowView(table, 1).accessibleName, "Duck: W");
+    EXPECT_EQ(rowView(table, 0).accessibleName, "Jump: no key");
+    EXPECT_EQ(rowView(table, 0).colour, StateColour::Red);
+    EXPECT_TRUE(rowView(table, 0).enabled);
 }
 
 } // namespace

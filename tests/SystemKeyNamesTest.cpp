@@ -7,9 +7,9 @@
 namespace keyvane {
 namespace {
 
-std::int32_t keyValue(int scanCode)
+Key keyValue(std::uint8_t scanCode)
 {
-    return scanCode << 16;
+    return {scanCode, false};
 }
 
 TEST(SystemKeyNames, FollowTheKeyboardSettings)

@@ -8,9 +8,9 @@
 namespace keyvane {
 namespace {
 
-std::int32_t keyValue(int scanCode, bool extended)
+Key keyOf(int scanCode, bool extended)
 {
-    return (extended ? 0x01000000 : 0) | (scanCode << 16) | 1;
+    return {static_cast<std::uint8_t>(scanCode), extended};
 }
 
 struct NameCase {
@@ -23,7 +23,7 @@ class UsKeyName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(UsKeyName, IsWhatWindowsShows)
 {
-    EXPECT_EQ(usKeyName(keyValue(GetParam().scanCode, GetParam().extended)), GetParam().name)
+    EXPECT_EQ(usKeyName(keyOf(GetParam().scanCode, GetParam().extended)), GetParam().name)
         << std::hex << GetParam().scanCode << (GetParam().extended ? " extended" : "");
 }
 
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{0x37, true, "Prnt Scrn"}, NameCase{0x38, false, "Alt"},
                       NameCase{0x38, true, "Right Alt"}, NameCase{0x39, false, "Space"},
                       NameCase{0x3A, false, "Caps Lock"}, NameCase{0x3B, false, "F1"}, NameCase{0x44, false, "F10"},
-                      NameCase{0x45, false, "Pause"}, NameCase{0x45, true, "Num Lock"},
+                      NameCase{0x45, false, "Num Lock"}, NameCase{0x45, true, "Pause"},
                       NameCase{0x46, false, "Scroll Lock"}, NameCase{0x46, true, "Break"},
                       NameCase{0x47, false, "Num 7"}, NameCase{0x47, true, "Home"}, NameCase{0x48, false, "Num 8"},
                       NameCase{0x48, true, "Up"}, NameCase{0x4A, false, "Num -"}, NameCase{0x4E, false, "Num +"},
@@ -54,19 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{0x00, false, ""}, NameCase{0x00, true, ""}, NameCase{0x1E, true, ""},
                       NameCase{0x59, false, ""}, NameCase{0x7F, true, ""}, NameCase{0xFF, false, ""}));
 
-TEST(UsKeyNames, IgnoreRepeatCountAndContextBits)
-{
-    EXPECT_EQ(usKeyName(0x201E0001), "A");
-    EXPECT_EQ(usKeyName(static_cast<std::int32_t>(0xC11D0005u)), "Right Ctrl");
-}
-
 TEST(UsKeyNames, LeftAndRightKeysAreTold)
 {
     // The duplicate rule compares names: distinct keys must not share one.
     std::set<std::string> seen;
     for (int code = 0; code < 0x80; ++code) {
         for (bool extended : {false, true}) {
-            const std::string name = usKeyName(keyValue(code, extended));
+            const std::string name = usKeyName(keyOf(code, extended));
             if (!name.empty() && name != "\\") {
                 EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
             }

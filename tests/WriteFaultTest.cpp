@@ -23,11 +23,6 @@ using testing::FileHolder;
 using testing::readWholeFile;
 using testing::TempDir;
 
-constexpr std::int32_t KeyDown(int scanCode)
-{
-    return (scanCode << 16) | 1;
-}
-
 // Three bindings over a 16-byte file, at offsets 2, 5 and 9, loaded through the system's
 // profile reader and file system; entries 1 and 3 then get new keys.
 class WriteFault : public ::testing::Test {
@@ -45,9 +40,9 @@ class WriteFault : public ::testing::Test {
 
     void changeKeys()
     {
-        for (const auto& [entry, scanCode] : {std::pair{1, 0x2C}, std::pair{3, 0x2D}}) {
-            table.startCapture(entry);
-            table.keyDown(KeyDown(scanCode));
+        for (const auto& [index, scanCode] : {std::pair<std::size_t, std::uint8_t>{0, 0x2C}, {2, 0x2D}}) {
+            table.startCapture(index);
+            ASSERT_EQ(table.keyDown(Key{scanCode}), std::nullopt);
         }
     }
 
@@ -131,7 +126,7 @@ TEST_P(TargetChangedBeforeWrite, FailsCleanlyAndLeavesItAsFound)
     }
     GetParam().expectUntouched(target, original);
     EXPECT_EQ(files.writes, 0);
-    EXPECT_EQ(table.captureIndex(), -1) << "the table stays as it was";
+    EXPECT_EQ(table.captureIndex(), std::nullopt) << "the table stays as it was";
     expectWriteSucceedsOnceRepaired();
 }
 

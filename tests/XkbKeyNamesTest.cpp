@@ -10,9 +10,9 @@
 namespace keyvane {
 namespace {
 
-std::int32_t keyValue(int scanCode, bool extended = false)
+Key keyOf(int scanCode, bool extended = false)
 {
-    return (extended ? 0x01000000 : 0) | (scanCode << 16);
+    return {static_cast<std::uint8_t>(scanCode), extended};
 }
 
 // A keymap as libxkbcommon compiles it from the system's layout files, whatever the
@@ -53,7 +53,7 @@ class XkbKeyName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(XkbKeyName, IsWhatTheLayoutTypes)
 {
     const NameCase& key = GetParam();
-    EXPECT_EQ(namesOf(key.layout, key.variant).keyName(keyValue(key.scanCode, key.extended)), key.name)
+    EXPECT_EQ(namesOf(key.layout, key.variant).keyName(keyOf(key.scanCode, key.extended)), key.name)
         << key.layout << "(" << key.variant << ") " << std::hex << key.scanCode << (key.extended ? " extended" : "");
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, XkbKeyName,
                              NameCase{"us", "", 0x39, false, "Space"}, NameCase{"us", "", 0x1C, false, "Enter"},
                              NameCase{"us", "", 0x0F, false, "Tab"}, NameCase{"us", "", 0x37, false, "Num *"},
                              NameCase{"us", "", 0x4A, false, "Num -"}, NameCase{"us", "", 0x47, false, "Num 7"},
-                             NameCase{"us", "", 0x35, true, "Num /"}, NameCase{"us", "", 0x45, true, "Num Lock"},
+                             NameCase{"us", "", 0x35, true, "Num /"}, NameCase{"us", "", 0x45, false, "Num Lock"},
                              NameCase{"us", "", 0x3B, false, "F1"}, NameCase{"us", "", 0x48, true, "Up"},
                              NameCase{"us", "", 0x59, false, ""}, // keypad =, unnamed as on Windows
                              NameCase{"us", "", 0x00, false, ""},
@@ -115,8 +115,8 @@ TEST(XkbKeyNames, NoTwoKeysOfALayoutShareAName)
                                                                                           {"ca", "multix"}}) {
         std::map<std::string, int> owners;
         for (int index = 0; index < 512; ++index) {
-            const std::int32_t value = keyValue(index % 256, index >= 256);
-            const std::string name = namesOf(layout, variant).keyName(value);
+            const Key key = keyOf(index % 256, index >= 256);
+            const std::string name = namesOf(layout, variant).keyName(key);
             if (!name.empty()) {
                 const auto [owner, added] = owners.emplace(name, index);
                 EXPECT_TRUE(added) << layout << "(" << variant << "): \"" << name << "\" for " << std::hex
@@ -130,9 +130,9 @@ TEST(XkbKeyNames, KeysWithoutACharacterKeepTheirUsNames)
 {
     for (const char* layout : {"de", "fr", "jp"}) {
         for (int index = 0; index < 512; ++index) {
-            const std::int32_t value = keyValue(index % 256, index >= 256);
-            if (!isCharacterKey(value)) {
-                EXPECT_EQ(namesOf(layout).keyName(value), usKeyName(value)) << layout << " " << std::hex << index;
+            const Key key = keyOf(index % 256, index >= 256);
+            if (!isCharacterKey(key)) {
+                EXPECT_EQ(namesOf(layout).keyName(key), usKeyName(key)) << layout << " " << std::hex << index;
             }
         }
     }
@@ -141,15 +141,20 @@ TEST(XkbKeyNames, KeysWithoutACharacterKeepTheirUsNames)
 TEST(XkbKeyNames, NameTheLayoutInUse)
 {
     const UniqueXkbKeymap keymap = compile("us,de");
-    EXPECT_EQ(XkbKeyNames(*keymap, 0).keyName(keyValue(0x1A)), "[");
-    EXPECT_EQ(XkbKeyNames(*keymap, 1).keyName(keyValue(0x1A)), "Ü");
-    EXPECT_EQ(XkbKeyNames(*keymap, 1).keyName(keyValue(0x15)), "Z");
+    EXPECT_EQ(XkbKeyNames(*keymap, 0).keyName(keyOf(0x1A)), "[");
+    EXPECT_EQ(XkbKeyNames(*keymap, 1).keyName(keyOf(0x1A)), "Ü");
+    EXPECT_EQ(XkbKeyNames(*keymap, 1).keyName(keyOf(0x15)), "Z");
 }
 
-TEST(XkbKeyNames, IgnoreRepeatCountAndContextBits)
+TEST(XkbKeyNames, TellWhatCharacterKeysType)
 {
-    EXPECT_EQ(namesOf("de").keyName(0x20150001), "Z");
-    EXPECT_EQ(namesOf("de").keyName(static_cast<std::int32_t>(0xC11D0005u)), "Right Ctrl");
+    EXPECT_EQ(namesOf("fr").typedCharacter(keyOf(0x10)), U'a') << "left of Z on AZERTY";
+    EXPECT_EQ(namesOf("fr").typedCharacter(keyOf(0x02)), U'&');
+    EXPECT_EQ(namesOf("de").typedCharacter(keyOf(0x1A)), U'\u00FC') << "ü right of P";
+    EXPECT_EQ(namesOf("de").typedCharacter(keyOf(0x0D)), std::nullopt) << "a dead key types nothing by itself";
+    EXPECT_EQ(namesOf("de").virtualKey(keyOf(0x15)), std::uint8_t{'Z'});
+    EXPECT_EQ(namesOf("de").typedCharacter(keyOf(0x39)), std::nullopt) << "Space is no character key";
+    EXPECT_EQ(namesOf("ru").virtualKey(keyOf(0x10)), std::nullopt) << "a Cyrillic letter keeps the US code";
 }
 
 } // namespace
