@@ -56,7 +56,7 @@ std::optional<std::string> Configuration::optionalText(const std::string& key) c
 }
 
 std::optional<std::pair<std::string, std::string>> Configuration::entryOrFileText(std::string_view key,
-                                                                                 std::int32_t entry) const
+                                                                                  std::int32_t entry) const
 {
     for (std::string written : {std::string(key) + std::to_string(entry), std::string(key)}) {
         if (auto value = optionalText(written)) {
@@ -89,8 +89,8 @@ KeyStorage Configuration::keyStorage(std::int32_t entry) const
     }
     const auto bytes = entryOrFileText("Bytes", entry);
     if (bytes) {
-        const auto* allowed = std::ranges::find_if(
-            AllowedBytes, [&](int width) { return bytes->second == std::to_string(width); });
+        const auto* allowed =
+            std::ranges::find_if(AllowedBytes, [&](int width) { return bytes->second == std::to_string(width); });
         if (allowed == AllowedBytes.end()) {
             throwBadValue(bytes->first, bytes->second, "a binding takes 1, 2 or 4 bytes.");
         }

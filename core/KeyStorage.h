@@ -19,9 +19,9 @@ enum class KeyEncoding : std::uint8_t {
 };
 
 // In the order a user meets them and a search tries them: the default first.
-inline constexpr std::array AllKeyEncodings{KeyEncoding::ScanCode,        KeyEncoding::PlainScanCode,
-                                            KeyEncoding::VirtualKey,      KeyEncoding::VirtualKeySided,
-                                            KeyEncoding::HidUsage,        KeyEncoding::Sdl1Key};
+inline constexpr std::array AllKeyEncodings{KeyEncoding::ScanCode,   KeyEncoding::PlainScanCode,
+                                            KeyEncoding::VirtualKey, KeyEncoding::VirtualKeySided,
+                                            KeyEncoding::HidUsage,   KeyEncoding::Sdl1Key};
 
 // The name "Keyvane.ini" gives an encoding ("HidUsage").
 [[nodiscard]] std::string_view nameOf(KeyEncoding encoding) noexcept;

@@ -18,7 +18,7 @@ constexpr std::array PlainNames{
     NamedKey{0x38, "Alt"},     NamedKey{0x39, "Space"},     NamedKey{0x3A, "Caps Lock"},   NamedKey{0x3B, "F1"},
     NamedKey{0x3C, "F2"},      NamedKey{0x3D, "F3"},        NamedKey{0x3E, "F4"},          NamedKey{0x3F, "F5"},
     NamedKey{0x40, "F6"},      NamedKey{0x41, "F7"},        NamedKey{0x42, "F8"},          NamedKey{0x43, "F9"},
-    NamedKey{0x44, "F10"},     NamedKey{0x45, "Num Lock"},     NamedKey{0x46, "Scroll Lock"}, NamedKey{0x47, "Num 7"},
+    NamedKey{0x44, "F10"},     NamedKey{0x45, "Num Lock"},  NamedKey{0x46, "Scroll Lock"}, NamedKey{0x47, "Num 7"},
     NamedKey{0x48, "Num 8"},   NamedKey{0x49, "Num 9"},     NamedKey{0x4A, "Num -"},       NamedKey{0x4B, "Num 4"},
     NamedKey{0x4C, "Num 5"},   NamedKey{0x4D, "Num 6"},     NamedKey{0x4E, "Num +"},       NamedKey{0x4F, "Num 1"},
     NamedKey{0x50, "Num 2"},   NamedKey{0x51, "Num 3"},     NamedKey{0x52, "Num 0"},       NamedKey{0x53, "Num Del"},

@@ -96,10 +96,8 @@ TEST(KeyCodec, AValueStandsForTheKeyThatStoresIt)
         {{KeyEncoding::PlainScanCode, 0x38}, plain(0x38)}, // both Alt keys
         {{KeyEncoding::PlainScanCode, 0x53}, plain(0x53)}, // Num . and Delete
         {{KeyEncoding::PlainScanCode, 0x5B}, plain(0x5B)}, // the Windows key, which has no plain twin
-        {{KeyEncoding::VirtualKey, 0x11}, plain(0x1D)},
-        {{KeyEncoding::VirtualKey, 0x10}, plain(0x2A)},
-        {{KeyEncoding::VirtualKey, 0x12}, plain(0x38)},
-        {{KeyEncoding::VirtualKey, 0x0D}, plain(0x1C)},
+        {{KeyEncoding::VirtualKey, 0x11}, plain(0x1D)},      {{KeyEncoding::VirtualKey, 0x10}, plain(0x2A)},
+        {{KeyEncoding::VirtualKey, 0x12}, plain(0x38)},      {{KeyEncoding::VirtualKey, 0x0D}, plain(0x1C)},
         {{KeyEncoding::VirtualKeySided, 0x0D}, plain(0x1C)},
     };
     for (const ReferenceRow& row : References) {

@@ -1,5 +1,5 @@
-#include "core/RowView.h"
 #include "core/StoredValueText.h"
+#include "core/RowView.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{0x40, Hid4, 0x52, "Up", "offset $00000040, bytes 52 00 00 00 (HidUsage): Up"},
                       ValueCase{0x40, Sdl2, 0x0111, "Up", "offset $00000040, bytes 11 01 (Sdl1Key): Up"},
                       ValueCase{0x40, Hid4, 0xDEADBEEF, "", "offset $00000040, bytes EF BE AD DE (HidUsage): no key"},
-                      ValueCase{0x8, ScanCode4, 0xC8, "Up", "offset $00000008, bytes C8 00 00 00 (ScanCode): scan code 48, extended"},
+                      ValueCase{0x8, ScanCode4, 0xC8, "Up",
+                                "offset $00000008, bytes C8 00 00 00 (ScanCode): scan code 48, extended"},
                       ValueCase{0x8, Plain1, 0x48, "Num 8", "offset $00000008, byte 48 (PlainScanCode): Num 8"}));
 
 // Two bindings at offsets 3 and 5 of a small file, holding W and Up.

@@ -60,7 +60,7 @@ class MainWindow final : public QWidget {
     QPushButton* button1_;
     QPushButton* button2_;
     QPushButton* button3_;
-    QScrollArea* rowsView_ = nullptr;               // only for a table taller than the screen
+    QScrollArea* rowsView_ = nullptr; // only for a table taller than the screen
     std::vector<QLabel*> keyLabels_;
     std::vector<QPushButton*> keyButtons_;
 };

@@ -27,6 +27,7 @@ struct QueuedKey {
 // AppMessage does; other messages are not the table's. The Ctrl of an AltGr pair is passed
 // over, so the capture waits for the right Alt that follows it. Gives what the table says
 // of a key it cannot store.
-[[nodiscard]] std::optional<UserMessage> passToTable(BindingTable& table, const QueuedKey& current, const QueuedKey* next);
+[[nodiscard]] std::optional<UserMessage> passToTable(BindingTable& table, const QueuedKey& current,
+                                                     const QueuedKey* next);
 
 } // namespace keyvane::win32

@@ -28,8 +28,7 @@ constexpr EvdevScanCode extended(std::uint32_t evdev, std::uint8_t code)
 // Input codes from KEY_ESC to KEY_KPDOT, and F11 and F12, are the set-1 codes themselves.
 constexpr bool isSameAsSetOne(std::uint32_t evdev)
 {
-    return (evdev >= KEY_ESC && evdev <= KEY_KPDOT) || evdev == KEY_102ND || evdev == KEY_F11 ||
-           evdev == KEY_F12;
+    return (evdev >= KEY_ESC && evdev <= KEY_KPDOT) || evdev == KEY_102ND || evdev == KEY_F11 || evdev == KEY_F12;
 }
 
 // Sorted by input code.

@@ -129,7 +129,8 @@ std::vector<Claim> layoutClaims(xkb_keymap& keymap, std::uint32_t layout)
         }
         const xkb_keysym_t keysym = baseKeysym(keymap, key, layout);
         if (std::string name = characterName(keysym); !name.empty()) {
-            claims.push_back({Claim::Source::Character, scanCode.scanCode, std::move(name), xkb_keysym_to_utf32(keysym)});
+            claims.push_back(
+                {Claim::Source::Character, scanCode.scanCode, std::move(name), xkb_keysym_to_utf32(keysym)});
         } else if (std::string accent = deadKeyName(keysym); !accent.empty()) {
             claims.push_back({Claim::Source::DeadKey, scanCode.scanCode, std::move(accent)});
         } else {
