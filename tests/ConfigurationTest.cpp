@@ -181,5 +181,76 @@ TEST(Configuration, ExistingFileMeansNoDirectory)
     EXPECT_FALSE(isExistingFile(""));
 }
 
+struct StorageCase {
+    std::string lines;
+    KeyStorage expected; // of entry 2
+};
+
+class StorageKeys : public ::testing::TestWithParam<StorageCase> {};
+
+TEST_P(StorageKeys, ApplyToEveryEntryUnlessTheEntryHasItsOwn)
+{
+    FakeProfileReader reader;
+    EXPECT_EQ(configurationOf(reader, GetParam().lines).keyStorage(2), GetParam().expected) << GetParam().lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StorageKeys,
+    ::testing::Values(StorageCase{"", KeyStorage{}},
+                      StorageCase{"Encoding=hidusage\nBytes=4\n", {KeyEncoding::HidUsage, 4, 0}},
+                      StorageCase{"Encoding=HidUsage\nEncoding2=ScanCode\n", {KeyEncoding::ScanCode, 1, 0}},
+                      StorageCase{"Encoding1=HidUsage\n", KeyStorage{}},
+                      StorageCase{"Encoding=SDL1KEY\nBytes=2\nUnbound=ffff\n", {KeyEncoding::Sdl1Key, 2, 0xFFFF}},
+                      StorageCase{"Bytes2=2\nUnbound2=  FF  \n", {KeyEncoding::ScanCode, 2, 0xFF}},
+                      StorageCase{"Bytes=4\nUnbound=FFFFFFFF\n", {KeyEncoding::ScanCode, 4, 0xFFFFFFFF}}));
+
+struct BadStorageCase {
+    std::string lines;
+    std::string message;
+};
+
+class BadStorageKeys : public ::testing::TestWithParam<BadStorageCase> {};
+
+TEST_P(BadStorageKeys, AreAClearErrorNamingTheKeyAndItsValue)
+{
+    FakeProfileReader reader;
+    try {
+        (void)configurationOf(reader, GetParam().lines).keyStorage(2);
+        FAIL() << "no error for " << GetParam().lines;
+    } catch (const ConfigurationError& error) {
+        // The file is named as the system shows its path.
+        std::string message = error.what();
+        const std::string shown = shownFileName("/games/Keyvane.ini");
+        message.replace(message.find(shown), shown.size(), "Keyvane.ini");
+        EXPECT_EQ(message, "\"" + GetParam().message) << GetParam().lines;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BadStorageKeys,
+    ::testing::Values(
+        BadStorageCase{"Encoding=Ascii\n",
+                       "Encoding\" in section [Settings] of \"Keyvane.ini\" is \"Ascii\": the encodings "
+                       "Keyvane knows are ScanCode, PlainScanCode, VirtualKey, VirtualKeySided, "
+                       "HidUsage, Sdl1Key."},
+        BadStorageCase{"Encoding2=\n", "Encoding2\" in section [Settings] of \"Keyvane.ini\" is \"\": the encodings "
+                                       "Keyvane knows are ScanCode, PlainScanCode, VirtualKey, VirtualKeySided, "
+                                       "HidUsage, Sdl1Key."},
+        BadStorageCase{"Bytes=3\n",
+                       "Bytes\" in section [Settings] of \"Keyvane.ini\" is \"3\": a binding takes 1, 2 or 4 bytes."},
+        BadStorageCase{
+            "Bytes2=0x4\n",
+            "Bytes2\" in section [Settings] of \"Keyvane.ini\" is \"0x4\": a binding takes 1, 2 or 4 bytes."},
+        BadStorageCase{"Encoding=Sdl1Key\n",
+                       "Encoding\" in section [Settings] of \"Keyvane.ini\" is \"Sdl1Key\": Sdl1Key "
+                       "needs at least 2 bytes per binding (\"Bytes\")."},
+        BadStorageCase{"Encoding=Sdl1Key\nBytes2=1\n", "Bytes2\" in section [Settings] of \"Keyvane.ini\" is \"1\": "
+                                                       "Sdl1Key needs at least 2 bytes per binding (\"Bytes\")."},
+        BadStorageCase{"Unbound=100\n", "Unbound\" in section [Settings] of \"Keyvane.ini\" is \"100\": it must be "
+                                        "hexadecimal digits that fit the binding's 1 byte."},
+        BadStorageCase{"Unbound2=none\nBytes=2\n",
+                       "Unbound2\" in section [Settings] of \"Keyvane.ini\" is \"none\": it "
+                       "must be hexadecimal digits that fit the binding's 2 bytes."}));
+
 } // namespace
 } // namespace keyvane
