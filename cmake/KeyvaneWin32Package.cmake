@@ -4,6 +4,7 @@
 install(TARGETS Keyvane RUNTIME DESTINATION .)
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/examples/demo/" DESTINATION demo)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/examples/sdl-demo/" DESTINATION sdl-demo)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Keyvane)

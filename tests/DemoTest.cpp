@@ -1,26 +1,53 @@
 #include "core/BindingTable.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace keyvane {
 namespace {
 
-// The demo is what a new user sees first: it must load as its comments say.
-TEST(Demo, LoadsTheTenControlsOfTheMadeUpGame)
-{
-    const std::string folder = KEYVANE_DEMO_DIR;
-    const Configuration configuration(systemProfileReader(), folder + "/Keyvane.ini");
-    EXPECT_EQ(configuration.formName(), "Tunnel Runner - Controls");
+struct Demo {
+    const char* folder;
+    const char* target;
+    const char* title;
+    std::vector<std::string> captions; // on a US layout
+    std::int32_t lastOffset;
+};
 
-    BindingTable table(systemFileSystem(), systemKeyboardLayout());
-    table.load(configuration, folder + "/controls.dat");
-    ASSERT_EQ(table.entryCount(), 10u);
-    EXPECT_EQ(table.entry(0).label, "Move forward");
-    EXPECT_EQ(table.entry(9).offset, 0x3A);
+class Demos : public ::testing::TestWithParam<Demo> {};
+
+// The demos are what a new user sees first: each must load as its comments say.
+TEST_P(Demos, LoadAsTheirCommentsSay)
+{
+    const Demo& demo = GetParam();
+    const std::string folder = std::string(KEYVANE_EXAMPLES_DIR) + "/" + demo.folder;
+    const Configuration configuration(systemProfileReader(), folder + "/Keyvane.ini");
+    EXPECT_EQ(configuration.formName(), demo.title);
+
+    const testing::UsKeyNames us;
+    BindingTable table(systemFileSystem(), us);
+    table.load(configuration, folder + "/" + demo.target);
+    std::vector<std::string> captions;
     for (const BindingEntry& entry : table.entries()) {
-        EXPECT_FALSE(entry.caption.empty()) << entry.label << " holds a named key";
+        captions.push_back(entry.caption);
     }
+    EXPECT_EQ(captions, demo.captions);
+    EXPECT_EQ(table.entries().back().offset, demo.lastOffset);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, Demos,
+                         ::testing::Values(Demo{"demo",
+                                                "controls.dat",
+                                                "Tunnel Runner - Controls",
+                                                {"W", "S", "A", "D", "Space", "Ctrl", "Right Ctrl", "E", "R", "Tab"},
+                                                0x3A},
+                                           Demo{"sdl-demo",
+                                                "input.cfg",
+                                                "Orbit Drifter - Controls",
+                                                {"W", "A", "D", "Space", "Shift", "Tab", "Esc"},
+                                                0x28}));
 
 } // namespace
 } // namespace keyvane
