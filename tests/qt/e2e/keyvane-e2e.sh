@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on its own Xvfb display and drives it with real key presses from
 # xdotool: answer the open dialog, capture keys whose codes come from the evdev table
-# (right Ctrl, an arrow, keypad keys, Num Lock, Pause, Alt+Print Screen), write, and
-# compare the game file's bytes.
+# (right Ctrl, an arrow, keypad keys, Num Lock, Pause, Alt+Print Screen), and keys for
+# entries that store 4-byte SDL 1.2 keys and HID usages, write, and compare the game
+# file's bytes.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -17,7 +18,7 @@ FormName=E2E Game
 OpenName=Pick the game file
 FilterName=Game files (*.dat)|*.dat
 Button2=Save
-Count=7
+Count=9
 Lbl1=Fire
 Adress1=0
 Lbl2=Forward
@@ -32,8 +33,16 @@ Lbl6=Pause game
 Adress6=5
 Lbl7=Screenshot
 Adress7=6
+Lbl8=Look up
+Encoding8=Sdl1Key
+Bytes8=4
+Adress8=8
+Lbl9=Zoom
+Encoding9=HidUsage
+Bytes9=4
+Adress9=C
 INI
-printf '\x10\x11\x12\x13\x14\x15\x16\xEE' >"$work/game.dat"
+printf '\x10\x11\x12\x13\x14\x15\x16\xEE\x20\x00\x00\x00\x2C\x00\x00\x00\xEE' >"$work/game.dat"
 
 (cd "$work" && exec "$program") >"$work/keyvane.log" 2>&1 &
 keyvane_pid=$!
@@ -78,9 +87,11 @@ xdotool keydown Alt_L
 click_row 7
 xdotool key Print
 xdotool keyup Alt_L
+capture 8 Up
+capture 9 KP_Enter
 
-# The write button: the third bottom button, at top 16 (7 + 4) + 10 - 52.
-xdotool mousemove --window "$main" 280 $((16 * 11 + 10 - 52 + 8)) click 1
+# The write button: the third bottom button, at top 16 (9 + 4) + 10 - 52.
+xdotool mousemove --window "$main" 280 $((16 * 13 + 10 - 52 + 8)) click 1
 wait_for 20 "the success box" has_window "Success!!!"
 xdotool windowfocus --sync "$(window_named "Success!!!")"
 xdotool key Return
@@ -93,7 +104,7 @@ keyvane_pid=""
 [ "$status" -eq 0 ] || { echo "keyvane ended with $status" >&2; cat "$work/keyvane.log" >&2; exit 1; }
 
 actual=$(od -An -tx1 -v "$work/game.dat" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
-expected="9d c8 50 9c 45 c5 54 ee"
+expected="9d c8 50 9c 45 c5 54 ee 11 01 00 00 58 00 00 00 ee"
 if [ "$actual" != "$expected" ]; then
   echo "game file: expected $expected, got $actual" >&2
   exit 1
