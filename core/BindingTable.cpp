@@ -93,6 +93,7 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
     const auto count = static_cast<std::size_t>(configuration.entryCount());
     std::vector<BindingEntry> entries;
     entries.reserve(count);
+    const StorageTexts storageTexts = configuration.fileStorageTexts();
 
     // One open for the whole load: the size check and the reads see the same file.
     const auto file = files_.openExclusive(targetFileName, FileMode::Read);
@@ -102,7 +103,7 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
         BindingEntry entry;
         entry.label = configuration.label(number);
         entry.offset = configuration.address(number);
-        entry.storage = configuration.keyStorage(number);
+        entry.storage = configuration.keyStorage(number, storageTexts);
         if (entry.offset < 0) {
             throw ConfigurationError(negativeOffsetMessage(index, entry));
         }

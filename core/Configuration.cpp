@@ -44,26 +44,14 @@ std::int32_t Configuration::address(std::int32_t entry) const
     return parseInteger("$" + text("Adress" + std::to_string(entry), "0"));
 }
 
-std::optional<std::string> Configuration::optionalText(const std::string& key) const
+std::optional<WrittenValue> Configuration::writtenValue(const std::string& key) const
 {
     // No value holds a line end: the fallback tells a missing key from any written value.
     constexpr std::string_view Missing = "\n";
-    std::string value = text(key, Missing);
-    if (value == Missing) {
+    if (text(key, Missing) == Missing) {
         return std::nullopt;
     }
-    return value;
-}
-
-std::optional<std::pair<std::string, std::string>> Configuration::entryOrFileText(std::string_view key,
-                                                                                  std::int32_t entry) const
-{
-    for (std::string written : {std::string(key) + std::to_string(entry), std::string(key)}) {
-        if (auto value = optionalText(written)) {
-            return std::pair(std::move(written), std::move(*value));
-        }
-    }
-    return std::nullopt;
+    return WrittenValue{key, file_->readEvery(SettingsSection, key)};
 }
 
 void Configuration::throwBadValue(const std::string& key, const std::string& value, const std::string& why) const
@@ -72,44 +60,70 @@ void Configuration::throwBadValue(const std::string& key, const std::string& val
                              value + "\": " + why);
 }
 
-KeyStorage Configuration::keyStorage(std::int32_t entry) const
+template <typename Parse>
+auto Configuration::meaningOf(const WrittenValue& written, Parse parse, const std::string& why) const
 {
-    KeyStorage storage;
-    const auto encoding = entryOrFileText("Encoding", entry);
-    if (encoding) {
-        const auto known = keyEncodingNamed(encoding->second);
-        if (!known) {
-            std::string names;
-            for (const KeyEncoding each : AllKeyEncodings) {
-                names += (names.empty() ? "" : ", ") + std::string(nameOf(each));
-            }
-            throwBadValue(encoding->first, encoding->second, "the encodings Keyvane knows are " + names + ".");
-        }
-        storage.encoding = *known;
+    const auto first = parse(written.values.front());
+    if (!first) {
+        throwBadValue(written.key, written.values.front(), why);
     }
-    const auto bytes = entryOrFileText("Bytes", entry);
-    if (bytes) {
-        const auto* allowed =
-            std::ranges::find_if(AllowedBytes, [&](int width) { return bytes->second == std::to_string(width); });
-        if (allowed == AllowedBytes.end()) {
-            throwBadValue(bytes->first, bytes->second, "a binding takes 1, 2 or 4 bytes.");
+    for (const std::string& value : written.values) {
+        if (parse(value) != first) {
+            throwBadValue(written.key, value,
+                          "the key is written more than once with different values; keep one of them.");
         }
-        storage.bytes = *allowed;
+    }
+    return *first;
+}
+
+StorageTexts Configuration::fileStorageTexts() const
+{
+    return {writtenValue("Encoding"), writtenValue("Bytes"), writtenValue("Unbound")};
+}
+
+KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const
+{
+    const std::string number = std::to_string(entry);
+    const auto entryOrFile = [&](const char* key, const std::optional<WrittenValue>& fileText) {
+        auto own = writtenValue(key + number);
+        return own ? own : fileText;
+    };
+
+    KeyStorage storage;
+    const auto encoding = entryOrFile("Encoding", fileTexts.encoding);
+    if (encoding) {
+        std::string names;
+        for (const KeyEncoding each : AllKeyEncodings) {
+            names += (names.empty() ? "" : ", ") + std::string(nameOf(each));
+        }
+        storage.encoding = meaningOf(*encoding, keyEncodingNamed, "the encodings Keyvane knows are " + names + ".");
+    }
+    const auto bytes = entryOrFile("Bytes", fileTexts.bytes);
+    if (bytes) {
+        const auto allowedWidth = [](const std::string& value) -> std::optional<int> {
+            const auto* allowed =
+                std::ranges::find_if(AllowedBytes, [&](int width) { return value == std::to_string(width); });
+            return allowed == AllowedBytes.end() ? std::nullopt : std::optional(*allowed);
+        };
+        storage.bytes = meaningOf(*bytes, allowedWidth, "a binding takes 1, 2 or 4 bytes.");
     }
     if (storage.bytes < minimumBytes(storage.encoding)) {
-        const auto& [key, value] = bytes ? *bytes : *encoding;
-        throwBadValue(key, value,
+        const WrittenValue& written = bytes ? *bytes : *encoding;
+        throwBadValue(written.key, written.values.front(),
                       std::string(nameOf(storage.encoding)) + " needs at least " +
                           std::to_string(minimumBytes(storage.encoding)) + " bytes per binding (\"Bytes\").");
     }
-    if (const auto unbound = entryOrFileText("Unbound", entry)) {
-        const auto value = tryParseInteger("$" + unbound->second);
-        if (!value || static_cast<std::uint32_t>(*value) > largestValue(storage.bytes)) {
-            throwBadValue(unbound->first, unbound->second,
-                          "it must be hexadecimal digits that fit the binding's " + std::to_string(storage.bytes) +
-                              (storage.bytes == 1 ? " byte." : " bytes."));
-        }
-        storage.unbound = static_cast<std::uint32_t>(*value);
+    if (const auto unbound = entryOrFile("Unbound", fileTexts.unbound)) {
+        const auto fitting = [&](const std::string& value) -> std::optional<std::uint32_t> {
+            const auto parsed = tryParseInteger("$" + value);
+            if (!parsed || static_cast<std::uint32_t>(*parsed) > largestValue(storage.bytes)) {
+                return std::nullopt;
+            }
+            return static_cast<std::uint32_t>(*parsed);
+        };
+        storage.unbound = meaningOf(*unbound, fitting,
+                                    "it must be hexadecimal digits that fit the binding's " +
+                                        std::to_string(storage.bytes) + (storage.bytes == 1 ? " byte." : " bytes."));
     }
     return storage;
 }

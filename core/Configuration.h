@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace keyvane {
 
@@ -20,6 +21,20 @@ inline constexpr std::string_view SettingsSection = "Settings";
 // Beyond this many rows the window would pass the 16-bit coordinates that window
 // systems keep sizes in.
 inline constexpr std::int32_t MaxEntryCount = 2000;
+
+// A key as written in "Keyvane.ini", with every value the file gives it (more than one
+// where the key is repeated; the first is the one the reader reads).
+struct WrittenValue {
+    std::string key;
+    std::vector<std::string> values;
+};
+
+// The file's own "Encoding", "Bytes" and "Unbound", read once for every entry.
+struct StorageTexts {
+    std::optional<WrittenValue> encoding;
+    std::optional<WrittenValue> bytes;
+    std::optional<WrittenValue> unbound;
+};
 
 // The settings of "Keyvane.ini", read through the system's profile reader. One object
 // serves one group of reads; the file is only ever read.
@@ -47,16 +62,20 @@ class Configuration {
     [[nodiscard]] std::int32_t entryCount() const;
     // "Adress" + n: bare hexadecimal digits; throws ConversionError.
     [[nodiscard]] std::int32_t address(std::int32_t entry) const;
+    [[nodiscard]] StorageTexts fileStorageTexts() const;
     // How entry n stores its key: "Encoding", "Bytes" and "Unbound", each overridden by the
-    // same key + n. Throws ConfigurationError naming a value it cannot use.
-    [[nodiscard]] KeyStorage keyStorage(std::int32_t entry) const;
+    // same key + n. Throws ConfigurationError naming a value it cannot use, or a key
+    // written twice with different meanings.
+    [[nodiscard]] KeyStorage keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const;
+    [[nodiscard]] KeyStorage keyStorage(std::int32_t entry) const { return keyStorage(entry, fileStorageTexts()); }
 
   private:
-    // The value of a key, or nothing when the key is missing.
-    [[nodiscard]] std::optional<std::string> optionalText(const std::string& key) const;
-    // The entry's own key, else the file's, else nothing: (key written, its value).
-    [[nodiscard]] std::optional<std::pair<std::string, std::string>> entryOrFileText(std::string_view key,
-                                                                                     std::int32_t entry) const;
+    // The values of a key, or nothing when the key is missing.
+    [[nodiscard]] std::optional<WrittenValue> writtenValue(const std::string& key) const;
+    // What a key's value means, by `parse`, which gives nothing for a value it cannot use
+    // (said with `why`); every value of a repeated key must mean the same.
+    template <typename Parse>
+    [[nodiscard]] auto meaningOf(const WrittenValue& written, Parse parse, const std::string& why) const;
     [[noreturn]] void throwBadValue(const std::string& key, const std::string& value, const std::string& why) const;
 
     std::string iniFilePath_;

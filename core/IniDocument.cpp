@@ -108,26 +108,47 @@ IniDocument IniDocument::parse(std::string_view fileBytes)
         const std::size_t equals = line.find('=');
         Keys& keys = currentKeys != nullptr ? *currentKeys : ignored;
         if (equals == std::string_view::npos) {
-            keys.try_emplace(foldCase(upToNul(line)), std::nullopt);
+            keys[foldCase(upToNul(line))].emplace_back(std::nullopt);
         } else {
             const auto name = foldCase(upToNul(trim(line.substr(0, equals))));
-            keys.try_emplace(name, std::string(upToNul(trim(line.substr(equals + 1)))));
+            keys[name].emplace_back(std::string(upToNul(trim(line.substr(equals + 1)))));
         }
     }
     return document;
 }
 
-std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const
+const std::vector<std::optional<std::string>>* IniDocument::linesOf(std::string_view section,
+                                                                    std::string_view key) const
 {
     const auto foundSection = sections_.find(foldCase(section));
     if (foundSection == sections_.end()) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto foundKey = foundSection->second.find(foldCase(trim(key)));
-    if (foundKey == foundSection->second.end() || !foundKey->second) {
+    return foundKey == foundSection->second.end() ? nullptr : &foundKey->second;
+}
+
+std::optional<std::string_view> IniDocument::find(std::string_view section, std::string_view key) const
+{
+    // The first line of a key wins, as with the Windows reader.
+    const auto* lines = linesOf(section, key);
+    if (lines == nullptr || !lines->front()) {
         return std::nullopt;
     }
-    return std::string_view(*foundKey->second);
+    return std::string_view(*lines->front());
+}
+
+std::vector<std::string> IniDocument::readEvery(std::string_view section, std::string_view key, std::size_t limit) const
+{
+    std::vector<std::string> values;
+    if (const auto* lines = linesOf(section, key)) {
+        for (const auto& value : *lines) {
+            if (value) {
+                values.emplace_back(cutTo(stripQuotes(*value), limit));
+            }
+        }
+    }
+    return values;
 }
 
 std::string IniDocument::readString(std::string_view section, std::string_view key, std::string_view fallback,

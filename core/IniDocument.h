@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace keyvane {
 
@@ -31,8 +32,16 @@ class IniDocument {
     [[nodiscard]] std::string readString(std::string_view section, std::string_view key, std::string_view fallback,
                                          std::size_t limit) const;
 
+    // Every value written for the key in the section the reader reads, in file order, each
+    // as readString returns it.
+    [[nodiscard]] std::vector<std::string> readEvery(std::string_view section, std::string_view key,
+                                                     std::size_t limit) const;
+
   private:
-    using Keys = std::unordered_map<std::string, std::optional<std::string>>;
+    // A key's lines in file order; a line without "=" has no value.
+    using Keys = std::unordered_map<std::string, std::vector<std::optional<std::string>>>;
+    [[nodiscard]] const std::vector<std::optional<std::string>>* linesOf(std::string_view section,
+                                                                         std::string_view key) const;
     std::unordered_map<std::string, Keys> sections_;
 };
 

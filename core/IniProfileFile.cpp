@@ -15,6 +15,11 @@ class IniProfileFile final : public ProfileFile {
         return document_.readString(section, key, fallback, ProfileValueLimit);
     }
 
+    [[nodiscard]] std::vector<std::string> readEvery(std::string_view section, std::string_view key) const override
+    {
+        return document_.readEvery(section, key, ProfileValueLimit);
+    }
+
   private:
     IniDocument document_;
 };

@@ -202,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StorageCase{"Encoding1=HidUsage\n", KeyStorage{}},
                       StorageCase{"Encoding=SDL1KEY\nBytes=2\nUnbound=ffff\n", {KeyEncoding::Sdl1Key, 2, 0xFFFF}},
                       StorageCase{"Bytes2=2\nUnbound2=  FF  \n", {KeyEncoding::ScanCode, 2, 0xFF}},
-                      StorageCase{"Bytes=4\nUnbound=FFFFFFFF\n", {KeyEncoding::ScanCode, 4, 0xFFFFFFFF}}));
+                      StorageCase{"Bytes=4\nUnbound=FFFFFFFF\n", {KeyEncoding::ScanCode, 4, 0xFFFFFFFF}},
+                      // Written twice to the same effect.
+                      StorageCase{"Encoding=HidUsage\nENCODING = hidusage\n", {KeyEncoding::HidUsage, 1, 0}}));
 
 struct BadStorageCase {
     std::string lines;
@@ -250,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                                         "hexadecimal digits that fit the binding's 1 byte."},
         BadStorageCase{"Unbound2=none\nBytes=2\n",
                        "Unbound2\" in section [Settings] of \"Keyvane.ini\" is \"none\": it "
-                       "must be hexadecimal digits that fit the binding's 2 bytes."}));
+                       "must be hexadecimal digits that fit the binding's 2 bytes."},
+        BadStorageCase{"Bytes=4\nbytes=2\n", "Bytes\" in section [Settings] of \"Keyvane.ini\" is \"2\": the key is "
+                                             "written more than once with different values; keep one of them."},
+        BadStorageCase{"Unbound2=FF\nUnbound2=0\n", "Unbound2\" in section [Settings] of \"Keyvane.ini\" is \"0\": "
+                                                    "the key is written more than once with different values; keep "
+                                                    "one of them."}));
 
 } // namespace
 } // namespace keyvane

@@ -28,6 +28,7 @@ const std::vector<std::string> iniTexts{
     "[Settings]\nLbl1=\nLbl2\nLbl3 = \n",
     "Lbl1=x\n[Settings]\nLbl2=y\n",
     "[Settings]\nLbl1=first\nLbl1=second\n",
+    "[Settings]\nLbl1=first\n lbl1 = ' second '\nLBL1=\nLbl1\n[Other]\nLbl1=third\n[settings]\nLbl1=fourth\n",
     "[Settings]\nLbl1=a\n[Settings]\nLbl1=b\nLbl2=c\n",
     "[Settings]\n[Other]\nLbl1=x\n",
     "[Settings]\r\nLbl1=x\r\nLbl2=y\r\n",
@@ -70,6 +71,9 @@ TEST(ProfileReaderAgreement, PortableReaderMatchesTheSystemReader)
                           system->readString("Settings", key, fallback))
                     << "file " << i << ": " << iniTexts[i].substr(0, 80) << "\nkey '" << key << "'";
             }
+            // Every value of a key written more than once, as the reader reads the first.
+            EXPECT_EQ(portable.readEvery("Settings", key, ProfileValueLimit), system->readEvery("Settings", key))
+                << "file " << i << ": " << iniTexts[i].substr(0, 80) << "\nkey '" << key << "'";
         }
     }
 }

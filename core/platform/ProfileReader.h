@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keyvane {
 
@@ -15,6 +16,12 @@ class ProfileFile {
     // missing. At most ProfileValueLimit characters.
     [[nodiscard]] virtual std::string readString(std::string_view section, std::string_view key,
                                                  std::string_view fallback) const = 0;
+
+    // Every value written for `key` in `section`, in file order, each as readString gives
+    // it: more than one where the file repeats the key, which readString answers with the
+    // first.
+    [[nodiscard]] virtual std::vector<std::string> readEvery(std::string_view section,
+                                                             std::string_view key) const = 0;
 };
 
 // The system's private-profile reader.

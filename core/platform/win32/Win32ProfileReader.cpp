@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace keyvane {
 namespace {
 
@@ -26,7 +29,50 @@ class Win32ProfileFile final : public ProfileFile {
         return ansiFromWide(std::wstring_view(buffer.data(), length));
     }
 
+    [[nodiscard]] std::vector<std::string> readEvery(std::string_view section, std::string_view key) const override
+    {
+        // The section comes whole, one "key=value" line after another, each ended by a NUL.
+        std::wstring buffer(SectionLimit, L'\0');
+        const DWORD length = GetPrivateProfileSectionW(wideFromAnsi(section).c_str(), buffer.data(),
+                                                       static_cast<DWORD>(buffer.size()), path_.c_str());
+        const std::wstring wideKey = wideFromAnsi(key);
+        std::vector<std::string> values;
+        std::wstring_view lines(buffer.data(), length);
+        while (!lines.empty()) {
+            const std::wstring_view line = lines.substr(0, lines.find(L'\0'));
+            lines.remove_prefix(std::min(lines.size(), line.size() + 1));
+            const std::size_t equals = line.find(L'=');
+            if (equals == std::wstring_view::npos) {
+                continue;
+            }
+            const std::wstring name(trimmed(line.substr(0, equals)));
+            if (CompareStringOrdinal(name.c_str(), -1, wideKey.c_str(), -1, TRUE) == CSTR_EQUAL) {
+                values.push_back(ansiFromWide(withoutQuotes(trimmed(line.substr(equals + 1)))));
+            }
+        }
+        return values;
+    }
+
   private:
+    // The system reader's own limit for a section.
+    static constexpr std::size_t SectionLimit = 32767;
+
+    static std::wstring_view trimmed(std::wstring_view text)
+    {
+        const std::size_t first = text.find_first_not_of(L" \t");
+        if (first == std::wstring_view::npos) {
+            return {};
+        }
+        return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+    }
+
+    static std::wstring_view withoutQuotes(std::wstring_view value)
+    {
+        const bool quoted =
+            value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front();
+        return quoted ? value.substr(1, value.size() - 2) : value;
+    }
+
     std::wstring path_;
 };
 
