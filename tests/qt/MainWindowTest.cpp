@@ -137,6 +137,8 @@ class MainWindowTest : public QObject {
     void capturedKeyIsSweptFromTheEntryThatShowedIt();
     void keyButtonsTellTheirOffsetAndByte();
     void writeIsRefusedWhileAnEntryHasNoKey();
+    void keysAreStoredInTheEntrysEncodingAndWidth();
+    void aKeyTheEntryCannotStoreIsRefusedInAMessageBox();
     void writeStoresTheNewKeysAndCloses();
     void cancelClosesWithoutWriting();
     void failedWriteShowsTheErrorBoxAndGoesOn();
@@ -364,6 +366,50 @@ void MainWindowTest::writeIsRefusedWhileAnEntryHasNoKey()
     QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
     QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
     QCOMPARE(session.folder.gameBytes(), QByteArray("\xEE\xEE\x1F\x1E\x9D\x1D\xEE", 7));
+}
+
+void MainWindowTest::keysAreStoredInTheEntrysEncodingAndWidth()
+{
+    // An SDL 2 game's 4-byte HID usages next to a byte of the default encoding.
+    Session session("[Settings]\nCount=2\nLbl1=Jump\nAdress1=0\nEncoding1=HidUsage\nBytes1=4\n"
+                    "Lbl2=Fire\nAdress2=4\n",
+                    QByteArray("\x2C\x00\x00\x00\x1D\xEE", 6));
+    QCOMPARE(session.caption(1), QStringLiteral("Space"));
+    QCOMPARE(session.caption(2), QStringLiteral("Ctrl"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes 2C 00 00 00 (HidUsage): Space"));
+
+    session.capture(1, xkey::Up);
+    QCOMPARE(session.caption(1), QStringLiteral("Up"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes 52 00 00 00 (HidUsage): Up"));
+    // Left Ctrl stores E0 here and 1D there: no clash across encodings.
+    session.capture(1, xkey::LeftCtrl, Qt::ControlModifier);
+    QCOMPARE(session.caption(2), QStringLiteral("Ctrl"));
+    session.capture(2, xkey::Up);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xE0\x00\x00\x00\xC8\xEE", 6));
+}
+
+void MainWindowTest::aKeyTheEntryCannotStoreIsRefusedInAMessageBox()
+{
+    // SDL 1.2 has no code for F17.
+    Session session("[Settings]\nCount=1\nLbl1=Look\nAdress1=0\nEncoding=Sdl1Key\nBytes=2\n",
+                    QByteArray("\x20\x00", 2));
+    session.dialogs.whileShown = [&](const UserMessage&) {
+        QCOMPARE(session.caption(1), QStringLiteral("Space")); // the box comes after the row shows its key again
+    };
+    session.capture(1, xkey::F17);
+
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    const UserMessage& box = session.dialogs.messages[0];
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QVERIFY2(box.text.find("\"Look\"") != std::string::npos && box.text.find("Sdl1Key") != std::string::npos,
+             box.text.c_str());
+    QCOMPARE(session.caption(1), QStringLiteral("Space"));
+    QCOMPARE(session.colour(1), session.windowColour());
+    QVERIFY(session.button("Button2")->isEnabled());
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x20\x00", 2));
 }
 
 void MainWindowTest::writeStoresTheNewKeysAndCloses()
