@@ -5,7 +5,6 @@
 
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
-#include "core/KeyCodec.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
@@ -66,8 +65,8 @@ void WriteBack(benchmark::State& state)
     BindingTable table(systemFileSystem(), systemKeyboardLayout());
     table.load(Configuration(systemProfileReader(), workspace().iniPath(entriesOf(state))), workspace().targetPath());
     std::vector<char> keyBytes;
-    for (std::int32_t n = 1; n <= table.entryCount(); ++n) {
-        keyBytes.push_back(static_cast<char>(encodeKeyByte(table.entry(n).heldValue)));
+    for (const BindingEntry& entry : table.entries()) {
+        keyBytes.push_back(static_cast<char>(entry.value)); // one byte each, the default width
     }
     PairedTiming::run(
         state,

@@ -1,12 +1,16 @@
 // The binding table driven by random sequences of loads, capture starts, key-downs and
-// write-backs on a real temporary file. After every step the table is compared with a
-// plain model of the rules, and the file with what it must hold: nothing written while an
-// entry shows "No Key", after a write every configured byte is the encoding of its entry's
-// held value and every other byte is as before, and the size never changes.
+// write-backs on a real temporary file, with every encoding, width and "no key" value a
+// Keyvane.ini can give, for the whole file and for single entries. After every step the
+// table is compared with a plain model of the rules, and the file with what it must hold:
+// nothing written while an entry shows "No Key", after a write every entry's bytes are its
+// value in its width and every other byte is as before, and the size never changes.
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
+#include "core/Key.h"
 #include "core/KeyCodec.h"
+#include "core/KeyStorage.h"
+#include "core/RowView.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
@@ -14,9 +18,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,11 +31,13 @@
 namespace {
 
 using keyvane::BindingTable;
+using keyvane::Key;
+using keyvane::KeyStorage;
 using keyvane::StateColour;
 
 constexpr int MaxSteps = 48;
 constexpr std::size_t MaxFileSize = 600;
-constexpr int MaxEntries = 12;
+constexpr std::size_t MaxEntries = 12;
 
 [[noreturn]] void failure(const std::string& what)
 {
@@ -36,46 +45,161 @@ constexpr int MaxEntries = 12;
     std::abort();
 }
 
+const keyvane::KeyboardLayout& layout()
+{
+    return keyvane::systemKeyboardLayout();
+}
+
+// Turns keys into stored values for the model, as the codec's own tests pin them.
+const keyvane::KeyCodec& codec()
+{
+    static const keyvane::KeyCodec codec(layout());
+    return codec;
+}
+
 struct ModelEntry {
-    std::int32_t heldValue = 0;
+    std::int32_t offset = 0;
+    KeyStorage storage;
+    std::uint32_t value = 0;
     std::string caption;
     StateColour colour = StateColour::Window;
 };
 
-// The rules written out plainly; element 0 unused, as in the table.
-struct Model {
-    std::vector<ModelEntry> entries{1};
-    std::vector<std::int32_t> offsets{0};
-    std::int32_t captureIndex = -1;
+struct ModelCapture {
+    std::optional<std::size_t> index;
+    std::string caption;
+    StateColour colour = StateColour::Window;
+};
 
-    [[nodiscard]] std::int32_t count() const { return static_cast<std::int32_t>(entries.size()) - 1; }
-    [[nodiscard]] bool isEntry(std::int32_t n) const { return n >= 1 && n <= count(); }
+// The rules written out plainly.
+struct Model {
+    std::vector<ModelEntry> entries;
+    ModelCapture capture;
+};
+
+std::optional<Key> keyOf(const ModelEntry& entry)
+{
+    if (entry.value == entry.storage.unbound) {
+        return std::nullopt;
+    }
+    return codec().keyOf(entry.value, entry.storage.encoding);
+}
+
+std::string captionOf(const ModelEntry& entry)
+{
+    const auto key = keyOf(entry);
+    return key ? layout().keyName(*key) : std::string();
+}
+
+// An encoding, width or "no key" value as the file or one entry may write it; each is
+// written or left out on its own, so an entry may mix its own keys with the file's.
+struct StorageKeys {
+    std::optional<keyvane::KeyEncoding> encoding;
+    std::optional<int> bytes;
+    std::optional<std::uint32_t> unbound;
+};
+
+struct ConfiguredEntry {
+    std::int64_t offset = 0; // as configured, before the 32-bit wrap
+    KeyStorage storage;
+    bool usable = true; // the encoding fits the width and the "no key" value fits too
 };
 
 struct Configured {
     std::string ini;
-    std::vector<std::int64_t> offsets; // as configured, before the 32-bit wrap
+    std::vector<ConfiguredEntry> entries;
 };
+
+StorageKeys consumeStorageKeys(FuzzedDataProvider& input)
+{
+    StorageKeys keys;
+    if (input.ConsumeIntegralInRange(0, 3) == 0) {
+        keys.encoding = input.PickValueInArray(keyvane::AllKeyEncodings);
+    }
+    if (input.ConsumeIntegralInRange(0, 3) == 0) {
+        keys.bytes = input.PickValueInArray(keyvane::AllowedBytes);
+    }
+    if (input.ConsumeIntegralInRange(0, 3) == 0) {
+        // Mostly small, as games use 00 and FF; now and then any width's value, which may
+        // not fit the entry's width.
+        keys.unbound = input.ConsumeBool() ? input.ConsumeIntegral<std::uint32_t>()
+                                           : input.ConsumeIntegralInRange<std::uint32_t>(0, 0x1FF);
+    }
+    return keys;
+}
+
+// Written in upper, lower or mixed case, as modders do.
+std::string anyCase(FuzzedDataProvider& input, std::string_view name)
+{
+    std::string written(name);
+    const int style = input.ConsumeIntegralInRange(0, 2);
+    for (char& c : written) {
+        if (style == 1 && c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (style == 2 && c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return written;
+}
+
+std::string storageLines(FuzzedDataProvider& input, const StorageKeys& keys, const std::string& suffix)
+{
+    std::string lines;
+    if (keys.encoding) {
+        lines += "Encoding" + suffix + "=" + anyCase(input, keyvane::nameOf(*keys.encoding)) + "\n";
+    }
+    if (keys.bytes) {
+        lines += "Bytes" + suffix + "=" + std::to_string(*keys.bytes) + "\n";
+    }
+    if (keys.unbound) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, input.ConsumeBool() ? "%x" : "%X", *keys.unbound);
+        lines += "Unbound" + suffix + "=" + digits + "\n";
+    }
+    return lines;
+}
+
+ConfiguredEntry withStorage(const StorageKeys& own, const StorageKeys& file)
+{
+    ConfiguredEntry entry;
+    entry.storage.encoding = own.encoding.value_or(file.encoding.value_or(entry.storage.encoding));
+    entry.storage.bytes = own.bytes.value_or(file.bytes.value_or(entry.storage.bytes));
+    entry.storage.unbound = own.unbound.value_or(file.unbound.value_or(entry.storage.unbound));
+    entry.usable = entry.storage.bytes >= keyvane::minimumBytes(entry.storage.encoding) &&
+                   entry.storage.unbound <= keyvane::largestValue(entry.storage.bytes);
+    return entry;
+}
 
 // A Keyvane.ini whose offsets mostly lie inside the file and share places now and then.
 Configured makeConfiguration(FuzzedDataProvider& input, std::size_t fileSize)
 {
     Configured configured;
-    const int count = input.ConsumeIntegralInRange(1, MaxEntries);
-    configured.ini = "[Settings]\nCount=" + std::to_string(count) + "\n";
-    for (int n = 1; n <= count; ++n) {
-        std::int64_t offset = input.ConsumeIntegralInRange<std::int64_t>(0, static_cast<std::int64_t>(fileSize) - 1);
+    const auto count = input.ConsumeIntegralInRange<std::size_t>(1, MaxEntries);
+    const StorageKeys file = consumeStorageKeys(input);
+    configured.ini = "[Settings]\nCount=" + std::to_string(count) + "\n" + storageLines(input, file, "");
+    for (std::size_t n = 1; n <= count; ++n) {
+        const StorageKeys own = consumeStorageKeys(input);
+        ConfiguredEntry entry = withStorage(own, file);
+        entry.offset = input.ConsumeIntegralInRange<std::int64_t>(0, static_cast<std::int64_t>(fileSize) - 1);
         if (input.ConsumeIntegralInRange(0, 31) == 0) {
-            offset = input.ConsumeIntegralInRange<std::int64_t>(0, 0xFFFFFFFF); // anywhere, outside too
+            entry.offset = input.ConsumeIntegralInRange<std::int64_t>(0, 0xFFFFFFFF); // anywhere, outside too
         }
         char digits[16];
         std::snprintf(digits, sizeof digits, input.ConsumeBool() ? "%llx" : "%08llX",
-                      static_cast<unsigned long long>(offset));
-        configured.ini += "Lbl" + std::to_string(n) + "=Entry " + std::to_string(n) + "\nAdress" + std::to_string(n) +
-                          "=" + digits + "\n";
-        configured.offsets.push_back(offset);
+                      static_cast<unsigned long long>(entry.offset));
+        const std::string number = std::to_string(n);
+        configured.ini += "Lbl" + number + "=Entry " + number + "\nAdress" + number + "=" + digits + "\n" +
+                          storageLines(input, own, number);
+        configured.entries.push_back(entry);
     }
     return configured;
+}
+
+std::uint32_t valueAt(const std::string& file, const ConfiguredEntry& entry)
+{
+    return keyvane::littleEndianValue(std::string_view(file).substr(static_cast<std::size_t>(entry.offset),
+                                                                    static_cast<std::size_t>(entry.storage.bytes)));
 }
 
 class Run {
@@ -88,81 +212,102 @@ class Run {
 
     void load()
     {
-        bool inside = true;
-        for (const std::int64_t offset : configured_.offsets) {
-            inside = inside && offset < static_cast<std::int64_t>(file_.size());
+        bool loads = true;
+        for (const ConfiguredEntry& entry : configured_.entries) {
+            loads =
+                loads && entry.usable && entry.offset + entry.storage.bytes <= static_cast<std::int64_t>(file_.size());
         }
         try {
             table_.load(keyvane::Configuration(keyvane::systemProfileReader(), iniPath_), targetPath_);
-        } catch (const keyvane::ConfigurationError&) {
-            if (inside) {
-                failure("a load with every offset inside the file was refused");
+        } catch (const keyvane::ConfigurationError& error) {
+            if (loads) {
+                failure(std::string("a load of a usable configuration was refused: ") + error.what());
             }
             return; // the table stays as it was, and so does the model
         }
-        if (!inside) {
-            failure("a load with an offset outside the file succeeded");
+        if (!loads) {
+            failure("a load with an unusable storage or a binding outside the file succeeded");
         }
         model_ = Model{};
-        for (const std::int64_t offset : configured_.offsets) {
-            const auto keyByte = static_cast<std::uint8_t>(file_[static_cast<std::size_t>(offset)]);
-            const std::int32_t keyValue = keyvane::decodeKeyByte(keyByte);
-            model_.entries.push_back({keyValue + 1, keyvane::keyName(names(), keyValue), StateColour::Window});
-            model_.offsets.push_back(static_cast<std::int32_t>(offset));
+        for (const ConfiguredEntry& configured : configured_.entries) {
+            ModelEntry entry{static_cast<std::int32_t>(configured.offset), configured.storage,
+                             valueAt(file_, configured)};
+            entry.caption = captionOf(entry);
+            model_.entries.push_back(entry);
         }
     }
 
-    void click(std::int32_t n)
+    void click(std::size_t index)
     {
         try {
-            table_.startCapture(n);
+            table_.startCapture(index);
         } catch (const std::out_of_range&) {
-            if (model_.isEntry(n)) {
-                failure("a click on entry " + std::to_string(n) + " was refused");
+            if (index < model_.entries.size()) {
+                failure("a click on entry " + std::to_string(index) + " was refused");
             }
             return;
         }
-        if (!model_.isEntry(n)) {
-            failure("a click on the missing entry " + std::to_string(n) + " was taken");
+        if (index >= model_.entries.size()) {
+            failure("a click on the missing entry " + std::to_string(index) + " was taken");
         }
-        model_.captureIndex = n;
-        model_.entries[static_cast<std::size_t>(n)].caption = keyvane::WaitingCaption;
-        model_.entries[static_cast<std::size_t>(n)].colour = StateColour::Lime;
+        ModelEntry& waiting = model_.entries[index];
+        if (model_.capture.index != index) {
+            model_.capture = {index, waiting.caption, waiting.colour};
+        }
+        waiting.caption = keyvane::WaitingCaption;
+        waiting.colour = StateColour::Lime;
     }
 
-    void keyDown(std::int32_t lParam)
+    void keyDown(Key key)
     {
-        table_.keyDown(lParam);
-        if (!model_.isEntry(model_.captureIndex)) {
+        const auto refusal = table_.keyDown(key);
+        if (!model_.capture.index) {
+            if (refusal) {
+                failure("a key-down without a capture gave a message");
+            }
             return; // no capture: no change
         }
-        ModelEntry& captured = model_.entries[static_cast<std::size_t>(model_.captureIndex)];
-        captured.heldValue = keyvane::heldValueFromKeyDown(lParam);
-        captured.caption = keyvane::keyName(names(), captured.heldValue);
+        const std::size_t index = *model_.capture.index;
+        ModelEntry& captured = model_.entries[index];
+        const ModelCapture capture = model_.capture;
+        model_.capture = {};
+
+        const auto value = codec().valueOf(key, captured.storage.encoding);
+        const bool storable =
+            value && *value != captured.storage.unbound && *value <= keyvane::largestValue(captured.storage.bytes);
+        if (storable == refusal.has_value()) {
+            failure(storable ? "a key the entry can store was refused" : "a key the entry cannot store was taken");
+        }
+        if (!storable) {
+            captured.caption = capture.caption;
+            captured.colour = capture.colour;
+            return;
+        }
+        captured.value = *value;
+        captured.caption = layout().keyName(key);
         captured.colour = StateColour::SkyBlue;
-        const std::uint8_t capturedByte = keyvane::encodeKeyByte(captured.heldValue);
-        for (std::int32_t i = 1; i <= model_.count(); ++i) {
-            ModelEntry& other = model_.entries[static_cast<std::size_t>(i)];
-            const bool holdsKey = other.caption != keyvane::NoKeyCaption && other.caption != keyvane::WaitingCaption;
-            if (i != model_.captureIndex && holdsKey && keyvane::encodeKeyByte(other.heldValue) == capturedByte) {
+        for (std::size_t i = 0; i < model_.entries.size(); ++i) {
+            ModelEntry& other = model_.entries[i];
+            const bool showsKey = other.caption != keyvane::NoKeyCaption && other.caption != keyvane::WaitingCaption;
+            if (i != index && showsKey && other.value == captured.value && other.storage == captured.storage &&
+                keyOf(other)) {
                 other.caption = keyvane::NoKeyCaption;
                 other.colour = StateColour::Red;
             }
         }
-        model_.captureIndex = -1;
     }
 
     void write()
     {
         bool noKey = false;
-        for (std::int32_t i = 1; i <= model_.count(); ++i) {
-            noKey = noKey || model_.entries[static_cast<std::size_t>(i)].caption == keyvane::NoKeyCaption;
+        for (const ModelEntry& entry : model_.entries) {
+            noKey = noKey || entry.caption == keyvane::NoKeyCaption;
         }
         keyvane::WriteResult result{};
         try {
             result = table_.save();
         } catch (const keyvane::FileOpenError&) {
-            if (model_.count() > 0) {
+            if (!model_.entries.empty()) {
                 failure("the write-back of a loaded table could not open the file");
             }
             return; // nothing loaded yet: there is no target to open
@@ -176,10 +321,10 @@ class Run {
         if (result.outcome != keyvane::WriteOutcome::Written) {
             failure("a write-back was refused with no entry showing \"No Key\"");
         }
-        // In entry order: of two entries sharing an offset the later one's byte stays.
-        for (std::int32_t j = 1; j <= model_.count(); ++j) {
-            file_[static_cast<std::size_t>(model_.offsets[static_cast<std::size_t>(j)])] =
-                static_cast<char>(keyvane::encodeKeyByte(model_.entries[static_cast<std::size_t>(j)].heldValue));
+        // In entry order: where entries overlap, the later one's bytes stay.
+        for (const ModelEntry& entry : model_.entries) {
+            file_.replace(static_cast<std::size_t>(entry.offset), static_cast<std::size_t>(entry.storage.bytes),
+                          keyvane::littleEndianBytes(entry.value, entry.storage.bytes));
         }
     }
 
@@ -192,42 +337,47 @@ class Run {
         if (now != file_) {
             failure(std::string("the file does not hold the expected bytes after ") + step);
         }
-        if (table_.entryCount() != model_.count() || table_.captureIndex() != model_.captureIndex ||
-            table_.buttonsEnabled() != (model_.captureIndex == -1) ||
-            (model_.count() > 0 && table_.keyAddresses() != model_.offsets)) {
+        if (table_.entryCount() != model_.entries.size() || table_.captureIndex() != model_.capture.index ||
+            table_.buttonsEnabled() == model_.capture.index.has_value()) {
             failure(std::string("the table's state differs from the rules after ") + step);
         }
-        for (std::int32_t n = 1; n <= model_.count(); ++n) {
-            const keyvane::BindingEntry& got = table_.entry(n);
-            const ModelEntry& expected = model_.entries[static_cast<std::size_t>(n)];
-            if (got.heldValue != expected.heldValue || got.caption != expected.caption ||
-                got.colour != expected.colour) {
-                failure(std::string("entry ") + std::to_string(n) + " differs from the rules after " + step);
+        for (std::size_t i = 0; i < model_.entries.size(); ++i) {
+            const keyvane::BindingEntry& got = table_.entry(i);
+            const ModelEntry& expected = model_.entries[i];
+            if (got.offset != expected.offset || got.storage != expected.storage || got.value != expected.value ||
+                got.caption != expected.caption || got.colour != expected.colour) {
+                failure("entry " + std::to_string(i) + " differs from the rules after " + step);
+            }
+            // What a shell shows of the row must be made for any state the rules reach.
+            if (keyvane::rowView(table_, i).caption != expected.caption) {
+                failure("the row view of entry " + std::to_string(i) + " differs from it after " + step);
             }
         }
     }
 
   private:
-    static const keyvane::KeyboardLayout& names() { return keyvane::systemKeyboardLayout(); }
-
     std::string file_; // what the file must hold
     Configured configured_;
     std::string iniPath_;
     std::string targetPath_;
-    BindingTable table_{keyvane::systemFileSystem(), keyvane::systemKeyboardLayout()};
+    BindingTable table_{keyvane::systemFileSystem(), layout()};
     Model model_;
 };
 
-std::int32_t anyKeyDownParameter(FuzzedDataProvider& input)
+std::size_t anyEntryIndex(FuzzedDataProvider& input)
 {
-    if (input.ConsumeBool()) {
-        return input.ConsumeIntegral<std::int32_t>();
+    if (input.ConsumeIntegralInRange(0, 15) == 0) {
+        return std::numeric_limits<std::size_t>::max();
     }
-    // A plausible key-down: a repeat count, a scan code, the extended and Alt flags.
+    return input.ConsumeIntegralInRange<std::size_t>(0, MaxEntries);
+}
+
+Key anyKey(FuzzedDataProvider& input)
+{
+    // Scan code 0 is what a system gives for a key it has no code for; codes from 80 on
+    // come from no keyboard, but the table must not trust that.
     const auto scanCode = input.ConsumeIntegral<std::uint8_t>();
-    const std::uint32_t flags = input.ConsumeBool() ? 0x01000000u : 0u;
-    const std::uint32_t alt = input.ConsumeBool() ? 0x20000000u : 0u;
-    return static_cast<std::int32_t>(flags | alt | (std::uint32_t{scanCode} << 16) | 1u);
+    return {scanCode, input.ConsumeBool()};
 }
 
 } // namespace
@@ -256,15 +406,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1:
         case 2:
         case 3:
-            run.click(input.ConsumeIntegralInRange(-1, MaxEntries + 1));
+            run.click(anyEntryIndex(input));
             run.checkAfterStep("a click");
             break;
         case 4:
         case 5:
         case 6:
         case 7:
-            run.keyDown(anyKeyDownParameter(input));
-            run.checkAfterStep("a message");
+            run.keyDown(anyKey(input));
+            run.checkAfterStep("a key-down");
             break;
         default:
             run.write();

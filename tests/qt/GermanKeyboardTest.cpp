@@ -20,9 +20,9 @@ using namespace keyvane::qt::testing;
 
 namespace {
 
-QString nameOf(const KeyboardLayout& names, int scanCode, bool extended = false)
+QString nameOf(const KeyboardLayout& names, std::uint8_t scanCode, bool extended = false)
 {
-    return QString::fromStdString(names.keyName((extended ? 0x01000000 : 0) | (scanCode << 16)));
+    return QString::fromStdString(names.keyName(Key{scanCode, extended}));
 }
 
 // A real key press through the X server, by the key symbol the server's keymap types.

@@ -22,7 +22,10 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace keyvane;
@@ -86,8 +89,8 @@ struct Session {
     [[nodiscard]] std::vector<QPushButton*> allButtons() const
     {
         std::vector<QPushButton*> buttons{button("Button1"), button("Button2"), button("Button3")};
-        for (int n = 1; n <= table.entryCount(); ++n) {
-            buttons.push_back(keyButton(n));
+        for (std::size_t row = 0; row < table.entryCount(); ++row) {
+            buttons.push_back(keyButton(static_cast<int>(row) + 1));
         }
         return buttons;
     }
@@ -134,6 +137,8 @@ class MainWindowTest : public QObject {
     void capturedKeyIsSweptFromTheEntryThatShowedIt();
     void keyButtonsTellTheirOffsetAndByte();
     void writeIsRefusedWhileAnEntryHasNoKey();
+    void keysAreStoredInTheEntrysEncodingAndWidth();
+    void aKeyTheEntryCannotStoreIsRefusedInAMessageBox();
     void writeStoresTheNewKeysAndCloses();
     void cancelClosesWithoutWriting();
     void failedWriteShowsTheErrorBoxAndGoesOn();
@@ -222,7 +227,7 @@ void MainWindowTest::windowsMadeConfigurationsShowTheirText()
     QFETCH(QString, label);
     Session session(ini, FourKeys);
     QCOMPARE(session.window->windowTitle(), title);
-    QCOMPARE(session.table.entryCount(), 1);
+    QCOMPARE(session.table.entryCount(), std::size_t{1});
     QCOMPARE(session.keyLabel(1)->text(), label);
 }
 
@@ -251,22 +256,24 @@ void MainWindowTest::captureCycleWithRealScanCodes_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("autoRepeat");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<uint>("heldValue");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<bool>("extended");
     QTest::addColumn<char>("keyByte");
 
-    QTest::newRow("plain") << xkey::A << Qt::KeyboardModifiers{} << false << "A" << 0x001E0001u << '\x1E';
-    QTest::newRow("extended") << xkey::Up << Qt::KeyboardModifiers{} << false << "Up" << 0x01480001u << '\xC8';
-    QTest::newRow("keypad") << xkey::Keypad2 << Qt::KeyboardModifiers{} << false << "Num 2" << 0x00500001u << '\x50';
-    QTest::newRow("with Alt") << xkey::A << Qt::KeyboardModifiers{Qt::AltModifier} << false << "A" << 0x201E0001u
-                              << '\x1E';
-    QTest::newRow("Alt itself") << xkey::LeftAlt << Qt::KeyboardModifiers{} << false << "Alt" << 0x20380001u << '\x38';
-    QTest::newRow("auto-repeat") << xkey::KeypadEnter << Qt::KeyboardModifiers{} << true << "Num Enter" << 0x411C0001u
-                                 << '\x9C';
-    QTest::newRow("Num Lock") << xkey::NumLock << Qt::KeyboardModifiers{} << false << "Num Lock" << 0x00450001u
-                              << '\x45';
-    QTest::newRow("Pause") << xkey::Pause << Qt::KeyboardModifiers{} << false << "Pause" << 0x01450001u << '\xC5';
-    QTest::newRow("Print Screen") << xkey::Print << Qt::KeyboardModifiers{} << false << "Prnt Scrn" << 0x01370001u
-                                  << '\xB7';
+    const auto row = [](const char* name, XKey key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                        const char* caption, Key captured, char keyByte) {
+        QTest::newRow(name) << key << modifiers << autoRepeat << QString::fromUtf8(caption) << uint{captured.scanCode}
+                            << captured.extended << keyByte;
+    };
+    row("plain", xkey::A, {}, false, "A", {0x1E, false}, '\x1E');
+    row("extended", xkey::Up, {}, false, "Up", {0x48, true}, '\xC8');
+    row("keypad", xkey::Keypad2, {}, false, "Num 2", {0x50, false}, '\x50');
+    row("with Alt", xkey::A, Qt::AltModifier, false, "A", {0x1E, false}, '\x1E');
+    row("Alt itself", xkey::LeftAlt, {}, false, "Alt", {0x38, false}, '\x38');
+    row("auto-repeat", xkey::KeypadEnter, {}, true, "Num Enter", {0x1C, true}, '\x9C');
+    row("Num Lock", xkey::NumLock, {}, false, "Num Lock", {0x45, false}, '\x45');
+    row("Pause", xkey::Pause, {}, false, "Pause", {0x45, true}, '\xC5');
+    row("Print Screen", xkey::Print, {}, false, "Prnt Scrn", {0x37, true}, '\xB7');
 }
 
 void MainWindowTest::captureCycleWithRealScanCodes()
@@ -275,7 +282,8 @@ void MainWindowTest::captureCycleWithRealScanCodes()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, autoRepeat);
     QFETCH(QString, caption);
-    QFETCH(uint, heldValue);
+    QFETCH(uint, scanCode);
+    QFETCH(bool, extended);
     QFETCH(char, keyByte);
 
     Session session(FourBindings, FourKeys);
@@ -290,7 +298,9 @@ void MainWindowTest::captureCycleWithRealScanCodes()
     pressKey(session.window.get(), key, modifiers, autoRepeat);
     QCOMPARE(session.caption(2), caption);
     QCOMPARE(session.colour(2), SkyBlue);
-    QCOMPARE(static_cast<std::uint32_t>(session.table.entry(2).heldValue), heldValue);
+    const BindingEntry& captured = session.table.entry(1);
+    QCOMPARE(captured.value, std::uint32_t{static_cast<std::uint8_t>(keyByte)});
+    QCOMPARE(session.table.keyOf(captured), (Key{static_cast<std::uint8_t>(scanCode), extended}));
     for (QPushButton* button : session.allButtons()) {
         QVERIFY(button->isEnabled());
     }
@@ -358,6 +368,50 @@ void MainWindowTest::writeIsRefusedWhileAnEntryHasNoKey()
     QCOMPARE(session.folder.gameBytes(), QByteArray("\xEE\xEE\x1F\x1E\x9D\x1D\xEE", 7));
 }
 
+void MainWindowTest::keysAreStoredInTheEntrysEncodingAndWidth()
+{
+    // An SDL 2 game's 4-byte HID usages next to a byte of the default encoding.
+    Session session("[Settings]\nCount=2\nLbl1=Jump\nAdress1=0\nEncoding1=HidUsage\nBytes1=4\n"
+                    "Lbl2=Fire\nAdress2=4\n",
+                    QByteArray("\x2C\x00\x00\x00\x1D\xEE", 6));
+    QCOMPARE(session.caption(1), QStringLiteral("Space"));
+    QCOMPARE(session.caption(2), QStringLiteral("Ctrl"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes 2C 00 00 00 (HidUsage): Space"));
+
+    session.capture(1, xkey::Up);
+    QCOMPARE(session.caption(1), QStringLiteral("Up"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes 52 00 00 00 (HidUsage): Up"));
+    // Left Ctrl stores E0 here and 1D there: no clash across encodings.
+    session.capture(1, xkey::LeftCtrl, Qt::ControlModifier);
+    QCOMPARE(session.caption(2), QStringLiteral("Ctrl"));
+    session.capture(2, xkey::Up);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xE0\x00\x00\x00\xC8\xEE", 6));
+}
+
+void MainWindowTest::aKeyTheEntryCannotStoreIsRefusedInAMessageBox()
+{
+    // SDL 1.2 has no code for F17.
+    Session session("[Settings]\nCount=1\nLbl1=Look\nAdress1=0\nEncoding=Sdl1Key\nBytes=2\n",
+                    QByteArray("\x20\x00", 2));
+    session.dialogs.whileShown = [&](const UserMessage&) {
+        QCOMPARE(session.caption(1), QStringLiteral("Space")); // the box comes after the row shows its key again
+    };
+    session.capture(1, xkey::F17);
+
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    const UserMessage& box = session.dialogs.messages[0];
+    QCOMPARE(box.icon, MessageIcon::Warning);
+    QVERIFY2(box.text.find("\"Look\"") != std::string::npos && box.text.find("Sdl1Key") != std::string::npos,
+             box.text.c_str());
+    QCOMPARE(session.caption(1), QStringLiteral("Space"));
+    QCOMPARE(session.colour(1), session.windowColour());
+    QVERIFY(session.button("Button2")->isEnabled());
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x20\x00", 2));
+}
+
 void MainWindowTest::writeStoresTheNewKeysAndCloses()
 {
     Session session(FourBindings, FourKeys);
@@ -410,7 +464,7 @@ void MainWindowTest::keysOfAMessageBoxDoNotReachTheTable()
     session.capture(1, xkey::S); // entry 2 loses its key, so the write is refused
     // Armed on the table alone, so the write button still takes the click: a key that
     // reached the table would end this capture.
-    session.table.startCapture(4);
+    session.table.startCapture(3);
 
     QString title;
     QString text;
@@ -428,13 +482,13 @@ void MainWindowTest::keysOfAMessageBoxDoNotReachTheTable()
     QCOMPARE(text, QStringLiteral("You have \"No Key\". Write not possible!!!"));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(session.table.captureIndex(), 4); // the Return was no key-down for the table
+    QCOMPARE(session.table.captureIndex(), std::optional<std::size_t>(3)); // the Return was no key-down for the table
 }
 
 void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
 {
     Session session(FourBindings, FourKeys);
-    session.table.startCapture(4); // on the table alone, so the help button still takes the click
+    session.table.startCapture(3); // on the table alone, so the help button still takes the click
     QPointer<HelpDialog> shown;
     bool closedByOk = false;
     QTimer::singleShot(0, [&] {
@@ -454,7 +508,7 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
     QVERIFY(!shown->isVisible());
-    QCOMPARE(session.table.entry(4).caption, "W"); // the key-down in the dialog reached the table
+    QCOMPARE(session.table.entry(3).caption, "W"); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());
 }
 
@@ -464,15 +518,15 @@ void MainWindowTest::eachPressIsHandedOnOnce()
     // focused widget.
     QWidget window;
     auto* focused = new QPushButton(QStringLiteral("focus"), &window); // owned by the window
-    std::vector<std::int32_t> handedOn;
-    KeyCaptureFilter filter([&](std::int32_t keyValue) { handedOn.push_back(keyValue); });
+    std::vector<Key> handedOn;
+    KeyCaptureFilter filter([&](Key key) { handedOn.push_back(key); });
     filter.watch(&window);
     window.show();
     focused->setFocus();
 
     pressKey(&window, xkey::W);
     pressKey(&window, xkey::RightCtrl, Qt::ControlModifier);
-    QCOMPARE(handedOn, (std::vector<std::int32_t>{0x00110001, 0x011D0001}));
+    QCOMPARE(handedOn, (std::vector<Key>{{0x11, false}, {0x1D, true}}));
 }
 
 void MainWindowTest::aTableTallerThanTheScreenScrollsWithTheBottomRowInView()

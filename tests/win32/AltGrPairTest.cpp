@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace keyvane::win32 {
@@ -101,11 +104,13 @@ class AltGrCaptureTest : public ::testing::Test {
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     }
 
-    // Feeds a queue to the table as the application's loop does.
+    // Feeds a queue to the table as the application's loop does; every key here is one the
+    // entries can store.
     void feed(const std::vector<QueuedKey>& queue)
     {
         for (std::size_t i = 0; i < queue.size(); ++i) {
-            passToTable(table, queue[i], i + 1 < queue.size() ? &queue[i + 1] : nullptr);
+            const auto refusal = passToTable(table, queue[i], i + 1 < queue.size() ? &queue[i + 1] : nullptr);
+            EXPECT_FALSE(refusal) << refusal->text;
         }
     }
 
@@ -117,41 +122,55 @@ class AltGrCaptureTest : public ::testing::Test {
 
 TEST_F(AltGrCaptureTest, ThePairGivesTheEntryTheRightAlt)
 {
-    table.startCapture(2);
+    table.startCapture(1);
     feed({leftCtrl(700), rightAlt(700)});
-    EXPECT_EQ(table.entry(2).caption, "Right Alt");
-    EXPECT_EQ(table.entry(2).heldValue, 0x01380001);
-    // The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl.
-    EXPECT_EQ(table.entry(1).caption, "Ctrl");
-    EXPECT_EQ(table.captureIndex(), -1);
+    EXPECT_EQ(table.entry(1).caption, "Right Alt");
+    EXPECT_EQ(table.entry(1).value, 0xB8u);
+    // The synthetic Ctrl swept nothing: the first entry still shows its Ctrl.
+    EXPECT_EQ(table.entry(0).caption, "Ctrl");
+    EXPECT_FALSE(table.captureIndex());
 }
 
 TEST_F(AltGrCaptureTest, OnlyKeyDownsReachTheTable)
 {
-    table.startCapture(2);
+    table.startCapture(1);
     feed({leftCtrl(700, KeyUp), QueuedKey{Char, 0x41, 0x001E0001, 710}});
-    EXPECT_EQ(table.captureIndex(), 2) << "a key-up or a character ends no capture";
+    EXPECT_EQ(table.captureIndex(), std::optional<std::size_t>(1)) << "a key-up or a character ends no capture";
     feed({leftAlt(720)});
-    EXPECT_EQ(table.entry(2).caption, "Alt") << "a system key-down does";
+    EXPECT_EQ(table.entry(1).caption, "Alt") << "a system key-down does";
 }
 
 TEST_F(AltGrCaptureTest, TheSyntheticCtrlLeavesTheCaptureWaiting)
 {
     // Taken as it comes, the Ctrl would end the capture and give the entry the Ctrl.
-    table.startCapture(2);
+    table.startCapture(1);
     const QueuedKey alt = rightAlt(700);
-    passToTable(table, leftCtrl(700), &alt);
-    EXPECT_EQ(table.captureIndex(), 2);
-    EXPECT_EQ(table.entry(2).caption, WaitingCaption);
-    EXPECT_EQ(table.entry(1).caption, "Ctrl");
+    EXPECT_FALSE(passToTable(table, leftCtrl(700), &alt));
+    EXPECT_EQ(table.captureIndex(), std::optional<std::size_t>(1));
+    EXPECT_EQ(table.entry(1).caption, WaitingCaption);
+    EXPECT_EQ(table.entry(0).caption, "Ctrl");
 }
 
 TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)
 {
-    table.startCapture(2);
+    table.startCapture(1);
     feed({leftCtrl(700), rightAlt(750)});
-    EXPECT_EQ(table.entry(2).caption, "Ctrl");
-    EXPECT_EQ(table.entry(1).caption, "No Key");
+    EXPECT_EQ(table.entry(1).caption, "Ctrl");
+    EXPECT_EQ(table.entry(0).caption, "No Key");
+}
+
+TEST_F(AltGrCaptureTest, AKeyTheEntryCannotStoreComesBackAsTheMessageToShow)
+{
+    // SDL 1.2 has no code for F17.
+    reader.texts["Keyvane.ini"] = "[Settings]\nCount=1\nLbl1=Look\nAdress1=0\nEncoding=Sdl1Key\nBytes=2\n";
+    files.files["game.dat"] = std::string("\x20\x00", 2); // Space
+    table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+    table.startCapture(0);
+    const auto refusal = passToTable(table, QueuedKey{KeyDown, 0x80, 0x00680001, 700}, nullptr);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->text.find("\"Look\""), std::string::npos) << refusal->text;
+    EXPECT_EQ(table.entry(0).caption, "Space");
+    EXPECT_FALSE(table.captureIndex());
 }
 
 } // namespace

@@ -28,6 +28,7 @@ inline constexpr XKey KeypadEnter{104, Qt::Key_Enter};
 inline constexpr XKey NumLock{77, Qt::Key_NumLock};
 inline constexpr XKey Pause{127, Qt::Key_Pause};
 inline constexpr XKey Print{107, Qt::Key_Print};
+inline constexpr XKey F17{195, Qt::Key_F17};
 } // namespace xkey
 
 // A key press as the window system delivers it: to the window, which hands it on to its
