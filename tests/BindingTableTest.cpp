@@ -231,8 +231,8 @@ TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
     capture(1, KeyDown(0x1E));
     const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Refused);
-    EXPECT_EQ(result.message.text, "You have \"No Key\". Write not possible!!!");
-    EXPECT_EQ(result.message.caption, "Warning!!!");
+    EXPECT_EQ(result.message.value().text, "You have \"No Key\". Write not possible!!!");
+    EXPECT_EQ(result.message.value().caption, "Warning!!!");
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(files.writes, 0);
 }
@@ -245,8 +245,8 @@ TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
     capture(3, KeyDown(0x45));       // Num Lock
     const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
-    EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
-    EXPECT_EQ(result.message.caption, "Success!!!");
+    EXPECT_EQ(result.message.value().text, "Successfully writed. Play the Game!!!");
+    EXPECT_EQ(result.message.value().caption, "Success!!!");
 
     std::string expected = original;
     expected[2] = '\xC8';

@@ -206,8 +206,11 @@ void MainWindow::Button1Click()
 void MainWindow::Button2Click()
 {
     runHandler([&] {
-        const WriteResult result = table_.save();
-        dialogs_.showMessage(this, result.message);
+        const WriteResult result =
+            table_.save([this](const UserMessage& question) { return dialogs_.showMessage(this, question); });
+        if (result.message) {
+            dialogs_.showMessage(this, *result.message);
+        }
         if (result.outcome == WriteOutcome::Written) {
             close();
         }

@@ -187,8 +187,11 @@ void TForm1::Button1Click(TButton& /*sender*/)
 
 void TForm1::Button2Click(TButton& /*sender*/)
 {
-    const WriteResult result = table_.save();
-    Application().MessageBox(result.message);
+    const WriteResult result =
+        table_.save([this](const UserMessage& question) { return Application().MessageBox(question); });
+    if (result.message) {
+        Application().MessageBox(*result.message);
+    }
     if (result.outcome == WriteOutcome::Written) {
         Close();
     }

@@ -134,14 +134,17 @@ HWND TApplication::activeFormHandle() const noexcept
     return nullptr;
 }
 
-void TApplication::MessageBox(const UserMessage& message) const
+bool TApplication::MessageBox(const UserMessage& message) const
 {
-    showBox(message.text, message.caption, MB_OK | messageBoxIcon(message.icon));
+    const bool question = message.buttons == MessageButtons::YesNo;
+    const int answer =
+        showBox(message.text, message.caption, (question ? MB_YESNO : MB_OK) | messageBoxIcon(message.icon));
+    return !question || answer == IDYES;
 }
 
-void TApplication::showBox(const std::string& text, const std::string& caption, UINT flags) const
+int TApplication::showBox(const std::string& text, const std::string& caption, UINT flags) const
 {
-    ::MessageBoxA(activeFormHandle(), text.c_str(), caption.c_str(), flags);
+    return ::MessageBoxA(activeFormHandle(), text.c_str(), caption.c_str(), flags);
 }
 
 void TApplication::HandleException(const std::exception& error) const

@@ -73,7 +73,8 @@ class TApplication {
     [[nodiscard]] bool Terminated() const noexcept { return terminated_; }
 
     // A message box with an OK button, owned by the active form.
-    void MessageBox(const UserMessage& message) const;
+    // A message box; true for OK or Yes.
+    bool MessageBox(const UserMessage& message) const;
     // The application's error box for an error that escaped an event handler: the
     // program goes on.
     void HandleException(const std::exception& error) const;
@@ -84,7 +85,7 @@ class TApplication {
     friend class TForm;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void adopt(std::unique_ptr<TForm> form);
-    void showBox(const std::string& text, const std::string& caption, UINT flags) const;
+    int showBox(const std::string& text, const std::string& caption, UINT flags) const;
     [[nodiscard]] HWND activeFormHandle() const noexcept;
 
     HINSTANCE instance_ = nullptr;
