@@ -35,7 +35,7 @@ class Win32ProfileFile final : public ProfileFile {
         std::wstring buffer(SectionLimit, L'\0');
         const DWORD length = GetPrivateProfileSectionW(wideFromAnsi(section).c_str(), buffer.data(),
                                                        static_cast<DWORD>(buffer.size()), path_.c_str());
-        const std::wstring wideKey = wideFromAnsi(key);
+        const std::wstring wideKey(trimmed(wideFromAnsi(key)));
         std::vector<std::string> values;
         std::wstring_view lines(buffer.data(), length);
         while (!lines.empty()) {
@@ -47,7 +47,9 @@ class Win32ProfileFile final : public ProfileFile {
             }
             const std::wstring name(trimmed(line.substr(0, equals)));
             if (CompareStringOrdinal(name.c_str(), -1, wideKey.c_str(), -1, TRUE) == CSTR_EQUAL) {
-                values.push_back(ansiFromWide(withoutQuotes(trimmed(line.substr(equals + 1)))));
+                // Cut as readString's buffer cuts it.
+                values.push_back(
+                    ansiFromWide(withoutQuotes(trimmed(line.substr(equals + 1))).substr(0, ProfileValueLimit)));
             }
         }
         return values;
