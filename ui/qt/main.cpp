@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -76,5 +77,13 @@ int main(int argc, char* argv[])
     }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
                                    keyvane::systemFileSystem(), keyNames};
-    return keyvane::qt::runKeyvane(services);
+    const int exitCode = keyvane::qt::runKeyvane(services);
+    // Qt 6.4's Wayland plugin now and then deadlocks while it disconnects (its event thread
+    // waits for a read that never comes), after the windows are gone. Nothing of Keyvane's
+    // is left to close here, so on Wayland the process ends without that teardown.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
