@@ -1,6 +1,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyNameSource.h"
 #include "core/platform/ProfileReader.h"
+#include "help/VersionText.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/CommandLine.h"
 #include "ui/qt/ConfigurationFolder.h"
@@ -29,7 +30,7 @@ std::optional<int> answerCommandLine(const keyvane::qt::CommandLine& commandLine
         std::fputs(keyvane::qt::helpText().c_str(), stdout);
         return 0;
     case CommandAction::ShowVersion:
-        std::fputs(keyvane::qt::versionText(KEYVANE_VERSION).c_str(), stdout);
+        std::fputs(keyvane::help::versionText("keyvane").c_str(), stdout);
         return 0;
     case CommandAction::Refuse:
         std::fprintf(stderr, "%s\n", commandLine.error.c_str());
