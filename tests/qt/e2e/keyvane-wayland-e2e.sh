@@ -27,6 +27,7 @@ send() {
   read -r -t 10 answer <&"${input[0]}" || fail "no answer from the virtual input to \"$*\": $(cat "$work/input.log")"
   [ "$answer" = ok ] || fail "the virtual input, asked \"$*\": $answer"
 }
+# The seat has its keyboard and pointer before the program connects.
 send key Shift_L
 
 (cd "$work" && exec "$program") >"$work/keyvane.log" 2>&1 &

@@ -15,6 +15,7 @@
 #include "VirtualKeyboard.h"
 #include "VirtualPointer.h"
 
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -23,7 +24,12 @@
 
 namespace {
 
-using namespace keyvane::qt::testing;
+using keyvane::qt::testing::KeyStroke;
+using keyvane::qt::testing::ScreenSize;
+using keyvane::qt::testing::SeatConnection;
+using keyvane::qt::testing::UsKeymap;
+using keyvane::qt::testing::VirtualKeyboard;
+using keyvane::qt::testing::VirtualPointer;
 
 ScreenSize screenSizeOf(const std::string& text)
 {
