@@ -72,4 +72,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${keyvane_web_address}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugins at run time; no library dependency names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# On a Wayland desktop Qt runs natively with it, and through Xwayland without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
