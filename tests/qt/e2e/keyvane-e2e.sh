@@ -118,12 +118,7 @@ wait_for 20 "the success box" has_window "Success!!!"
 xdotool windowfocus --sync "$(window_named "Success!!!")"
 xdotool key Return
 
-is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
-wait_for 20 "keyvane to end" is_gone
-status=0
-wait "$keyvane_pid" || status=$?
-keyvane_pid=""
-[ "$status" -eq 0 ] || { echo "keyvane ended with $status" >&2; cat "$work/keyvane.log" >&2; exit 1; }
+expect_keyvane_exit 0
 
 actual=$(game_bytes)
 expected="9d c8 50 9c 45 c5 54 ee 11 01 00 00 58 00 00 00 ee"
