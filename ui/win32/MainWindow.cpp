@@ -1,7 +1,9 @@
 #include "ui/win32/MainWindow.h"
 
 #include "ui/win32/AltGrPair.h"
+#include "ui/win32/ControlIds.h"
 #include "ui/win32/HelpSupport.h"
+#include "ui/win32/MessageBoxes.h"
 
 #include "ui/win32/framework/WindowClasses.h"
 
@@ -51,12 +53,15 @@ TForm1::TForm1(TApplication& application, FileSystem& files, const KeyNameSource
     SetFont(CreateSansSerifFont(CharacterHeight));
     SetCaption("Form1");
     Button1 = Create<TButton>();
+    Button1->SetId(Button1Id);
     Button1->SetCaption("Button1");
     Button1->OnClick = [this](TButton& sender) { Button1Click(sender); };
     Button2 = Create<TButton>();
+    Button2->SetId(Button2Id);
     Button2->SetCaption("Button2");
     Button2->OnClick = [this](TButton& sender) { Button2Click(sender); };
     Button3 = Create<TButton>();
+    Button3->SetId(Button3Id);
     Button3->SetCaption("Button3");
     Button3->OnClick = [this](TButton& sender) { Button3Click(sender); };
     OpenDialog1.OnShow = [this](TOpenDialog& sender, HWND dialog) { OpenDialog1Show(sender, dialog); };
@@ -98,7 +103,9 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     if (layout.scrolls) {
         RECT client{};
         GetClientRect(Handle(), &client);
-        rowsView_ = Create<TScrollBox>();
+        // A line of the scroll bar is a row.
+        rowsView_ = Create<TScrollBox>(layout.keyButtons.back().height);
+        rowsView_->SetId(RowsViewId);
         rowsView_->SetBounds(0, 0, client.right - client.left, layout.rowsViewHeight);
         rowsView_->SetContentHeight(layout.rowsHeight);
         rowsParent = rowsView_->Handle();
@@ -108,13 +115,14 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     for (std::int32_t n = 1; n <= entryCount; ++n) {
         const auto row = static_cast<std::size_t>(n);
         TLabel* label = Create<TLabel>(rowsParent);
+        label->SetId(keyLabelId(n));
         place(*label, layout.labels[row]);
         label->SetCaption(table_.entry(n).label);
         TButton* button = Create<TButton>(rowsParent);
+        button->SetId(keyButtonId(n));
         place(*button, layout.keyButtons[row]);
         button->SetCaption(table_.entry(n).caption);
-        button->OnClick = [this](TButton& sender) { BtnClick(sender); };
-        button->Tag = n;
+        button->OnClick = [this, n](TButton& /*sender*/) { BtnClick(n); };
         button->SetTabStop(false);
         KeyHints.Add(*button, keyByteText(table_, n));
         keyLabels_[row] = label;
@@ -154,11 +162,11 @@ void TForm1::ShowEntries() const
     }
 }
 
-void TForm1::BtnClick(TButton& sender)
+void TForm1::BtnClick(std::int32_t entry)
 {
     // The clicked button gives the focus back to the window before it is disabled.
     SetFocus(Handle());
-    table_.startCapture(sender.Tag);
+    table_.startCapture(entry);
     ShowEntries();
 }
 
@@ -186,7 +194,7 @@ void TForm1::Button1Click(TButton& /*sender*/)
 void TForm1::Button2Click(TButton& /*sender*/)
 {
     const WriteResult result = table_.save();
-    Application().MessageBox(result.message);
+    showUserMessage(Application(), result.message);
     if (result.outcome == WriteOutcome::Written) {
         Close();
     }

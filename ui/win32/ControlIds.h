@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace keyvane::win32 {
+
+// The ids of the main window's controls. Outside tools (automation tools, the end-to-end
+// tests) find the controls by them, as they find the windows by their class names: keep
+// them. An entry's two ids hold its number, 1 to 2000.
+inline constexpr int RowsViewId = 100;
+inline constexpr int Button1Id = 101;
+inline constexpr int Button2Id = 102;
+inline constexpr int Button3Id = 103;
+
+[[nodiscard]] constexpr int keyButtonId(std::int32_t entry) noexcept
+{
+    return 10000 + entry;
+}
+
+[[nodiscard]] constexpr int keyLabelId(std::int32_t entry) noexcept
+{
+    return 20000 + entry;
+}
+
+} // namespace keyvane::win32
