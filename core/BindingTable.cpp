@@ -74,7 +74,7 @@ const BindingEntry& BindingTable::entry(std::size_t index) const
     return entries_[index];
 }
 
-std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const noexcept
+std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const
 {
     if (entry.value == entry.storage.unbound) {
         return std::nullopt;

@@ -99,7 +99,7 @@ class BindingTable {
 
     // The key an entry's value stands for; nothing for the game's "no key" value and for
     // a value that stands for no key.
-    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const noexcept;
+    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const;
     [[nodiscard]] const KeyCodec& codec() const noexcept { return codec_; }
 
   private:

@@ -21,6 +21,9 @@ class ProfileFile {
     // it: more than one where the file repeats the key, which readString answers with the
     // first.
     [[nodiscard]] virtual std::vector<std::string> readEvery(std::string_view section, std::string_view key) const = 0;
+
+    // The names of the keys written in `section` with a value, in no order.
+    [[nodiscard]] virtual std::vector<std::string> keyNames(std::string_view section) const = 0;
 };
 
 // The system's private-profile reader.
