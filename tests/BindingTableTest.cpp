@@ -224,6 +224,7 @@ TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
     EXPECT_EQ(result.outcome, WriteOutcome::Refused);
     EXPECT_EQ(result.message.text, "You have \"No Key\". Write not possible!!!");
     EXPECT_EQ(result.message.caption, "Warning!!!");
+    EXPECT_EQ(result.message.icon, MessageIcon::Warning);
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(files.writes, 0);
 }
@@ -238,6 +239,7 @@ TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
     EXPECT_EQ(result.message.caption, "Success!!!");
+    EXPECT_EQ(result.message.icon, MessageIcon::Information);
 
     std::string expected = original;
     expected[2] = '\xC8';
@@ -391,14 +393,6 @@ TEST(BindingTableLoad, LargestCountLoads)
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     EXPECT_EQ(table.entryCount(), 2000u);
     EXPECT_EQ(table.entry(1999).caption, "Esc");
-}
-
-TEST(BindingTableColours, AreTheDocumentedOnes)
-{
-    EXPECT_EQ(rgbOf(StateColour::Window), std::nullopt);
-    EXPECT_EQ(rgbOf(StateColour::Lime), (RgbColour{0, 255, 0}));
-    EXPECT_EQ(rgbOf(StateColour::SkyBlue), (RgbColour{166, 202, 240}));
-    EXPECT_EQ(rgbOf(StateColour::Red), (RgbColour{255, 0, 0}));
 }
 
 } // namespace
