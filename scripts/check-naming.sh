@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# Checks that the core names things in its one style (core/.clang-tidy), over the files
-# the native build compiles.
-#   scripts/check-naming.sh [BUILD_DIR]   (default build/native, configured)
+# Checks that the core, the help dialog's content and both shells name things in their one
+# style (.clang-tidy; ui/.clang-tidy lets the shells keep their windows' designed names),
+# over the files each build compiles: the native one, and the win64 one for the Windows
+# halves where it is configured.
+#   scripts/check-naming.sh [NATIVE_BUILD_DIR] [WIN64_BUILD_DIR]
+#   (default build/native, configured, and build/win64 if it is)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/native}
+native=${1:-build/native}
+win64=${2:-build/win64}
 
-mapfile -t files < <(git ls-files 'core/*.cpp' | grep -v '^core/platform/win32/')
-clang-tidy -p "$build" --quiet --checks='-*,readability-identifier-naming' "${files[@]}" 2>/dev/null >"$build/naming.log" || {
-  grep -E "error:" "$build/naming.log" >&2
-  echo "The core's names do not follow its style (core/.clang-tidy)." >&2
-  exit 1
+# Each file once, with the build that compiles it.
+check() {
+  local build=$1
+  shift
+  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+    --checks='-*,readability-identifier-naming' 2>/dev/null
 }
-echo "The core's names follow its style."
+
+log="$native/naming.log"
+mapfile -t portable < <(git ls-files 'core/*.cpp' 'help/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
+status=0
+check "$native" "${portable[@]}" >"$log" || status=1
+if [ -f "$win64/compile_commands.json" ]; then
+  mapfile -t windows < <(git ls-files 'core/platform/win32/*.cpp' 'ui/win32/*.cpp')
+  check "$win64" "${windows[@]}" >>"$log" || status=1
+else
+  echo "The Windows halves' names were not checked: $win64 is not configured."
+fi
+if [ "$status" -ne 0 ] || grep -q "error:" "$log"; then
+  grep -E "error:" "$log" | sort -u >&2
+  echo "Names do not follow their style (.clang-tidy, ui/.clang-tidy)." >&2
+  exit 1
+fi
+echo "The core's, the help's and the shells' names follow their style."
