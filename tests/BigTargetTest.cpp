@@ -2,10 +2,10 @@
 // and written must not pass through 32 bits anywhere.
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/ExpectThrow.h"
-#include "tests/support/Capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
 #include "core/UsKeyNames.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/ExpectThrow.h"
-#include "tests/support/Capture.h"
 
 #include <gtest/gtest.h>
 
@@ -175,12 +175,9 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         std::uint8_t secondByte;
     };
     const Pair pairs[] = {
-        {"left and right Ctrl", 0x1D, Key{0x1D, true}, 0x9D},
-        {"left and right Shift", 0x2A, Key{0x36}, 0x36},
-        {"left and right Alt", 0x38, Key{0x38, true}, 0xB8},
-        {"Num Lock and Pause", 0x45, Key{0x45, true}, 0xC5},
-        {"keypad 8 and Up", 0x48, Key{0x48, true}, 0xC8},
-        {"Enter and keypad Enter", 0x1C, Key{0x1C, true}, 0x9C},
+        {"left and right Ctrl", 0x1D, Key{0x1D, true}, 0x9D}, {"left and right Shift", 0x2A, Key{0x36}, 0x36},
+        {"left and right Alt", 0x38, Key{0x38, true}, 0xB8},  {"Num Lock and Pause", 0x45, Key{0x45, true}, 0xC5},
+        {"keypad 8 and Up", 0x48, Key{0x48, true}, 0xC8},     {"Enter and keypad Enter", 0x1C, Key{0x1C, true}, 0x9C},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.name);
@@ -372,9 +369,9 @@ TEST(BindingTableLoad, ErrorsOfTheConfigurationAndTheFileReachTheCaller)
     BindingTable table(files, names);
 
     reader.texts["Keyvane.ini"] = "[Settings]\nCount=3\nAdress1=1\nAdress2=xyz\n";
-    EXPECT_EQ(testing::thrownMessage<ConversionError>(
-                  [&] { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }),
-              "'$xyz' is not a valid integer value");
+    EXPECT_EQ(
+        testing::thrownMessage<ConversionError>([&] { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }),
+        "'$xyz' is not a valid integer value");
     reader.texts["Keyvane.ini"] = "[Settings]\n";
     EXPECT_THROW(table.load(Configuration(reader, "Keyvane.ini"), "game.dat"), ConfigurationError);
     reader.texts["Keyvane.ini"] = "[Settings]\nCount=1\n";

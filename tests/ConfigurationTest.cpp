@@ -1,8 +1,8 @@
 #include "core/Configuration.h"
 #include "core/Errors.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,7 @@ TEST_P(EntryCountKey, RefusesCountsTheWindowCannotShow)
 {
     FakeProfileReader reader;
     const auto configuration = configurationOf(reader, GetParam().line);
-    const std::string message =
-        testing::thrownMessage<ConfigurationError>([&] { (void)configuration.entryCount(); });
+    const std::string message = testing::thrownMessage<ConfigurationError>([&] { (void)configuration.entryCount(); });
     EXPECT_NE(message.find("\"Count\""), std::string::npos) << message;
     EXPECT_NE(message.find("/games/Keyvane.ini"), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
@@ -210,8 +209,8 @@ class BadStorageKeys : public ::testing::TestWithParam<BadStorageCase> {};
 TEST_P(BadStorageKeys, AreAClearErrorNamingTheKeyAndItsValue)
 {
     FakeProfileReader reader;
-    std::string message =
-        testing::thrownMessage<ConfigurationError>([&] { (void)configurationOf(reader, GetParam().lines).keyStorage(2); });
+    std::string message = testing::thrownMessage<ConfigurationError>(
+        [&] { (void)configurationOf(reader, GetParam().lines).keyStorage(2); });
     // The file is named as the system shows its path.
     const std::string shown = shownFileName("/games/Keyvane.ini");
     const std::size_t at = message.find(shown);

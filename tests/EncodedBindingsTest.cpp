@@ -2,10 +2,10 @@
 // encoding, in 2 or 4 bytes, or with another value for "no key".
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/ExpectThrow.h"
-#include "tests/support/Capture.h"
 
 #include <gtest/gtest.h>
 

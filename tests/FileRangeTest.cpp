@@ -43,8 +43,9 @@ TEST_P(ReadRangeCase, ReturnsTheBytesAsked)
 INSTANTIATE_TEST_SUITE_P(Ranges, ReadRangeCase,
                          ::testing::Values(ReadCase{"oneByte", 11, 10, 1, 10, 1}, ReadCase{"fourBytes", 11, 2, 4, 2, 4},
                                            ReadCase{"lastBytes", 11, 7, 4, 7, 4}, ReadCase{"atEnd", 11, 11, 1, 11, 0},
-                                           ReadCase{"pastEnd", 11, 500, 1, 11, 0}, ReadCase{"shortRead", 11, 8, 4, 8, 3},
-                                           ReadCase{"nothing", 11, 3, 0, 3, 0}, ReadCase{"emptyFile", 0, 0, 1, 0, 0}),
+                                           ReadCase{"pastEnd", 11, 500, 1, 11, 0},
+                                           ReadCase{"shortRead", 11, 8, 4, 8, 3}, ReadCase{"nothing", 11, 3, 0, 3, 0},
+                                           ReadCase{"emptyFile", 0, 0, 1, 0, 0}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A load reads each binding on its own: one request of the binding's width, not more.

@@ -15,8 +15,8 @@ namespace {
 // Each detail a user copies from the dialog is shown, once and whole.
 TEST(HelpDialogContent, ShowsEachOfTheMakersDetailsOnce)
 {
-    for (const std::string_view detail : {AuthorName, AuthorEmail, AuthorWebAddress, UsdAccount, RublesAccount, PurseR,
-                                          PurseZ, PurseU, PurseE}) {
+    for (const std::string_view detail :
+         {AuthorName, AuthorEmail, AuthorWebAddress, UsdAccount, RublesAccount, PurseR, PurseZ, PurseU, PurseE}) {
         SCOPED_TRACE(std::string(detail));
         const auto shown = std::ranges::count_if(helpDialogControls(), [&](const HelpControl& control) {
             return control.text.find(detail) != std::string::npos;
@@ -37,8 +37,8 @@ TEST(HelpDialogContent, NoTwoControlsInOneHolderOverlap)
             }
             const HelpPlace& a = first->place;
             const HelpPlace& b = second->place;
-            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
-                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                               b.top + b.height <= a.top;
             EXPECT_TRUE(apart) << first->role << " and " << second->role;
         }
     }

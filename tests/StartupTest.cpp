@@ -3,10 +3,10 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/CurrentFolder.h"
 
 #include <gtest/gtest.h>
 

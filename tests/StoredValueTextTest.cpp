@@ -1,8 +1,8 @@
 #include "core/StoredValueText.h"
 #include "core/RowView.h"
+#include "tests/support/Capture.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/Capture.h"
 
 #include <gtest/gtest.h>
 

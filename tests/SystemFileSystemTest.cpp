@@ -1,8 +1,8 @@
 #include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/platform/Paths.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ExpectThrow.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

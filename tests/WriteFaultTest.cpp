@@ -5,11 +5,11 @@
 #include "core/Errors.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/ExpectThrow.h"
-#include "tests/support/Capture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/ExpectThrow.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
