@@ -12,19 +12,19 @@ win64=${2:-build/win64}
 
 # Each file once, with the build that compiles it.
 check() {
-  local build=$1
-  shift
-  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+  local build=$1 target=$2
+  shift 2
+  printf '%s\n' "$@" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet ${target:+--extra-arg=--target=$target} \
     --checks='-*,readability-identifier-naming' 2>/dev/null
 }
 
 log="$native/naming.log"
 mapfile -t portable < <(git ls-files 'core/*.cpp' 'help/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
 status=0
-check "$native" "${portable[@]}" >"$log" || status=1
+check "$native" "" "${portable[@]}" >"$log" || status=1
 if [ -f "$win64/compile_commands.json" ]; then
   mapfile -t windows < <(git ls-files 'core/platform/win32/*.cpp' 'ui/win32/*.cpp')
-  check "$win64" "${windows[@]}" >>"$log" || status=1
+  check "$win64" x86_64-w64-mingw32 "${windows[@]}" >>"$log" || status=1
 else
   echo "The Windows halves' names were not checked: $win64 is not configured."
 fi
