@@ -49,8 +49,8 @@ std::int32_t Configuration::address(std::int32_t entry) const
 std::optional<WrittenValue> Configuration::writtenValue(const std::string& key) const
 {
     // No value holds a line end: the fallback tells a missing key from any written value.
-    constexpr std::string_view Missing = "\n";
-    if (text(key, Missing) == Missing) {
+    constexpr std::string_view missing = "\n";
+    if (text(key, missing) == missing) {
         return std::nullopt;
     }
     return WrittenValue{key, file_->readEvery(SettingsSection, key)};

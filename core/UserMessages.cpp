@@ -19,6 +19,7 @@ UserMessage writeRefusedMessage()
 
 UserMessage writeDoneMessage()
 {
+    // Kept word for word, odd English and all: users know the program by this line.
     return {"Successfully writed. Play the Game!!!", "Success!!!", MessageIcon::Information};
 }
 
