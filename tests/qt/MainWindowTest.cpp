@@ -251,14 +251,15 @@ void MainWindowTest::missingCaptionsTakeTheirDefaults()
 void MainWindowTest::tabVisitsTheRowsThenTheBottomRowAsItReads()
 {
     Session session(FourBindings, FourKeys);
-    QCOMPARE(session.window->focusWidget(), nullptr); // the window itself, as it opens
+    QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+    QCOMPARE(QApplication::focusWidget(), session.keyButton(1)); // as the window opens
     QStringList visited;
-    for (int press = 0; press < 8; ++press) {
+    for (int press = 0; press < 7; ++press) {
         typeKey(session.window.get(), xkey::Tab);
         visited << session.window->focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"KeyButton1", "KeyButton2", "KeyButton3", "KeyButton4", "Button3", "Button1",
-                                   "Button2", "KeyButton1"}));
+    QCOMPARE(visited,
+             (QStringList{"KeyButton2", "KeyButton3", "KeyButton4", "Button3", "Button1", "Button2", "KeyButton1"}));
     typeKey(session.window.get(), xkey::Tab, Qt::ShiftModifier);
     QCOMPARE(session.window->focusWidget(), session.button("Button2"));
     QVERIFY(session.table.captureIndex() == std::nullopt); // moving about arms nothing
@@ -285,7 +286,7 @@ void MainWindowTest::keyButtonsAreNamedForScreenReaders()
 void MainWindowTest::keyboardAloneEditsAndWrites()
 {
     Session session(FourBindings, FourKeys);
-    typeKey(session.window.get(), xkey::Tab);
+    QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
     typeKey(session.window.get(), xkey::Tab);
     QCOMPARE(session.window->focusWidget(), session.keyButton(2));
 
