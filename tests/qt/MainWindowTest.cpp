@@ -692,9 +692,11 @@ void MainWindowTest::tabScrollsTheFocusedRowIntoView()
     }
     QCOMPARE(session.window->focusWidget(), session.keyButton(1));
     QVERIFY(inView(session.keyButton(1)));
+    // Page Down is the capture's, and scrolls nothing.
     typeKey(session.window.get(), xkey::Space);
-    typeKey(session.window.get(), xkey::Up);
-    QCOMPARE(session.caption(1), QStringLiteral("Up"));
+    typeKey(session.window.get(), xkey::PageDown);
+    QCOMPARE(session.caption(1), QStringLiteral("Page Down"));
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

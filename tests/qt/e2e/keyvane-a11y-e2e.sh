@@ -47,19 +47,10 @@ printf '\x39\x1D\x00' >"$work/game.dat"
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$work/keyvane.log" 2>&1 &
 keyvane_pid=$!
 
-window_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() {
-  [ -n "$(window_named "$1")" ]
-}
-
-wait_for 20 "the open dialog" has_window "Pick the game file"
-xdotool windowfocus --sync "$(window_named "Pick the game file")"
+focus_window "Pick the game file"
 xdotool type --delay 20 game.dat
 xdotool key Return
-wait_for 20 "the main window" has_window "A11y Game"
-xdotool windowfocus --sync "$(window_named "A11y Game")"
+focus_window "A11y Game"
 
 # Each read is a fresh client, so no name comes from a cache of an earlier one.
 buttons_read() {
@@ -98,8 +89,7 @@ expect_buttons "Cancel" "Save" "Help / Support" "Jump: Ctrl" "Fire: Up (focused)
 xdotool key Tab Tab Tab Tab
 expect_buttons "Cancel" "Save (focused)" "Help / Support" "Jump: Ctrl" "Fire: Up" "Crouch: unbound"
 xdotool key space
-wait_for 20 "the success box" has_window "Success!!!"
-xdotool windowfocus --sync "$(window_named "Success!!!")"
+focus_window "Success!!!"
 xdotool key Return
 expect_keyvane_exit 0
 

@@ -25,6 +25,7 @@ inline constexpr XKey RightCtrl{105, Qt::Key_Control};
 inline constexpr XKey LeftAlt{64, Qt::Key_Alt};
 inline constexpr XKey Up{111, Qt::Key_Up};
 inline constexpr XKey Right{114, Qt::Key_Right};
+inline constexpr XKey PageDown{117, Qt::Key_PageDown};
 inline constexpr XKey Keypad2{88, Qt::Key_Down};
 inline constexpr XKey KeypadEnter{104, Qt::Key_Enter};
 inline constexpr XKey NumLock{77, Qt::Key_NumLock};
