@@ -48,13 +48,6 @@ printf '\x10\x11\x12\x13\x14\x15\x16\xEE\x20\x00\x00\x00\x2C\x00\x00\x00\xEE' >"
 (cd "$work" && exec "$program") >"$work/keyvane.log" 2>&1 &
 keyvane_pid=$!
 
-window_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() {
-  [ -n "$(window_named "$1")" ]
-}
-
 wait_for 20 "the open dialog" has_window "Pick the game file"
 dialog=$(window_named "Pick the game file")
 xdotool windowfocus --sync "$dialog"

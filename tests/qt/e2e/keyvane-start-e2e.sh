@@ -67,16 +67,6 @@ start_keyvane() {
   (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
   keyvane_pid=$!
 }
-window_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() {
-  [ -n "$(window_named "$1")" ]
-}
-focus_window() {
-  wait_for 20 "the window \"$1\"" has_window "$1"
-  xdotool windowfocus --sync "$(window_named "$1")"
-}
 works_from() {
   [ "$(readlink "/proc/$keyvane_pid/cwd")" = "$1" ] || fail "keyvane works from $(readlink "/proc/$keyvane_pid/cwd"), not $1"
 }

@@ -1,7 +1,7 @@
 # What the runs of the real Linux program under Xvfb or sway share, sourced after `set -euo
 # pipefail`: a check for the tools they drive it with, a work folder of their own, a
-# display server of their own, and the end of the program, of its helpers and of the
-# server on every path.
+# display server of their own, finding its windows on X, and the end of the program, of its
+# helpers and of the server on every path.
 #   . session.sh TOOL...
 
 for tool in "$@"; do
@@ -53,6 +53,19 @@ start_xvfb() {
   export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
   unset WAYLAND_DISPLAY
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The X window titled $1, found among the visible ones.
+window_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_window() {
+  [ -n "$(window_named "$1")" ]
+}
+# Waits for the window titled $1 and gives it the keyboard.
+focus_window() {
+  wait_for 20 "the window \"$1\"" has_window "$1"
+  xdotool windowfocus --sync "$(window_named "$1")"
 }
 
 has_sway_sockets() {
