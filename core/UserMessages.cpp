@@ -25,16 +25,16 @@ UserMessage writeDoneMessage()
 
 UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed)
 {
-    constexpr std::size_t MostNamed = 10;
+    constexpr std::size_t mostNamed = 10;
     std::string text = "Another program has changed \"" + std::string(fileName) +
                        "\" since Keyvane read it. These entries hold other keys now:\n";
-    for (std::size_t i = 0; i < changed.size() && i < MostNamed; ++i) {
+    for (std::size_t i = 0; i < changed.size() && i < mostNamed; ++i) {
         const ChangedEntry& entry = changed[i];
         text += "\nEntry " + std::to_string(entry.number) + " (\"" + entry.label +
                 "\"): " + (entry.keyName.empty() ? "no key" : entry.keyName) + " (" + hexBytesText(entry.bytes) + ")";
     }
-    if (changed.size() > MostNamed) {
-        text += "\nand " + std::to_string(changed.size() - MostNamed) + " more";
+    if (changed.size() > mostNamed) {
+        text += "\nand " + std::to_string(changed.size() - mostNamed) + " more";
     }
     text += "\n\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window "
             "open.";
