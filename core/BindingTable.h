@@ -7,6 +7,7 @@
 #include "core/UserMessages.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
+#include "design/Look.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +26,6 @@ inline constexpr std::string_view NoKeyCaption = "No Key";
 // The background of an entry's label: the window's own colour until the entry's first
 // capture, then the colour of its latest state.
 enum class StateColour { Window, Lime, SkyBlue, Red };
-
-struct RgbColour {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const RgbColour&, const RgbColour&) = default;
-};
 
 // Nothing for StateColour::Window: the shell paints the window's own colour.
 [[nodiscard]] std::optional<RgbColour> rgbOf(StateColour colour) noexcept;

@@ -5,48 +5,58 @@
 namespace keyvane {
 namespace {
 
+// The 96-DPI design.
 constexpr int Margin = 10;
 constexpr int RowHeight = 16;
 constexpr int LabelWidth = 200;
+constexpr int KeyButtonLeft = 2 * Margin + LabelWidth - 7; // over the label's end
 constexpr int KeyButtonWidth = 120;
+constexpr int RightMargin = 14;
 constexpr int BottomButtonHeight = 16;
-// Between the last row and the bottom buttons when the window fits.
+constexpr int BottomMargin = 11;
+// Between the last row and the bottom buttons.
 constexpr int GapAboveButtons = 6;
-// The smallest window: one row.
-constexpr int MinimumWindowHeight = RowHeight * (1 + 4) + Margin;
+constexpr int ClientWidth = KeyButtonLeft + KeyButtonWidth + RightMargin;
 
-int bottomRowTop(int windowHeight)
+// The first row stands one row below the top.
+constexpr int rowTop(int row)
 {
-    return windowHeight - 2 * BottomButtonHeight - 2 * Margin;
+    return (row + 1) * RowHeight;
+}
+
+constexpr int clientHeightFor(int rowCount)
+{
+    return rowTop(rowCount) + GapAboveButtons + BottomButtonHeight + BottomMargin;
 }
 
 } // namespace
 
-MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room)
+MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room, Dpi dpi)
 {
     MainWindowLayout layout;
-    // The first row stands one row below the top.
+    layout.rowHeight = dpi.scale(RowHeight);
     for (int row = 0; row < entryCount; ++row) {
-        const int top = (row + 1) * RowHeight;
-        layout.labels.push_back({2 * Margin, top, LabelWidth, RowHeight});
-        layout.keyButtons.push_back({LabelWidth + Margin + 3, top, KeyButtonWidth, RowHeight});
+        layout.labels.push_back(dpi.scale(Rect{2 * Margin, rowTop(row), LabelWidth, RowHeight}));
+        layout.keyButtons.push_back(dpi.scale(Rect{KeyButtonLeft, rowTop(row), KeyButtonWidth, RowHeight}));
     }
-    layout.windowWidth = LabelWidth + Margin + 3 + Margin + KeyButtonWidth + Margin;
-    layout.windowHeight = RowHeight * (entryCount + 4) + Margin;
-
-    // The bottom buttons keep their widths and places across the window.
-    const int width = (layout.windowWidth - 4 * Margin) / 3;
-    if (room && layout.windowHeight > room->workAreaHeight) {
+    int clientHeight = clientHeightFor(entryCount);
+    layout.clientWidth = dpi.scale(ClientWidth);
+    if (room && dpi.scale(clientHeight) > room->clientHeight) {
         layout.scrolls = true;
-        layout.windowWidth += room->scrollBarWidth;
-        layout.windowHeight = std::max(room->workAreaHeight, MinimumWindowHeight);
-        layout.rowsViewHeight = bottomRowTop(layout.windowHeight) - GapAboveButtons;
-        layout.rowsHeight = RowHeight * (entryCount + 1);
+        layout.clientWidth += room->scrollBarWidth;
+        // However small the screen, one row and the whole bottom row.
+        clientHeight = std::max(dpi.unscale(room->clientHeight), clientHeightFor(1));
+        layout.rowsViewHeight = dpi.scale(clientHeight - BottomMargin - BottomButtonHeight - GapAboveButtons);
+        layout.rowsHeight = dpi.scale(rowTop(entryCount));
     }
-    const int top = bottomRowTop(layout.windowHeight);
-    layout.helpButton = {2 * Margin, top, width, BottomButtonHeight};
-    layout.cancelButton = {layout.helpButton.left + width, top, width, BottomButtonHeight};
-    layout.writeButton = {layout.cancelButton.left + width, top, width, BottomButtonHeight};
+    layout.clientHeight = dpi.scale(clientHeight);
+
+    // The bottom buttons share the width left of the right margin, whether or not the rows scroll.
+    const int top = clientHeight - BottomMargin - BottomButtonHeight;
+    const int width = (ClientWidth - 2 * Margin - RightMargin) / 3;
+    layout.helpButton = dpi.scale(Rect{2 * Margin, top, width, BottomButtonHeight});
+    layout.cancelButton = dpi.scale(Rect{2 * Margin + width, top, width, BottomButtonHeight});
+    layout.writeButton = dpi.scale(Rect{2 * Margin + 2 * width, top, width, BottomButtonHeight});
     return layout;
 }
 

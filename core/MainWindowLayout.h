@@ -1,23 +1,20 @@
 #pragma once
 
+#include "design/Dpi.h"
+#include "design/Rect.h"
+
 #include <optional>
 #include <vector>
 
 namespace keyvane {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-// Where the main window's parts go, in client coordinates; the window size is its outer
-// size, frame and title bar included. Rows are indexed from 0.
+// Where the main window's parts go, in pixels of the window's screen: the size of the
+// client area (each system adds its own frame around it) and the places in it. Rows are
+// indexed from 0.
 struct MainWindowLayout {
-    int windowWidth = 0;
-    int windowHeight = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int rowHeight = 0; // a line of the scroll bar when the rows scroll
     std::vector<Rect> labels;
     std::vector<Rect> keyButtons;
     Rect cancelButton;
@@ -32,15 +29,18 @@ struct MainWindowLayout {
     int rowsHeight = 0;
 };
 
-// What the screen leaves for the window: the height of the work area (the screen less
-// task bars and panels), and the width of a vertical scroll bar.
+// What the screen leaves for the window, in the screen's pixels: the tallest client area
+// that the work area (the screen less task bars and panels) holds with the window's frame,
+// and the width of a vertical scroll bar.
 struct ScreenRoom {
-    int workAreaHeight = 0;
+    int clientHeight = 0;
     int scrollBarWidth = 0;
 };
 
 // Without a screen's room, or when the window fits in it, the rows stand in the window
-// itself; otherwise the window is as tall as the work area and the rows scroll.
-[[nodiscard]] MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room = std::nullopt);
+// itself; otherwise the window is as tall as the room and the rows scroll. The design's
+// places are scaled to dpi.
+[[nodiscard]] MainWindowLayout layoutMainWindow(int entryCount, std::optional<ScreenRoom> room = std::nullopt,
+                                                Dpi dpi = Dpi());
 
 } // namespace keyvane

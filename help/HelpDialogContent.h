@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/Rect.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,7 @@ namespace keyvane::help {
 inline constexpr std::string_view HelpDialogTitle = "Help / Support";
 inline constexpr int HelpDialogClientWidth = 249;
 inline constexpr int HelpDialogClientHeight = 312;
-inline constexpr int HelpDialogFontHeight = 10;
 inline constexpr int AuthorFontHeight = 19; // bold
-inline constexpr int LinkFontHeight = 12;   // underlined, in the highlight colour
 
 enum class HelpControlKind {
     Icon,          // the program's icon
@@ -26,21 +26,11 @@ enum class HelpControlKind {
     OkButton,      // closes the dialog
 };
 
-// Left, top, width and height in pixels of the dialog's client area, or of the group box
-// the control sits in.
-struct HelpPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const HelpPlace&, const HelpPlace&) = default;
-};
-
 struct HelpControl {
     std::string_view role;   // names the control in both programs and their tests
     std::string_view parent; // the role of the group box it sits in; empty for the dialog
     HelpControlKind kind = HelpControlKind::Label;
-    HelpPlace place;
+    Rect place;       // in the dialog's client area, or in the group box the control sits in
     std::string text; // lines separated by "\n"
     std::string link; // for a link: what the shell opens
 };

@@ -36,8 +36,8 @@ TEST(HelpDialogContent, NoTwoControlsInOneGroupBoxOverlap)
             if (first->parent.empty() || first->parent != second->parent) {
                 continue;
             }
-            const HelpPlace& a = first->place;
-            const HelpPlace& b = second->place;
+            const Rect& a = first->place;
+            const Rect& b = second->place;
             const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
                                b.top + b.height <= a.top;
             EXPECT_TRUE(apart) << first->role << " and " << second->role;

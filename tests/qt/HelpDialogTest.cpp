@@ -120,7 +120,7 @@ void HelpDialogTest::linksOpenWithAnExplicitSchemeAndTurnPurple()
     QCOMPARE(opened[0].scheme(), QStringLiteral("https"));
     QCOMPARE(opened[1].toString(), "mailto:" + text(keyvane::help::AuthorEmail));
     QVERIFY(web->visited());
-    QCOMPARE(web->palette().color(QPalette::WindowText), QColor(keyvane::qt::VisitedLinkColour));
+    QCOMPARE(web->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
 }
 
 void HelpDialogTest::aLinkThatDoesNotOpenStaysAsItWas()

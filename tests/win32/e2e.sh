@@ -1014,6 +1014,89 @@ scenario_ctrl_pair() {
   write_and_expect "3:39>9D "
 }
 
+# ---------------------------------------------------------------------------------------
+# High DPI
+
+# Sets the DPI that the prefix's programs started from now on get, as the display settings
+# do; the wine server reads it when it starts.
+set_dpi() {
+  local key
+  for key in "HKCU\\Control Panel\\Desktop" "HKCC\\Software\\Fonts"; do
+    timeout 60 "$WINE" reg.exe add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+      fail "setting LogPixels to $1 under $key"
+  done
+  "$WINESERVER" -k 2>/dev/null
+  timeout 30 "$WINESERVER" -w 2>/dev/null
+}
+
+# The design's pixels at DPI, rounded to the nearest as Windows' MulDiv rounds.
+scaled() { echo $((($1 * $2 + 48) / 96)); }
+
+# Whether A and B differ by at most one pixel, for each of the pairs "A,B" given as X,Y.
+within_a_pixel() {
+  local expected=$1 shown=$2 dx dy
+  dx=$((${expected%,*} - ${shown%,*}))
+  dy=$((${expected#*,} - ${shown#*,}))
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+
+# The controls of the window MATCH whose text, in the window font at DPI, does not fit
+# them, or is drawn less tall than a capital letter of that font (7 of its 10 pixels at 96
+# DPI, less a pixel of rounding), one a line (see kvprobe's texts).
+# Controls whose "class|id|text" matches the regular expression SKIP have fonts of their own.
+unfit_texts() {
+  local dpi=$1 skip=$2 texts
+  shift 2
+  texts=$(probe texts "$(scaled 10 "$dpi")" "$@") || return 1
+  awk -F'|' -v skip="$skip" -v ink="$(($(scaled 7 "$dpi") - 1))" '
+    { split($4, text, ","); split($5, client, ",") }
+    skip != "" && ($1 "|" $2 "|" $3) ~ skip { next }
+    text[1] > client[1] || text[2] > client[2] || $6 < ink { print }' <<<"$texts"
+}
+
+# The main window and the help dialog at DPI: the client sizes are the design's scaled to
+# a pixel, every text fits its control in the scaled font, and a capture works.
+dpi_scenario() {
+  local dpi=$1
+  start_xvfb "dpi_$dpi"
+  # The prefix goes back to 96 DPI for the scenarios after this one, on every path.
+  trap 'end_scenario; set_dpi 96' EXIT
+  set_dpi "$dpi"
+  open_three_rows
+  local expected shown
+  expected="$(scaled 347 "$dpi"),$(scaled 97 "$dpi")"
+  shown=$(window_now "$TOP_CLIENT_SIZE")
+  within_a_pixel "$expected" "$shown" || fail "the client size at $dpi DPI is $shown, expected $expected"
+  eventually "the main window's texts that do not fit, at $dpi DPI" "" unfit_texts "$dpi" "" class=TForm1
+  log "main window at $dpi DPI: client $shown (the design's $expected), every text fits in its font:"
+  probe texts "$(scaled 10 "$dpi")" class=TForm1
+  arm_capture 2
+  press q
+  eventually "entry 2 after q" "$(key_name 0x00100001)" caption_now key2
+  log "entry 2 took Q"
+  if [ -n "${KEYVANE_DPI_SCREENSHOT:-}" ]; then
+    import -window root "$KEYVANE_DPI_SCREENSHOT" || fail "no screenshot"
+    log "screen saved in $KEYVANE_DPI_SCREENSHOT"
+  fi
+
+  click Button3
+  wait_window class=THelpSupport
+  expected="$(scaled 249 "$dpi"),$(scaled 312 "$dpi")"
+  shown=$(window_now "$TOP_CLIENT_SIZE")
+  within_a_pixel "$expected" "$shown" || fail "the help dialog's client size at $dpi DPI is $shown, expected $expected"
+  # The author's name and the links have larger fonts of their own.
+  eventually "the help dialog's texts that do not fit, at $dpi DPI" "" \
+    unfit_texts "$dpi" '^TLabel\|0\|Author|^TRzURLLabel' class=THelpSupport
+  log "help dialog at $dpi DPI: client $shown (the design's $expected), every text fits"
+  click Button:OK
+  probe gone class=THelpSupport 15000 >/dev/null || fail "the help dialog is still open"
+  main_window_ready
+  write_and_expect "3:39>10 "
+}
+
+scenario_dpi_144() { dpi_scenario 144; }
+scenario_dpi_192() { dpi_scenario 192; }
+
 case "${1:-}" in
 setup) setup ;;
 cleanup) cleanup ;;

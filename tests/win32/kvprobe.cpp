@@ -10,6 +10,10 @@
 //   kvprobe syscolor N            GetSysColor(N) as RRGGBB
 //   kvprobe colours X Y W H       the distinct colours of a screen rectangle, one RRGGBB a line
 //   kvprobe icon MATCH             the icon a message box shows: none, information, warning, error
+//   kvprobe texts HEIGHT MATCH     each shown control with a text (edits aside) under a visible top-level
+//                                 window: class|id|text|textWidth,textHeight|clientWidth,clientHeight|inkHeight,
+//                                 the text measured in "MS Sans Serif" of character height HEIGHT, and the
+//                                 height of the dark rows drawn on the screen in the control
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
 //   kvprobe foreground            the foreground window: class|text
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
@@ -118,6 +122,85 @@ void dumpChildren(HWND parent)
                     IsWindowVisible(child) != 0 ? 1 : 0, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2,
                     static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)));
         dumpChildren(child);
+    }
+}
+
+// The extent of a control's text in the program's font at a character height. (The
+// program's own font handle means nothing in this process.)
+SIZE textExtentOf(HWND control, int characterHeight)
+{
+    const HFONT font =
+        CreateFontA(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    char text[4096] = {};
+    SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        nullptr);
+    RECT extent{0, 0, 0, 0};
+    DrawTextA(screen, text, -1, &extent, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return {extent.right, extent.bottom};
+}
+
+// The number of pixel rows of the control, on the screen, holding a dark pixel: the
+// height its text is drawn at.
+int inkHeightOf(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 4 || height <= 2) {
+        return 0;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    int rows = 0;
+    const auto* pixels = static_cast<const unsigned char*>(bits);
+    // The frame's outer pixels aside: only what is drawn inside it.
+    for (int y = 2; pixels != nullptr && y < height - 2; ++y) {
+        for (int x = 2; x < width - 2; ++x) {
+            const unsigned char* p = pixels + static_cast<std::size_t>((y * width + x) * 4);
+            if (p[0] + p[1] + p[2] < 150) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return rows;
+}
+
+void printTexts(HWND parent, int characterHeight)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::string text = textOf(child);
+        if (!text.empty() && classOf(child) != "Edit" && IsWindowVisible(child) != 0) {
+            RECT client{};
+            GetClientRect(child, &client);
+            const SIZE extent = textExtentOf(child, characterHeight);
+            std::printf("%s|%d|%s|%ld,%ld|%ld,%ld|%d\n", classOf(child).c_str(), GetDlgCtrlID(child), text.c_str(),
+                        extent.cx, extent.cy, client.right, client.bottom, inkHeightOf(child));
+        }
+        printTexts(child, characterHeight);
     }
 }
 
@@ -268,6 +351,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    // Places and sizes in the screen's pixels, as the program under test sees them.
+    SetProcessDPIAware();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         return usage();
@@ -311,6 +396,16 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
         }
         dump(found.front());
+        return 0;
+    }
+    if (command == "texts" && args.size() >= 3) {
+        Match match;
+        parseMatch(args, 2, match, nullptr);
+        const std::vector<HWND> found = topLevels(match, true);
+        if (found.empty()) {
+            return 1;
+        }
+        printTexts(found.front(), std::atoi(args[1].c_str()));
         return 0;
     }
     if (command == "pixel" && args.size() == 3) {

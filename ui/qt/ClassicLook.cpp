@@ -20,6 +20,11 @@ QColor qColorOf(RgbColour colour)
     return {colour.red, colour.green, colour.blue};
 }
 
+QRect qRectOf(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
 QIcon keyvaneIcon()
 {
     return QIcon(QStringLiteral(":/keyvane/keyvane.png"));

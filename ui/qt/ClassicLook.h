@@ -1,10 +1,12 @@
 #pragma once
 
-#include "core/BindingTable.h"
+#include "design/Look.h"
+#include "design/Rect.h"
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 
 namespace keyvane::qt {
 
@@ -12,14 +14,12 @@ namespace keyvane::qt {
 
 // "MS Sans Serif" where it is installed, otherwise the closest sans-serif face.
 [[nodiscard]] QFont classicFont(int pixelHeight, bool bold = false);
-inline constexpr int WindowFontHeight = 10;
 
 [[nodiscard]] QColor qColorOf(RgbColour colour);
+[[nodiscard]] QRect qRectOf(const Rect& rect);
 
 // Windows' scroll-bar colour, behind the help dialog's read-only fields.
 inline constexpr QRgb ScrollBarColour = 0xFFC8C8C8;
-// A link that has been opened.
-inline constexpr QRgb VisitedLinkColour = 0xFF800080;
 
 [[nodiscard]] QIcon keyvaneIcon();
 

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int IconSize = 32;
 
-QRect qRectOf(const help::HelpPlace& place)
-{
-    return {place.left, place.top, place.width, place.height};
-}
-
 void makeReadOnly(QLineEdit& field)
 {
     field.setReadOnly(true);
@@ -86,7 +81,7 @@ HelpDialog::HelpDialog(QWidget* parent, const LinkOpener& openLink)
     setObjectName(QStringLiteral("HelpSupport"));
     setWindowTitle(toQString(help::HelpDialogTitle));
     setWindowIcon(keyvaneIcon());
-    setFont(classicFont(help::HelpDialogFontHeight));
+    setFont(classicFont(WindowFontHeight));
     setFixedSize(help::HelpDialogClientWidth, help::HelpDialogClientHeight);
 
     std::map<std::string_view, QWidget*> boxes;

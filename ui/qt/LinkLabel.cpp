@@ -5,11 +5,6 @@
 #include <QMouseEvent>
 
 namespace keyvane::qt {
-namespace {
-
-constexpr int LinkFontHeight = 12;
-
-} // namespace
 
 LinkLabel::LinkLabel(const QString& text, QUrl url, LinkOpener openLink, QWidget* parent)
     : QLabel(text, parent), url_(std::move(url)), openLink_(std::move(openLink))
@@ -30,7 +25,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     // A link that does not open says nothing and stays as it was.
     if (openLink_(url_)) {
         visited_ = true;
-        setTextColour(QColor::fromRgb(VisitedLinkColour));
+        setTextColour(qColorOf(VisitedLinkColour));
     }
 }
 

@@ -22,22 +22,9 @@
 namespace keyvane::qt {
 namespace {
 
-// The layout gives the outer size of a Windows window with a single border and a title
-// bar; the client area is what that frame leaves inside. The window manager draws its
-// own frame around it.
-constexpr int FrameWidth = 3;
-constexpr int TitleBarHeight = 19;
-// A line of the scroll bar is one row.
-constexpr int RowHeightForScrolling = 16;
-
 QSize clientSizeOf(const MainWindowLayout& layout)
 {
-    return {layout.windowWidth - 2 * FrameWidth, layout.windowHeight - TitleBarHeight - 2 * FrameWidth};
-}
-
-QRect qRectOf(const Rect& rect)
-{
-    return {rect.left, rect.top, rect.width, rect.height};
+    return {layout.clientWidth, layout.clientHeight};
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name)
@@ -87,7 +74,10 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::optional<ScreenRoom> room;
     if (screen != nullptr) {
-        room = ScreenRoom{screen->availableGeometry().height(), style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
+        // The window manager's frame is known only once the window is shown: leave room for
+        // a title bar as the style draws one.
+        room = ScreenRoom{screen->availableGeometry().height() - style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent)};
     }
     const MainWindowLayout layout = layoutMainWindow(entryCount, room);
     buildRows(layout.scrolls ? makeRowsView(layout) : this);
@@ -122,7 +112,7 @@ QWidget* MainWindow::makeRowsView(const MainWindowLayout& layout)
     // reach the capture and do not scroll. The wheel and the scroll bar do.
     rowsView_->setFocusPolicy(Qt::NoFocus);
     rowsView_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    rowsView_->verticalScrollBar()->setSingleStep(RowHeightForScrolling);
+    rowsView_->verticalScrollBar()->setSingleStep(layout.rowHeight); // a line is a row
     auto* rows = ownedByParent<QWidget>(rowsView_);
     rows->setObjectName(QStringLiteral("Rows"));
     rows->setFixedSize(clientSizeOf(layout).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent),

@@ -49,17 +49,18 @@ void fitToText(const TControl& label, HFONT font, int maxRight)
 
 } // namespace
 
-THelpSupport::THelpSupport(TApplication& application) : TForm(application, HelpDialogClass)
+THelpSupport::THelpSupport(TApplication& application) : TForm(application, HelpDialogClass), dpi_(DotsPerInch())
 {
-    SetFont(CreateSansSerifFont(help::HelpDialogFontHeight));
+    SetFont(CreateSansSerifFont(dpi_.scale(WindowFontHeight)));
     SetPosition(Position::MainFormCenter);
     SetCaption(std::string(help::HelpDialogTitle));
-    SetClientSize(help::HelpDialogClientWidth, help::HelpDialogClientHeight);
+    SetClientSize(dpi_.scale(help::HelpDialogClientWidth), dpi_.scale(help::HelpDialogClientHeight));
 
     for (const help::HelpControl& control : help::helpDialogControls()) {
         const HWND parent = control.parent.empty() ? Handle() : controlsByRole_.at(control.parent)->Handle();
         TControl* made = makeControl(control, parent);
-        made->SetBounds(control.place.left, control.place.top, control.place.width, control.place.height);
+        const Rect place = dpi_.scale(control.place);
+        made->SetBounds(place.left, place.top, place.width, place.height);
         if (control.kind != help::HelpControlKind::Icon) {
             made->SetCaption(withWindowsLineEnds(control.text));
         }
@@ -68,8 +69,8 @@ THelpSupport::THelpSupport(TApplication& application) : TForm(application, HelpD
 
     // Up to the right edge of the dialog, or of the group box inside its frame.
     for (const help::HelpControl& control : help::helpDialogControls()) {
-        const int maxRight =
-            control.parent.empty() ? help::HelpDialogClientWidth : help::helpControl(control.parent).place.width - 2;
+        const int maxRight = dpi_.scale(control.parent.empty() ? help::HelpDialogClientWidth
+                                                               : help::helpControl(control.parent).place.width - 2);
         const TControl& made = *controlsByRole_.at(control.role);
         switch (control.kind) {
         case help::HelpControlKind::AuthorLabel:
@@ -92,10 +93,10 @@ TControl* THelpSupport::makeControl(const help::HelpControl& control, HWND paren
     using enum help::HelpControlKind;
     switch (control.kind) {
     case Icon:
-        return Create<TImage>(Application().Icon());
+        return Create<TImage>(MainIconId, dpi_.scale(control.place.width));
     case AuthorLabel: {
         auto* author = Create<TLabel>(parent);
-        authorFont_ = CreateSansSerifFont(help::AuthorFontHeight, true);
+        authorFont_ = CreateSansSerifFont(dpi_.scale(help::AuthorFontHeight), true);
         author->SetFont(authorFont_.get());
         return author;
     }
@@ -104,7 +105,8 @@ TControl* THelpSupport::makeControl(const help::HelpControl& control, HWND paren
     case GroupBox:
         return Create<TGroupBox>();
     case Link: {
-        auto* link = Create<TLinkLabel>(parent, help::LinkFontHeight);
+        auto* link = Create<TLinkLabel>(parent, dpi_.scale(LinkFontHeight),
+                                        RGB(VisitedLinkColour.red, VisitedLinkColour.green, VisitedLinkColour.blue));
         link->URL = control.link;
         return link;
     }

@@ -7,6 +7,8 @@
 #include "ui/win32/framework/Form.h"
 #include "ui/win32/framework/SystemControls.h"
 
+#include "design/Dpi.h"
+#include "design/Look.h"
 #include "help/HelpDialogContent.h"
 
 #include <map>
@@ -26,6 +28,7 @@ class THelpSupport final : public TForm {
   private:
     TControl* makeControl(const help::HelpControl& control, HWND parent);
 
+    Dpi dpi_; // the dialog is made at its screen's DPI
     UniqueFont authorFont_;
     std::map<std::string_view, TControl*> controlsByRole_;
 };

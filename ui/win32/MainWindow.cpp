@@ -5,6 +5,7 @@
 #include "ui/win32/HelpSupport.h"
 #include "ui/win32/MessageBoxes.h"
 
+#include "ui/win32/framework/ScreenDpi.h"
 #include "ui/win32/framework/WindowClasses.h"
 
 #include "core/MainWindowLayout.h"
@@ -12,8 +13,6 @@
 
 namespace keyvane::win32 {
 namespace {
-
-constexpr int CharacterHeight = 10;
 
 QueuedKey queuedKey(const MSG& message)
 {
@@ -26,14 +25,21 @@ void place(const TControl& control, const Rect& rect)
     control.SetBounds(rect.left, rect.top, rect.width, rect.height);
 }
 
-// The work area's height and a scroll bar's width, for a table taller than the screen.
-ScreenRoom screenRoom()
+// The client height the work area leaves inside the form's frame, and a scroll bar's
+// width, for a table taller than the screen.
+ScreenRoom screenRoom(const TForm& form)
 {
     RECT workArea{};
     if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0) == 0) {
         workArea = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
-    return {static_cast<int>(workArea.bottom - workArea.top), GetSystemMetrics(SM_CXVSCROLL)};
+    return {static_cast<int>(workArea.bottom - workArea.top) - form.FrameSize().cy,
+            SystemMetric(SM_CXVSCROLL, form.DotsPerInch())};
+}
+
+UniqueFont windowFont(const TForm& form)
+{
+    return CreateSansSerifFont(Dpi(form.DotsPerInch()).scale(WindowFontHeight));
 }
 
 } // namespace
@@ -50,7 +56,7 @@ std::optional<COLORREF> colorOf(StateColour colour)
 TForm1::TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyNames)
     : TForm(application, MainWindowClass), OpenDialog1(application), KeyHints(*this), table_(files, keyNames)
 {
-    SetFont(CreateSansSerifFont(CharacterHeight));
+    SetFont(windowFont(*this));
     SetCaption("Form1");
     Button1 = Create<TButton>();
     Button1->SetId(Button1Id);
@@ -96,18 +102,11 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     SetCaption(configuration.formName());
     table_.load(configuration, targetFileName);
 
-    const auto entryCount = static_cast<int>(table_.entryCount());
-    const MainWindowLayout layout = layoutMainWindow(entryCount, screenRoom());
-    SetOuterSize(layout.windowWidth, layout.windowHeight);
+    const MainWindowLayout layout = currentLayout();
     HWND rowsParent = Handle();
     if (layout.scrolls) {
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        // A line of the scroll bar is a row.
-        rowsView_ = Create<TScrollBox>(layout.keyButtons.back().height);
+        rowsView_ = Create<TScrollBox>(layout.rowHeight);
         rowsView_->SetId(RowsViewId);
-        rowsView_->SetBounds(0, 0, client.right - client.left, layout.rowsViewHeight);
-        rowsView_->SetContentHeight(layout.rowsHeight);
         rowsParent = rowsView_->Handle();
     }
     keyLabels_.clear();
@@ -118,11 +117,9 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         const RowView view = rowView(table_, row);
         TLabel* label = Create<TLabel>(rowsParent);
         label->SetId(keyLabelId(n));
-        place(*label, layout.labels[row]);
         label->SetCaption(view.label);
         TButton* button = Create<TButton>(rowsParent);
         button->SetId(keyButtonId(n));
-        place(*button, layout.keyButtons[row]);
         button->SetCaption(view.caption);
         button->OnClick = [this, row](TButton& /*sender*/) { BtnClick(row); };
         button->SetTabStop(false);
@@ -131,15 +128,43 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         keyButtons_.push_back(button);
     }
 
-    place(*Button3, layout.helpButton);
     Button3->SetTabStop(false);
-    place(*Button1, layout.cancelButton);
     Button1->SetTabStop(false);
-    place(*Button2, layout.writeButton);
     Button2->SetTabStop(false);
     Button1->SetCaption(configuration.cancelCaption());
     Button2->SetCaption(configuration.writeCaption());
     Button3->SetCaption(configuration.helpCaption());
+    arrange(layout);
+}
+
+MainWindowLayout TForm1::currentLayout() const
+{
+    return layoutMainWindow(static_cast<int>(table_.entryCount()), screenRoom(*this), Dpi(DotsPerInch()));
+}
+
+void TForm1::arrange(const MainWindowLayout& layout)
+{
+    SetClientSize(layout.clientWidth, layout.clientHeight);
+    if (rowsView_ != nullptr) {
+        // A line of the scroll bar is a row.
+        rowsView_->SetLineHeight(layout.rowHeight);
+        rowsView_->ScrollToTop();
+        rowsView_->SetBounds(0, 0, layout.clientWidth, layout.rowsViewHeight);
+        rowsView_->SetContentHeight(layout.rowsHeight);
+    }
+    for (std::size_t row = 0; row < keyButtons_.size(); ++row) {
+        place(*keyLabels_[row], layout.labels[row]);
+        place(*keyButtons_[row], layout.keyButtons[row]);
+    }
+    place(*Button3, layout.helpButton);
+    place(*Button1, layout.cancelButton);
+    place(*Button2, layout.writeButton);
+}
+
+void TForm1::FormDpiChanged()
+{
+    SetFont(windowFont(*this));
+    arrange(currentLayout());
 }
 
 void TForm1::ShowEntries() const

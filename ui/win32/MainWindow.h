@@ -13,6 +13,7 @@
 
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
+#include "core/MainWindowLayout.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,12 +48,16 @@ class TForm1 final : public TForm {
   protected:
     void FormCreate() override;
     void FormShow() override;
+    void FormDpiChanged() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
     // Shows the binding table's entries in the rows: captions, label colours, and
     // whether the buttons take clicks.
     void ShowEntries() const;
+    // The layout for the table at the form's DPI, and the controls and the form put where it says.
+    [[nodiscard]] MainWindowLayout currentLayout() const;
+    void arrange(const MainWindowLayout& layout);
 
     BindingTable table_;
     TScrollBox* rowsView_ = nullptr; // only for a table taller than the screen

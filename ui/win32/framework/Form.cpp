@@ -1,6 +1,7 @@
 #include "ui/win32/framework/Form.h"
 
 #include "ui/win32/framework/Control.h"
+#include "ui/win32/framework/ScreenDpi.h"
 #include "ui/win32/framework/WindowClasses.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ TForm::TForm(TApplication& application, const char* className) : application_(ap
         {.style = CS_DBLCLKS, .background = GetSysColorBrush(COLOR_BTNFACE), .icon = application_.Icon()});
     Tie(CreateWindowExA(FormExStyle, className, "", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 300, 200,
                         application_.Handle(), nullptr, application_.Instance(), nullptr));
+    dotsPerInch_ = WindowDpi(Handle());
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(application_.Icon()));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(application_.Icon()));
 }
@@ -49,9 +51,24 @@ void TForm::SetOuterSize(int width, int height) const
 
 void TForm::SetClientSize(int width, int height) const
 {
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-    SetOuterSize(outer.right - outer.left, outer.bottom - outer.top);
+    const SIZE frame = FrameSize();
+    SetOuterSize(width + frame.cx, height + frame.cy);
+}
+
+SIZE TForm::FrameSize() const
+{
+    return FrameExtent(FormStyle, FormExStyle, dotsPerInch_);
+}
+
+void TForm::SetFont(UniqueFont font)
+{
+    const HFONT before = font_.get();
+    for (const auto& control : controls_) {
+        if (before != nullptr && reinterpret_cast<HFONT>(SendMessageA(control->Handle(), WM_GETFONT, 0, 0)) == before) {
+            control->SetFont(font.get());
+        }
+    }
+    font_ = std::move(font);
 }
 
 void TForm::centre() const
@@ -162,6 +179,14 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Close();
         return 0;
+    case WM_DPICHANGED: {
+        dotsPerInch_ = HIWORD(wParam);
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        application_.Guard([this] { FormDpiChanged(); });
+        return 0;
+    }
     case WM_SYSCOMMAND:
         // The main form minimises the whole application, as its taskbar button stands for it.
         if ((wParam & 0xFFF0u) == SC_MINIMIZE && this == application_.MainForm()) {

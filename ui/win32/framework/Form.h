@@ -31,7 +31,13 @@ class TForm : public WindowObject {
     void SetOuterSize(int width, int height) const;
     // The client size; the outer size follows from the window's frame.
     void SetClientSize(int width, int height) const;
-    void SetFont(UniqueFont font) noexcept { font_ = std::move(font); }
+    // What the frame and title bar add to the client size.
+    [[nodiscard]] SIZE FrameSize() const;
+    // The dots per inch of the form's screen: the screen's at creation, then what each
+    // move to a screen of another DPI says.
+    [[nodiscard]] int DotsPerInch() const noexcept { return dotsPerInch_; }
+    // The form's text font; the controls that showed the one before take it too.
+    void SetFont(UniqueFont font);
     [[nodiscard]] HFONT Font() const noexcept { return font_.get(); }
 
     void Show();
@@ -59,6 +65,9 @@ class TForm : public WindowObject {
     // The events of the form; FormCreate runs once its window and designed parts exist.
     virtual void FormCreate() {}
     virtual void FormShow() {}
+    // The form moved to a screen of another DPI and took the size Windows suggests: its
+    // parts are laid out again.
+    virtual void FormDpiChanged() {}
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
@@ -69,6 +78,7 @@ class TForm : public WindowObject {
 
     TApplication& application_;
     UniqueFont font_;
+    int dotsPerInch_ = USER_DEFAULT_SCREEN_DPI;
     Position position_ = Position::ScreenCenter;
     bool shownOnce_ = false;
     bool modal_ = false;

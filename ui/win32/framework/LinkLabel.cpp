@@ -7,20 +7,14 @@
 #include <shellapi.h>
 
 namespace keyvane::win32 {
-namespace {
-
-constexpr COLORREF Purple = RGB(128, 0, 128);
-
-} // namespace
-
-TLinkLabel::TLinkLabel(TForm& form, HWND parent, int characterHeight)
+TLinkLabel::TLinkLabel(TForm& form, HWND parent, int characterHeight, COLORREF visitedColour)
     : TControl(
           parent,
           registerWindowClass(
               InstanceOf(parent), LinkLabelClass,
               {.style = CS_HREDRAW | CS_VREDRAW, .cursor = IDC_HAND, .background = GetSysColorBrush(COLOR_BTNFACE)}),
           0),
-      form_(form), linkFont_(CreateSansSerifFont(characterHeight, false, true))
+      form_(form), linkFont_(CreateSansSerifFont(characterHeight, false, true)), visitedColour_(visitedColour)
 {
 }
 
@@ -30,7 +24,7 @@ void TLinkLabel::paint() const
     const HDC dc = painting.dc();
     RECT client = painting.client();
     const SelectedObject font(dc, linkFont_.get());
-    SetTextColor(dc, visited_ ? Purple : GetSysColor(COLOR_HIGHLIGHT));
+    SetTextColor(dc, visited_ ? visitedColour_ : GetSysColor(COLOR_HIGHLIGHT));
     SetBkMode(dc, TRANSPARENT);
     const std::string text = Caption();
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);

@@ -9,11 +9,11 @@ namespace keyvane::win32 {
 
 class TForm;
 
-// A hyperlink label: its text in the highlight colour, underlined, purple once visited,
+// A hyperlink label: its text in the highlight colour, underlined, the visited colour once opened,
 // a hand cursor over it; a click hands URL to the shell's "Open" verb.
 class TLinkLabel final : public TControl {
   public:
-    TLinkLabel(TForm& form, HWND parent, int characterHeight);
+    TLinkLabel(TForm& form, HWND parent, int characterHeight, COLORREF visitedColour);
     std::string URL;
     [[nodiscard]] HFONT LinkFont() const noexcept { return linkFont_.get(); }
 
@@ -24,6 +24,7 @@ class TLinkLabel final : public TControl {
 
     TForm& form_;
     UniqueFont linkFont_;
+    COLORREF visitedColour_;
     bool visited_ = false;
 };
 

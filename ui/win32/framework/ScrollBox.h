@@ -12,6 +12,9 @@ class TForm;
 class TScrollBox final : public TControl {
   public:
     TScrollBox(TForm& form, int lineHeight);
+    void SetLineHeight(int lineHeight) noexcept { lineHeight_ = lineHeight; }
+    // Back to the top, where the children's places are those in the content.
+    void ScrollToTop() { scrollTo(0); }
     // The height of what scrolls, in pixels from the box's top.
     void SetContentHeight(int height);
 

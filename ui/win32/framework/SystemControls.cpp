@@ -77,9 +77,12 @@ HBRUSH TReadOnlyEdit::CtlColor(HDC dc)
 // ---------------------------------------------------------------------------------------
 // TImage
 
-TImage::TImage(TForm& form, HICON icon) : TControl(form.Handle(), "STATIC", SS_ICON)
+TImage::TImage(TForm& form, int iconId, int size)
+    : TControl(form.Handle(), "STATIC", SS_ICON),
+      icon_(static_cast<HICON>(
+          LoadImageA(form.Application().Instance(), MAKEINTRESOURCEA(iconId), IMAGE_ICON, size, size, 0)))
 {
-    SendMessageA(Handle(), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    SendMessageA(Handle(), STM_SETICON, reinterpret_cast<WPARAM>(icon_ ? icon_.get() : form.Application().Icon()), 0);
 }
 
 } // namespace keyvane::win32

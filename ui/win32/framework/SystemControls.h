@@ -5,6 +5,8 @@
 #include "ui/win32/framework/Control.h"
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace keyvane::win32 {
 
@@ -38,10 +40,18 @@ class TReadOnlyEdit final : public TControl {
     HBRUSH CtlColor(HDC dc) override;
 };
 
-// A picture showing an icon.
+struct IconDeleter {
+    void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
+};
+
+// A picture showing the program's icon resource `iconId` at `size` pixels square, drawn
+// from the resource's nearest image; the application's icon if the resource is missing.
 class TImage final : public TControl {
   public:
-    TImage(TForm& form, HICON icon);
+    TImage(TForm& form, int iconId, int size);
+
+  private:
+    std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter> icon_;
 };
 
 } // namespace keyvane::win32
