@@ -1,0 +1,29 @@
+#include "cli/TemporaryCopy.h"
+
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace keyvane::cli {
+
+TemporaryCopy::TemporaryCopy(const std::string& source)
+{
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("keyvane-learn-" + std::to_string(random()) + std::to_string(random()) + ".bak");
+    refresh(source);
+}
+
+TemporaryCopy::~TemporaryCopy()
+{
+    std::error_code ignored; // a leftover copy in the temporary folder harms nobody
+    std::filesystem::remove(path_, ignored);
+}
+
+void TemporaryCopy::refresh(const std::string& source)
+{
+    std::filesystem::copy_file(std::filesystem::u8path(source), path_,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace keyvane::cli
