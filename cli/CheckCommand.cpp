@@ -1,9 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/IniChecker.h"
+#include "core/FileRange.h"
 #include "core/UsKeyboardLayout.h"
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 namespace keyvane::cli {
@@ -15,8 +14,8 @@ ExitCode runCheck(const CommandContext& context, const std::vector<std::string>&
                                               : "unknown option " + arguments.front());
     }
     const Configuration configuration = loadConfiguration(context);
-    std::ifstream stream(configuration.iniFilePath(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::string bytes =
+        readRange(*context.files.openExclusive(configuration.iniFilePath(), FileMode::Read), 0, -1);
     const KeyCodec codec(usKeyboardLayout());
     std::optional<CheckTarget> target;
     if (!arguments.empty()) {

@@ -1,9 +1,10 @@
 #include "cli/DraftIni.h"
 
+#include "cli/Utf8Path.h"
+
 #include "core/UsKeyNames.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace keyvane::cli {
 namespace {
@@ -71,7 +72,9 @@ std::string candidateCountText(const SaveFindings& findings)
 
 std::string labelOfSave(const std::string& path)
 {
-    return std::filesystem::path(path).stem().string();
+    const std::string name = fileNameOf(path);
+    const auto dot = name.rfind('.');
+    return dot == 0 || dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 std::string evidenceText(std::int64_t offset, const KeyFit& fit)

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/DraftIni.h"
 #include "cli/FindReport.h"
+#include "cli/Utf8Path.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
@@ -55,7 +56,7 @@ ExitCode runFind(const CommandContext& context, const std::vector<std::string>& 
     std::vector<LabelledFindings> labelled;
     for (std::size_t i = 0; i < saves.size(); ++i) {
         paths.push_back(saves[i].path);
-        labelled.push_back({labelOfSave(saves[i].path), shownFileName(saves[i].path), result.saves[i]});
+        labelled.push_back({labelOfSave(saves[i].path), shownFileName(fileNameOf(saves[i].path)), result.saves[i]});
     }
     warnAboutFindings(result, paths, context.io.err);
     context.io.out << draftIni(labelled, "");

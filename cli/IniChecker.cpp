@@ -284,7 +284,8 @@ class Checker {
                 continue;
             }
             const auto key = target.codec.keyOf(value, place.storage.encoding);
-            if (!key) {
+            // A value that names no key shows as an empty button, as one that stands for none.
+            if (!key || usKeyName(*key).empty()) {
                 add(place.line, entry + " holds " + hexText(static_cast<std::int32_t>(value)) +
                                     ", which stands for no key in " + std::string(nameOf(place.storage.encoding)) +
                                     " (a wrong offset?)");

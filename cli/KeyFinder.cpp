@@ -149,7 +149,9 @@ class Scan {
         KeyFit fit{storage, valueAt(BaseFile, offset, storage.bytes), valueAt(file, offset, storage.bytes), {}, {}};
         const auto oldKey = codec_.keyOf(fit.oldValue, storage.encoding);
         const auto newKey = codec_.keyOf(fit.newValue, storage.encoding);
-        if (!oldKey || !newKey) {
+        // A value of a key with no name shows as no key in the window, as the game's "none".
+        if (!oldKey || !newKey || codec_.layout().keyName(*oldKey).empty() ||
+            codec_.layout().keyName(*newKey).empty()) {
             return std::nullopt;
         }
         if (const auto& given = saves_[save].key;

@@ -3,6 +3,7 @@
 #include "cli/FindReport.h"
 #include "cli/KeyFinder.h"
 #include "cli/TemporaryCopy.h"
+#include "cli/Utf8Path.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
@@ -106,7 +107,7 @@ class Session {
             return ExitCode::Problems;
         }
         const std::string draft = draftIni(learned_, "");
-        const auto destination = std::filesystem::u8path(context_.iniPath);
+        const auto destination = pathOf(context_.iniPath);
         if (std::filesystem::exists(destination) &&
             ask(shownFileName(context_.iniPath) + " exists: replace it? (y/N) ") != "y") {
             out << "Not replaced; the draft:\n" << draft;

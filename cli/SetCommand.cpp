@@ -1,22 +1,16 @@
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
+#include "core/FileRange.h"
 #include "core/platform/Paths.h"
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 namespace keyvane::cli {
 namespace {
 
-std::vector<Assignment> profileFile(const std::string& path)
+std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw Refusal("cannot read the binding set \"" + shownFileName(path) + "\"");
-    }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return parseProfileText(text);
+    return parseProfileText(readRange(*files.openExclusive(path, FileMode::Read), 0, -1));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's
@@ -49,7 +43,7 @@ ExitCode runSet(const CommandContext& context, const std::vector<std::string>& a
             if (++i == arguments.size()) {
                 throw UsageError("--profile needs a FILE");
             }
-            const auto fromFile = profileFile(arguments[i]);
+            const auto fromFile = profileFile(context.files, arguments[i]);
             assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
         } else {
             assignments.push_back(parseAssignment(arguments[i]));

@@ -1,5 +1,7 @@
 #include "cli/TemporaryCopy.h"
 
+#include "cli/Utf8Path.h"
+
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -22,8 +24,7 @@ TemporaryCopy::~TemporaryCopy()
 
 void TemporaryCopy::refresh(const std::string& source)
 {
-    std::filesystem::copy_file(std::filesystem::u8path(source), path_,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(pathOf(source), path_, std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace keyvane::cli
