@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <system_error>
 
 namespace keyvane::cli {
 namespace {
@@ -99,6 +100,10 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
         streams.err << "keyvane-cli: " << refusal.what() << "\n";
         return ExitCode::Problems;
     } catch (const KeyvaneError& error) {
+        streams.err << "keyvane-cli: " << error.what() << "\n";
+        return ExitCode::Problems;
+    } catch (const std::system_error& error) {
+        // A file the command copies or writes itself (learn's copy and draft).
         streams.err << "keyvane-cli: " << error.what() << "\n";
         return ExitCode::Problems;
     }

@@ -172,7 +172,9 @@ class Checker {
             std::int32_t number = 0;
             if (numbered && numbered->digits.front() != '0') {
                 std::from_chars(numbered->digits.data(), numbered->digits.data() + numbered->digits.size(), number);
-                if (number > count || number == 0) {
+                if (number == 0) {
+                    add(keyLine, "\"" + keyName(folded) + "\": entries are numbered from 1, so it is never read");
+                } else if (number > count) {
                     add(keyLine, "\"" + keyName(folded) + "\" is beyond Count=" + std::to_string(count) +
                                      ": the entry is not shown (a forgotten Count?)");
                 }

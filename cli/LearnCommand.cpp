@@ -91,6 +91,9 @@ class Session {
                 out << "No candidate holds " << keyText << "; this save is skipped.\n";
                 return;
             }
+            if (findings.placeCount > 1) {
+                out << findings.placeCount << " candidates hold " << keyText << "; the first is taken.\n";
+            }
         }
         findings.places.resize(1);
         findings.placeCount = 1;

@@ -3,7 +3,6 @@
 #include "cli/Utf8Path.h"
 
 #include <random>
-#include <stdexcept>
 #include <system_error>
 
 namespace keyvane::cli {
@@ -24,7 +23,9 @@ TemporaryCopy::~TemporaryCopy()
 
 void TemporaryCopy::refresh(const std::string& source)
 {
-    std::filesystem::copy_file(pathOf(source), path_, std::filesystem::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file refuses to overwrite an existing file.
+    std::filesystem::remove(path_);
+    std::filesystem::copy_file(pathOf(source), path_);
 }
 
 } // namespace keyvane::cli

@@ -47,7 +47,7 @@ TEST(IniLines, KeepTheReadersRules)
 
 TEST(IniLines, ReadUtf16WithItsMark)
 {
-    const std::string utf16("\xFF\xFE[\0S\0]\0\r\0\n\0K\0=\0v\0", 20);
+    const std::string utf16("\xFF\xFE[\0S\0]\0\r\0\n\0K\0=\0v\0", 18);
     EXPECT_EQ(keysOf(utf16), (std::vector<KeyAt>{{"s", true, "K", "v", 2}}));
 }
 
