@@ -2,24 +2,13 @@
 
 #include "cli/Utf8Path.h"
 
+#include "core/HexText.h"
 #include "core/UsKeyNames.h"
 
 #include <cstdio>
 
 namespace keyvane::cli {
 namespace {
-
-std::string hexBytes(std::uint32_t value, int bytes)
-{
-    std::string text;
-    for (const char byte : littleEndianBytes(value, bytes)) {
-        char digits[4] = {};
-        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
-                      unsigned{static_cast<std::uint8_t>(byte)});
-        text += digits;
-    }
-    return text;
-}
 
 std::string hexDigits(std::int64_t value, int width)
 {
@@ -81,7 +70,7 @@ std::string evidenceText(std::int64_t offset, const KeyFit& fit)
 {
     const int bytes = fit.storage.bytes;
     std::string text = "offset $" + hexDigits(offset, 8) + (bytes == 1 ? ", byte " : ", bytes ") +
-                       hexBytes(fit.oldValue, bytes) + " -> " + hexBytes(fit.newValue, bytes);
+                       hexBytesText(fit.oldValue, bytes) + " -> " + hexBytesText(fit.newValue, bytes);
     if (fit.storage.encoding != KeyEncoding::ScanCode) {
         text += " (" + std::string(nameOf(fit.storage.encoding)) + ")";
     }

@@ -3,26 +3,9 @@
 #include "core/HexText.h"
 #include "core/UsKeyNames.h"
 
-#include <cstdio>
 #include <ostream>
 
 namespace keyvane::cli {
-namespace {
-
-std::string storedBytes(const BindingEntry& entry)
-{
-    std::string text;
-    for (const char byte : littleEndianBytes(entry.value, entry.storage.bytes)) {
-        char digits[4] = {};
-        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
-                      unsigned{static_cast<std::uint8_t>(byte)});
-        text += digits;
-    }
-    return text;
-}
-
-} // namespace
-
 ExitCode runShow(const CommandContext& context, const std::vector<std::string>& arguments)
 {
     bool profile = false;
@@ -48,7 +31,7 @@ ExitCode runShow(const CommandContext& context, const std::vector<std::string>& 
                            << "\n";
         } else {
             context.io.out << i + 1 << "\t" << entry.label << "\t" << hexText(entry.offset) << "\t"
-                           << storedBytes(entry) << "\t" << entry.caption << "\n";
+                           << hexBytesText(entry.value, entry.storage.bytes) << "\t" << entry.caption << "\n";
         }
     }
     return ExitCode::Success;

@@ -1,5 +1,7 @@
 #include "core/HexText.h"
 
+#include "core/KeyStorage.h"
+
 #include <cstdio>
 
 namespace keyvane {
@@ -9,6 +11,18 @@ std::string hexText(std::int32_t value)
     char digits[16] = {};
     std::snprintf(digits, sizeof digits, "$%08X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
     return digits;
+}
+
+std::string hexBytesText(std::uint32_t value, int bytes)
+{
+    std::string text;
+    for (const char byte : littleEndianBytes(value, bytes)) {
+        char digits[4] = {};
+        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
+                      unsigned{static_cast<std::uint8_t>(byte)});
+        text += digits;
+    }
+    return text;
 }
 
 } // namespace keyvane

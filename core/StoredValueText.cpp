@@ -7,18 +7,6 @@
 namespace keyvane {
 namespace {
 
-std::string hexBytes(std::uint32_t value, int bytes)
-{
-    std::string text;
-    for (const char byte : littleEndianBytes(value, bytes)) {
-        char digits[4] = {};
-        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
-                      unsigned{static_cast<std::uint8_t>(byte)});
-        text += digits;
-    }
-    return text;
-}
-
 std::string scanCodeMeaning(std::uint32_t value)
 {
     constexpr std::uint32_t scanCodeBits = 0x7F;
@@ -34,8 +22,8 @@ std::string scanCodeMeaning(std::uint32_t value)
 std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std::uint32_t value,
                             const std::string& keyName)
 {
-    std::string text =
-        "offset " + hexText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") + hexBytes(value, storage.bytes);
+    std::string text = "offset " + hexText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") +
+                       hexBytesText(value, storage.bytes);
     if (storage.encoding == KeyEncoding::ScanCode && value <= 0xFF) {
         // The default reads as it always has: the byte's own fields.
         if (storage.bytes != 1) {
