@@ -73,6 +73,9 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
             } else if (command.empty() && (argument == "--help" || argument == "-h")) {
                 streams.out << programHelp();
                 return ExitCode::Success;
+            } else if (command.empty() && argument == "--version") {
+                streams.out << "keyvane-cli " KEYVANE_VERSION "\n";
+                return ExitCode::Success;
             } else if (command.empty()) {
                 if (!runnerOf(argument)) {
                     throw UsageError(argument.starts_with("-") ? "unknown option " + argument
