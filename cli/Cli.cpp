@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
+#include "help/VersionText.h"
 
 #include <algorithm>
 #include <ostream>
@@ -74,7 +75,7 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
                 streams.out << programHelp();
                 return ExitCode::Success;
             } else if (command.empty() && argument == "--version") {
-                streams.out << "keyvane-cli " KEYVANE_VERSION "\n";
+                streams.out << help::versionText("keyvane-cli");
                 return ExitCode::Success;
             } else if (command.empty()) {
                 if (!runnerOf(argument)) {

@@ -70,7 +70,8 @@ std::string evidenceText(std::int64_t offset, const KeyFit& fit)
 {
     const int bytes = fit.storage.bytes;
     std::string text = "offset $" + hexDigits(offset, 8) + (bytes == 1 ? ", byte " : ", bytes ") +
-                       hexBytesText(fit.oldValue, bytes) + " -> " + hexBytesText(fit.newValue, bytes);
+                       hexBytesText(littleEndianBytes(fit.oldValue, bytes)) + " -> " +
+                       hexBytesText(littleEndianBytes(fit.newValue, bytes));
     if (fit.storage.encoding != KeyEncoding::ScanCode) {
         text += " (" + std::string(nameOf(fit.storage.encoding)) + ")";
     }

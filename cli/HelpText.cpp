@@ -75,7 +75,7 @@ std::string programHelp()
     text += "\nOptions:\n"
             "  --ini PATH   read (or for learn, write) this Keyvane.ini\n"
             "  --help       this text; COMMAND --help says all about one command\n"
-            "  --version    the version\n"
+            "  --version    the version and the licence\n"
             "\nExit codes: 0 done, 1 refused or problems found, 2 a wrong command line.\n";
     return text;
 }

@@ -2,14 +2,18 @@
 # and packs them as a .deb.
 include(GNUInstallDirs)
 
-# The maintainer and the home page are the ones the help dialog shows.
-file(STRINGS ${PROJECT_SOURCE_DIR}/help/MakerDetails.h keyvane_maker_lines REGEX "Author(Name|Email|WebAddress) =")
-string(REGEX MATCH "AuthorName = \"([^\"]*)\"" _ "${keyvane_maker_lines}")
-set(keyvane_maker_name "${CMAKE_MATCH_1}")
-string(REGEX MATCH "AuthorEmail = \"([^\"]*)\"" _ "${keyvane_maker_lines}")
-set(keyvane_maker_email "${CMAKE_MATCH_1}")
-string(REGEX MATCH "AuthorWebAddress = \"([^\"]*)\"" _ "${keyvane_maker_lines}")
-set(keyvane_web_address "${CMAKE_MATCH_1}")
+# The maintainer and the home page are the maker's, whom the help dialog shows.
+set(keyvane_maker_name "${KEYVANE_MAKER_NAME}")
+set(keyvane_maker_email "${KEYVANE_MAKER_EMAIL}")
+set(keyvane_web_address "${KEYVANE_MAKER_WEBSITE}")
+string(REPLACE "&" "&amp;" keyvane_xml_maker_name "${keyvane_maker_name}")
+string(REPLACE "<" "&lt;" keyvane_xml_maker_name "${keyvane_xml_maker_name}")
+string(REPLACE ">" "&gt;" keyvane_xml_maker_name "${keyvane_xml_maker_name}")
+
+# The licence's text as the copyright file's License paragraph wants it: each line
+# indented by one blank, an empty line written as " .".
+string(REPLACE "\n\n" "\n.\n" keyvane_licence_paragraph "${KEYVANE_LICENCE_PERMISSION}")
+string(REPLACE "\n" "\n " keyvane_licence_paragraph " ${keyvane_licence_paragraph}")
 
 set(keyvane_linux_resources ${PROJECT_SOURCE_DIR}/resources/linux)
 set(keyvane_package_files ${CMAKE_CURRENT_BINARY_DIR}/package)
@@ -72,4 +76,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${keyvane_web_address}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugins at run time; no library dependency names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# On a Wayland desktop Qt runs natively with it, and through Xwayland without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

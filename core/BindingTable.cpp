@@ -74,7 +74,7 @@ const BindingEntry& BindingTable::entry(std::size_t index) const
     return entries_[index];
 }
 
-std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const noexcept
+std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const
 {
     if (entry.value == entry.storage.unbound) {
         return std::nullopt;
@@ -115,6 +115,7 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
             throw ConfigurationError(outsideFileMessage(index, entry, file->size(), targetFileName));
         }
         entry.value = littleEndianValue(bytes);
+        entry.readValue = entry.value;
         entry.caption = captionOf(entry);
         entries.push_back(std::move(entry));
     }
@@ -179,32 +180,68 @@ void BindingTable::sweep(std::size_t capturedIndex)
     }
 }
 
-WriteResult BindingTable::save()
+WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
 {
     for (const BindingEntry& entry : entries_) {
         if (entry.caption == NoKeyCaption) {
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
     }
+    std::optional<UserMessage> changes;
+    {
+        const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
+        const std::vector<std::string> current = readCurrent(*file);
+        changes = changesSinceRead(current);
+        if (!changes) {
+            writeAllOrNothing(*file, current);
+            return {WriteOutcome::Written, writeDoneMessage()};
+        }
+    }
+    // The file is released while the user thinks: the other program may be saving it.
+    if (!confirm || !confirm(*changes)) {
+        return {WriteOutcome::Kept, std::nullopt};
+    }
     const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
-    writeAllOrNothing(*file);
+    writeAllOrNothing(*file, readCurrent(*file));
     return {WriteOutcome::Written, writeDoneMessage()};
 }
 
-void BindingTable::writeAllOrNothing(OpenFile& file) const
+std::vector<std::string> BindingTable::readCurrent(OpenFile& file) const
 {
     const std::int64_t size = file.size();
-    std::vector<std::string> originals;
-    originals.reserve(entries_.size());
+    std::vector<std::string> current;
+    current.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];
         if (!liesInside(entry, size)) {
             throw FileIoError(outsideFileMessage(i, entry, size, targetFileName_) +
                               " The file has changed since it was loaded; nothing was written.");
         }
-        originals.push_back(readRange(file, entry.offset, entry.storage.bytes));
+        current.push_back(readRange(file, entry.offset, entry.storage.bytes));
     }
+    return current;
+}
 
+std::optional<UserMessage> BindingTable::changesSinceRead(const std::vector<std::string>& current) const
+{
+    std::vector<ChangedEntry> changed;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BindingEntry& entry = entries_[i];
+        const std::uint32_t now = littleEndianValue(current[i]);
+        if (now != entry.readValue) {
+            BindingEntry nowHeld = entry;
+            nowHeld.value = now;
+            changed.push_back({i + 1, entry.label, captionOf(nowHeld), current[i]});
+        }
+    }
+    if (changed.empty()) {
+        return std::nullopt;
+    }
+    return targetChangedMessage(shownFileName(targetFileName_), changed);
+}
+
+void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::string>& originals)
+{
     try {
         // In entry order, so of two entries sharing an offset the later one stays. Every
         // place was checked against the size above, under the lock; asking the size again
@@ -213,6 +250,9 @@ void BindingTable::writeAllOrNothing(OpenFile& file) const
             file.writeAt(entry.offset, littleEndianBytes(entry.value, entry.storage.bytes));
         }
         file.flush();
+        for (BindingEntry& entry : entries_) {
+            entry.readValue = entry.value;
+        }
     } catch (const KeyvaneError& writeError) {
         try {
             for (std::size_t i = entries_.size(); i-- > 0;) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,17 +40,23 @@ struct BindingEntry {
     std::string label;
     std::int32_t offset = 0;
     KeyStorage storage;
-    std::uint32_t value = 0; // the stored value: as read, or as a capture will write it
-    std::string caption;     // a key name, "???" or "No Key"
+    std::uint32_t value = 0;     // the stored value: as read, or as a capture will write it
+    std::uint32_t readValue = 0; // what the file held when Keyvane read it
+    std::string caption;         // a key name, "???" or "No Key"
     StateColour colour = StateColour::Window;
 };
 
-enum class WriteOutcome { Refused, Written };
+// Refused: an entry shows "No Key". Kept: another program changed the file since it was
+// read, and the user chose to write nothing.
+enum class WriteOutcome { Refused, Written, Kept };
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Refused;
-    UserMessage message; // shown by the shell; after Written the window closes
+    std::optional<UserMessage> message; // shown by the shell; after Written the window closes
 };
+
+// Asked, with a yes-or-no question, whether to write over what another program wrote.
+using ConfirmOverwrite = std::function<bool(const UserMessage& question)>;
 
 // The bindings of one target file and the rules the user meets: a click arms a capture,
 // the next key-down ends it, any other entry that would store the same value loses its
@@ -74,8 +81,11 @@ class BindingTable {
     [[nodiscard]] std::optional<UserMessage> keyDown(Key key);
 
     // The write-back: refused while an entry shows "No Key"; otherwise every byte of every
-    // entry is written, all or nothing. A failure throws, with the file as it was.
-    [[nodiscard]] WriteResult save();
+    // entry is written, all or nothing. When another program has changed an entry's bytes
+    // since the load, nothing is written unless `confirm` (asked with the file released)
+    // says yes; without `confirm`, nothing is written then. A failure throws, with the
+    // file as it was.
+    [[nodiscard]] WriteResult save(const ConfirmOverwrite& confirm = {});
 
     [[nodiscard]] std::size_t entryCount() const noexcept { return entries_.size(); }
     [[nodiscard]] std::span<const BindingEntry> entries() const noexcept { return entries_; }
@@ -89,7 +99,7 @@ class BindingTable {
 
     // The key an entry's value stands for; nothing for the game's "no key" value and for
     // a value that stands for no key.
-    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const noexcept;
+    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const;
     [[nodiscard]] const KeyCodec& codec() const noexcept { return codec_; }
 
   private:
@@ -102,7 +112,10 @@ class BindingTable {
 
     [[nodiscard]] std::string captionOf(const BindingEntry& entry) const;
     void sweep(std::size_t capturedIndex);
-    void writeAllOrNothing(OpenFile& file) const;
+    // What the file holds now at every entry's place; throws when an entry lies outside it.
+    [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
+    [[nodiscard]] std::optional<UserMessage> changesSinceRead(const std::vector<std::string>& current) const;
+    void writeAllOrNothing(OpenFile& file, const std::vector<std::string>& originals);
 
     FileSystem& files_;
     KeyCodec codec_;

@@ -4,6 +4,8 @@
 #include "core/IntegerText.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace keyvane {
 
@@ -47,8 +49,8 @@ std::int32_t Configuration::address(std::int32_t entry) const
 std::optional<WrittenValue> Configuration::writtenValue(const std::string& key) const
 {
     // No value holds a line end: the fallback tells a missing key from any written value.
-    constexpr std::string_view Missing = "\n";
-    if (text(key, Missing) == Missing) {
+    constexpr std::string_view missing = "\n";
+    if (text(key, missing) == missing) {
         return std::nullopt;
     }
     return WrittenValue{key, file_->readEvery(SettingsSection, key)};
@@ -79,14 +81,25 @@ auto Configuration::meaningOf(const WrittenValue& written, Parse parse, const st
 
 StorageTexts Configuration::fileStorageTexts() const
 {
-    return {writtenValue("Encoding"), writtenValue("Bytes"), writtenValue("Unbound")};
+    // Most files name no entry's own storage: one look at the key names spares each entry
+    // three lookups.
+    const auto isEntryKey = [](const std::string& name) {
+        return std::ranges::any_of(
+            std::array<std::string_view, 3>{"encoding", "bytes", "unbound"}, [&](std::string_view prefix) {
+                return name.size() > prefix.size() &&
+                       std::equal(prefix.begin(), prefix.end(), name.begin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+            });
+    };
+    return {writtenValue("Encoding"), writtenValue("Bytes"), writtenValue("Unbound"),
+            std::ranges::any_of(file_->keyNames(SettingsSection), isEntryKey)};
 }
 
 KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const
 {
     const std::string number = std::to_string(entry);
     const auto entryOrFile = [&](const char* key, const std::optional<WrittenValue>& fileText) {
-        auto own = writtenValue(key + number);
+        auto own = fileTexts.entryKeys ? writtenValue(key + number) : std::nullopt;
         return own ? own : fileText;
     };
 

@@ -34,6 +34,7 @@ struct StorageTexts {
     std::optional<WrittenValue> encoding;
     std::optional<WrittenValue> bytes;
     std::optional<WrittenValue> unbound;
+    bool entryKeys = false; // some entry has its own "Encoding" + n, "Bytes" + n or "Unbound" + n
 };
 
 // The settings of "Keyvane.ini", read through the system's profile reader. One object

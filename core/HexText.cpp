@@ -1,7 +1,5 @@
 #include "core/HexText.h"
 
-#include "core/KeyStorage.h"
-
 #include <cstdio>
 
 namespace keyvane {
@@ -13,10 +11,10 @@ std::string hexText(std::int32_t value)
     return digits;
 }
 
-std::string hexBytesText(std::uint32_t value, int bytes)
+std::string hexBytesText(std::string_view bytes)
 {
     std::string text;
-    for (const char byte : littleEndianBytes(value, bytes)) {
+    for (const char byte : bytes) {
         char digits[4] = {};
         std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
                       unsigned{static_cast<std::uint8_t>(byte)});

@@ -76,6 +76,20 @@ std::optional<std::string_view> IniDocument::find(std::string_view section, std:
     return std::string_view(*lines->front());
 }
 
+std::vector<std::string> IniDocument::keyNames(std::string_view section) const
+{
+    std::vector<std::string> names;
+    const auto foundSection = sections_.find(foldCase(section));
+    if (foundSection != sections_.end()) {
+        for (const auto& [name, lines] : foundSection->second) {
+            if (std::ranges::any_of(lines, [](const auto& value) { return value.has_value(); })) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> IniDocument::readEvery(std::string_view section, std::string_view key, std::size_t limit) const
 {
     std::vector<std::string> values;

@@ -37,6 +37,10 @@ class IniDocument {
     [[nodiscard]] std::vector<std::string> readEvery(std::string_view section, std::string_view key,
                                                      std::size_t limit) const;
 
+    // The names of the keys with a value in the section the reader reads, in lower case and
+    // in no order.
+    [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const;
+
   private:
     // A key's lines in file order; a line without "=" has no value.
     using Keys = std::unordered_map<std::string, std::vector<std::optional<std::string>>>;

@@ -20,6 +20,11 @@ class IniProfileFile final : public ProfileFile {
         return document_.readEvery(section, key, ProfileValueLimit);
     }
 
+    [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const override
+    {
+        return document_.keyNames(section);
+    }
+
   private:
     IniDocument document_;
 };

@@ -26,30 +26,36 @@ std::size_t indexOf(KeyEncoding encoding) noexcept
 
 } // namespace
 
-KeyCodec::KeyCodec(const KeyboardLayout& layout) : layout_(layout)
+const KeyCodec::Tables& KeyCodec::tables() const
 {
+    if (tables_) {
+        return *tables_;
+    }
+    auto tables = std::make_unique<Tables>();
     for (const UsKeyCodes& row : usKeyCodeTable()) {
         if (!isCharacterKey(row.key)) {
             continue;
         }
-        layoutVirtualKeys_[slotOf(row.key)] = layout.virtualKey(row.key).value_or(0);
-        if (const auto typed = layout.typedCharacter(row.key)) {
-            layoutSdl1Keys_[slotOf(row.key)] = sdl1KeyOfCharacter(*typed);
+        tables->layoutVirtualKeys[slotOf(row.key)] = layout_.virtualKey(row.key).value_or(0);
+        if (const auto typed = layout_.typedCharacter(row.key)) {
+            tables->layoutSdl1Keys[slotOf(row.key)] = sdl1KeyOfCharacter(*typed);
         }
     }
     // Earlier rows win: the table lists main keys before their aliases.
     for (const KeyEncoding encoding : AllKeyEncodings) {
-        KeyByValue& keys = keyByValue_[indexOf(encoding)];
+        KeyByValue& keys = tables->keyByValue[indexOf(encoding)];
         for (const UsKeyCodes& row : usKeyCodeTable()) {
-            const std::uint16_t value = tableValue(row.key, encoding);
+            const std::uint16_t value = tableValue(*tables, row.key, encoding);
             if (value != 0 && value < ValueLimit && !keys[value]) {
                 keys[value] = row.key;
             }
         }
     }
+    tables_ = std::move(tables);
+    return *tables_;
 }
 
-std::uint16_t KeyCodec::tableValue(Key key, KeyEncoding encoding) const noexcept
+std::uint16_t KeyCodec::tableValue(const Tables& tables, Key key, KeyEncoding encoding) noexcept
 {
     const UsKeyCodes* row = usKeyCodesOf(key);
     if (row == nullptr) {
@@ -63,11 +69,11 @@ std::uint16_t KeyCodec::tableValue(Key key, KeyEncoding encoding) const noexcept
         }
         [[fallthrough]];
     case KeyEncoding::VirtualKey:
-        return layoutVirtualKeys_[slot] != 0 ? layoutVirtualKeys_[slot] : row->virtualKey;
+        return tables.layoutVirtualKeys[slot] != 0 ? tables.layoutVirtualKeys[slot] : row->virtualKey;
     case KeyEncoding::HidUsage:
         return row->hidUsage;
     case KeyEncoding::Sdl1Key:
-        return layoutSdl1Keys_[slot] != 0 ? layoutSdl1Keys_[slot] : row->sdl1Key;
+        return tables.layoutSdl1Keys[slot] != 0 ? tables.layoutSdl1Keys[slot] : row->sdl1Key;
     case KeyEncoding::ScanCode:
     case KeyEncoding::PlainScanCode:
         break;
@@ -75,7 +81,7 @@ std::uint16_t KeyCodec::tableValue(Key key, KeyEncoding encoding) const noexcept
     return 0;
 }
 
-std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) const noexcept
+std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) const
 {
     // Scan code 0 is no key: what a system reports for a key it has no scan code for.
     if (key.scanCode == 0) {
@@ -90,14 +96,14 @@ std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) co
     default:
         break;
     }
-    const std::uint16_t value = tableValue(key, encoding);
+    const std::uint16_t value = tableValue(tables(), key, encoding);
     if (value == 0) {
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const noexcept
+std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const
 {
     switch (encoding) {
     case KeyEncoding::ScanCode:
@@ -116,7 +122,7 @@ std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) co
     if (value >= ValueLimit) {
         return std::nullopt;
     }
-    return keyByValue_[indexOf(encoding)][value];
+    return tables().keyByValue[indexOf(encoding)][value];
 }
 
 } // namespace keyvane

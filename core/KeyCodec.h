@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace keyvane {
@@ -16,16 +17,16 @@ namespace keyvane {
 // those keys they follow the layout in use, as the key names do.
 class KeyCodec {
   public:
-    // The layout is asked once, here.
-    explicit KeyCodec(const KeyboardLayout& layout);
+    // The layout is asked once, when a value of an encoding that follows it is first needed.
+    explicit KeyCodec(const KeyboardLayout& layout) : layout_(layout) {}
 
     // The value a key stores; nothing for a key the encoding has no code for.
-    [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, KeyEncoding encoding) const noexcept;
+    [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, KeyEncoding encoding) const;
 
     // The key a stored value stands for; nothing for a value that stands for no key. Of
     // keys that store one value (both Ctrl keys in `VirtualKey`), the left-hand or main
     // one.
-    [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const noexcept;
+    [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const;
 
     [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }
 
@@ -35,12 +36,19 @@ class KeyCodec {
     using KeyByValue = std::array<std::optional<Key>, ValueLimit>;
     using ValueBySlot = std::array<std::uint16_t, KeySlots>; // 0: no code
 
-    [[nodiscard]] std::uint16_t tableValue(Key key, KeyEncoding encoding) const noexcept;
+    // The code tables in this layout, both ways.
+    struct Tables {
+        ValueBySlot layoutVirtualKeys{}; // character keys' codes in this layout
+        ValueBySlot layoutSdl1Keys{};
+        std::array<KeyByValue, AllKeyEncodings.size()> keyByValue{};
+    };
+
+    // Made on first use: a game stored by scan code never needs them.
+    [[nodiscard]] const Tables& tables() const;
+    [[nodiscard]] static std::uint16_t tableValue(const Tables& tables, Key key, KeyEncoding encoding) noexcept;
 
     const KeyboardLayout& layout_;
-    ValueBySlot layoutVirtualKeys_{}; // character keys' codes in this layout
-    ValueBySlot layoutSdl1Keys_{};
-    std::array<KeyByValue, AllKeyEncodings.size()> keyByValue_{};
+    mutable std::unique_ptr<const Tables> tables_;
 };
 
 } // namespace keyvane

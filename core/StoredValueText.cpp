@@ -23,7 +23,7 @@ std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std:
                             const std::string& keyName)
 {
     std::string text = "offset " + hexText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") +
-                       hexBytesText(value, storage.bytes);
+                       hexBytesText(littleEndianBytes(value, storage.bytes));
     if (storage.encoding == KeyEncoding::ScanCode && value <= 0xFF) {
         // The default reads as it always has: the byte's own fields.
         if (storage.bytes != 1) {

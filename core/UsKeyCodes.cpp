@@ -171,20 +171,20 @@ const UsKeyCodes* usKeyCodesOf(Key key) noexcept
 
 std::uint8_t sidedVirtualKeyOf(Key key) noexcept
 {
-    constexpr std::uint8_t Shift = 0x2A;
-    constexpr std::uint8_t RightShift = 0x36;
-    constexpr std::uint8_t Ctrl = 0x1D;
-    constexpr std::uint8_t Alt = 0x38;
-    if (key == Key{Shift, false}) {
+    constexpr std::uint8_t shift = 0x2A;
+    constexpr std::uint8_t rightShift = 0x36;
+    constexpr std::uint8_t ctrl = 0x1D;
+    constexpr std::uint8_t alt = 0x38;
+    if (key == Key{shift, false}) {
         return 0xA0;
     }
-    if (key == Key{RightShift, false}) {
+    if (key == Key{rightShift, false}) {
         return 0xA1;
     }
-    if (key.scanCode == Ctrl) {
+    if (key.scanCode == ctrl) {
         return key.extended ? 0xA3 : 0xA2;
     }
-    if (key.scanCode == Alt) {
+    if (key.scanCode == alt) {
         return key.extended ? 0xA5 : 0xA4;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "core/UserMessages.h"
 
 #include "core/Configuration.h"
+#include "core/HexText.h"
 
 #include <cstdio>
 
@@ -18,7 +19,26 @@ UserMessage writeRefusedMessage()
 
 UserMessage writeDoneMessage()
 {
+    // Kept word for word, odd English and all: users know the program by this line.
     return {"Successfully writed. Play the Game!!!", "Success!!!", MessageIcon::Information};
+}
+
+UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed)
+{
+    constexpr std::size_t MostNamed = 10;
+    std::string text = "Another program has changed \"" + std::string(fileName) +
+                       "\" since Keyvane read it. These entries hold other keys now:\n";
+    for (std::size_t i = 0; i < changed.size() && i < MostNamed; ++i) {
+        const ChangedEntry& entry = changed[i];
+        text += "\nEntry " + std::to_string(entry.number) + " (\"" + entry.label +
+                "\"): " + (entry.keyName.empty() ? "no key" : entry.keyName) + " (" + hexBytesText(entry.bytes) + ")";
+    }
+    if (changed.size() > MostNamed) {
+        text += "\nand " + std::to_string(changed.size() - MostNamed) + " more";
+    }
+    text += "\n\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window "
+            "open.";
+    return {text, "Warning!!!", MessageIcon::Warning, MessageButtons::YesNo};
 }
 
 UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label, std::string_view encodingName)

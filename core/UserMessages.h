@@ -4,22 +4,38 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keyvane {
 
 // The icon of a message box; each shell shows its own.
 enum class MessageIcon { None, Error, Warning, Information };
 
-// A message box with an OK button.
+enum class MessageButtons { Ok, YesNo };
+
+// A message box: with an OK button, or a question answered yes or no.
 struct UserMessage {
     std::string text;
     std::string caption;
     MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
 };
 
 [[nodiscard]] UserMessage iniFileNotFoundMessage();
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
+// An entry whose bytes another program changed after Keyvane read them: its number (from
+// 1), label, the name of the key its bytes stand for now ("" for none) and the bytes.
+struct ChangedEntry {
+    std::size_t number = 0;
+    std::string label;
+    std::string keyName;
+    std::string bytes;
+};
+
+// The question before writing over such changes: it names at most ten entries.
+[[nodiscard]] UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed);
+
 // A captured key that the entry's encoding has no value for.
 [[nodiscard]] UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label,
                                                 std::string_view encodingName);

@@ -120,10 +120,10 @@ StorageKeys consumeStorageKeys(FuzzedDataProvider& input)
         keys.bytes = input.PickValueInArray(keyvane::AllowedBytes);
     }
     if (input.ConsumeIntegralInRange(0, 3) == 0) {
-        // Mostly small, as games use 00 and FF; now and then any width's value, which may
-        // not fit the entry's width.
-        keys.unbound = input.ConsumeBool() ? input.ConsumeIntegral<std::uint32_t>()
-                                           : input.ConsumeIntegralInRange<std::uint32_t>(0, 0x1FF);
+        // Mostly a byte, as games use 00 and FF; now and then a wider value, which may not
+        // fit the entry's width.
+        keys.unbound = input.ConsumeIntegralInRange(0, 7) == 0 ? input.ConsumeIntegral<std::uint32_t>()
+                                                               : input.ConsumeIntegral<std::uint8_t>();
     }
     return keys;
 }
@@ -202,6 +202,11 @@ std::uint32_t valueAt(const std::string& file, const ConfiguredEntry& entry)
                                                                     static_cast<std::size_t>(entry.storage.bytes)));
 }
 
+std::string describe(std::uint32_t value, const std::string& caption)
+{
+    return std::to_string(value) + " \"" + caption + "\"";
+}
+
 class Run {
   public:
     Run(const keyvane::testing::TempDir& folder, std::string fileBytes, Configured configured)
@@ -230,8 +235,10 @@ class Run {
         }
         model_ = Model{};
         for (const ConfiguredEntry& configured : configured_.entries) {
-            ModelEntry entry{static_cast<std::int32_t>(configured.offset), configured.storage,
-                             valueAt(file_, configured)};
+            ModelEntry entry;
+            entry.offset = static_cast<std::int32_t>(configured.offset);
+            entry.storage = configured.storage;
+            entry.value = valueAt(file_, configured);
             entry.caption = captionOf(entry);
             model_.entries.push_back(entry);
         }
@@ -286,10 +293,13 @@ class Run {
         captured.value = *value;
         captured.caption = layout().keyName(key);
         captured.colour = StateColour::SkyBlue;
+        // The game reads the value, so two entries clash on the same value stored the same
+        // way, whatever each one's "no key" value.
         for (std::size_t i = 0; i < model_.entries.size(); ++i) {
             ModelEntry& other = model_.entries[i];
             const bool showsKey = other.caption != keyvane::NoKeyCaption && other.caption != keyvane::WaitingCaption;
-            if (i != index && showsKey && other.value == captured.value && other.storage == captured.storage &&
+            if (i != index && showsKey && other.value == captured.value &&
+                other.storage.encoding == captured.storage.encoding && other.storage.bytes == captured.storage.bytes &&
                 keyOf(other)) {
                 other.caption = keyvane::NoKeyCaption;
                 other.colour = StateColour::Red;
@@ -346,7 +356,9 @@ class Run {
             const ModelEntry& expected = model_.entries[i];
             if (got.offset != expected.offset || got.storage != expected.storage || got.value != expected.value ||
                 got.caption != expected.caption || got.colour != expected.colour) {
-                failure("entry " + std::to_string(i) + " differs from the rules after " + step);
+                failure("entry " + std::to_string(i) + " differs from the rules after " + step + ": holds " +
+                        describe(got.value, got.caption) + ", should hold " +
+                        describe(expected.value, expected.caption));
             }
             // What a shell shows of the row must be made for any state the rules reach.
             if (keyvane::rowView(table_, i).caption != expected.caption) {

@@ -105,6 +105,12 @@ void check(const keyvane::IniDocument& document, const Lookup& lookup)
         }
     }
 
+    // Every value of a key written more than once starts with the one the reader reads.
+    const auto every = document.readEvery(lookup.section, lookup.key, keyvane::ProfileValueLimit);
+    if (found && (every.empty() || every.front() != value)) {
+        failure("every value of a key does not start with the value read", lookup.section, lookup.key);
+    }
+
     // A smaller buffer gives the start of the value, less at most a UTF-8 character it
     // would cut.
     const std::size_t shortLimit = std::min<std::size_t>(value.size(), 3);

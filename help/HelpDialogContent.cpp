@@ -22,6 +22,7 @@ std::vector<HelpControl> makeControls()
         {"ContactBox", "", GroupBox, {7, 33, 234, 59}, "Contact Info: ", ""},
         {"EmailLink", "ContactBox", Link, {11, 14, 84, 13}, email, mailLink(AuthorEmail)},
         {"WebLink", "ContactBox", Link, {11, 33, 103, 13}, web, webLink(AuthorWebAddress)},
+        // The odd English is kept word for word, as users know the dialog by it.
         {"SupportBox", "", GroupBox, {7, 98, 234, 182}, "Financially support of Author: ", ""},
         {"SupportText", "SupportBox", Label, {7, 20, 161, 26}, "You can support Author financially\nBank Numbers:", ""},
         {"UsdAccount", "SupportBox", ReadOnlyField, {7, 52, 221, 24}, "USD number: " + std::string(UsdAccount), ""},

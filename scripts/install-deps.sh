@@ -14,6 +14,13 @@ if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
     libgtest-dev googletest xvfb xauth xdotool x11-xkb-utils clang-format clang-tidy
+    # What a screen reader reads of the program: a D-Bus session, the accessibility bus on
+    # it, and a client of that bus.
+    dbus-daemon at-spi2-core python3-pyatspi
+    # The Linux program under a Wayland compositor: sway, Qt's Wayland platform, the client
+    # library and protocol compiler of the virtual keyboard and pointer, and what reads sway's
+    # window list and the screen.
+    sway qt6-wayland libwayland-dev jq grim
     # Checks of the .deb.
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.

@@ -2,6 +2,8 @@
 // and written must not pass through 32 bits anywhere.
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
 
@@ -58,8 +60,7 @@ TEST_F(BigTarget, LoadsAndWritesTheLastReachableByte)
     EXPECT_EQ(table.entry(0).caption, "W");
     EXPECT_EQ(table.entry(1).caption, "Ctrl");
 
-    table.startCapture(1);
-    ASSERT_EQ(table.keyDown(Key{0x39}), std::nullopt); // Space
+    ASSERT_EQ(testing::captureKey(table, 1, Key{0x39}), std::nullopt); // Space
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
 
     EXPECT_EQ(byteAt(target, LastOffset - 1), '\x11');
@@ -71,15 +72,11 @@ TEST_F(BigTarget, AnOffsetThatReadsAsNegativeIsRefused)
 {
     // Read as unsigned, either would lie inside the file.
     for (const std::string address : {"80000000", "FFFFFFFF"}) {
-        try {
-            table.load(configuration("Adress1=0\nLbl2=Crouch\nAdress2=" + address + "\n"), target);
-            ADD_FAILURE() << "no error for " << address;
-        } catch (const ConfigurationError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Entry 2 (\"Crouch\") has the offset $" + address +
-                          ", which is negative: eight digits from 80000000 on read as negative numbers, so the "
-                          "largest offset is $7FFFFFFF.");
-        }
+        EXPECT_EQ(testing::thrownMessage<ConfigurationError>(
+                      [&] { table.load(configuration("Adress1=0\nLbl2=Crouch\nAdress2=" + address + "\n"), target); }),
+                  "Entry 2 (\"Crouch\") has the offset $" + address +
+                      ", which is negative: eight digits from 80000000 on read as negative numbers, so the "
+                      "largest offset is $7FFFFFFF.");
     }
     EXPECT_EQ(table.entryCount(), 0);
 }

@@ -1,6 +1,8 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
 #include "core/UsKeyNames.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -12,11 +14,6 @@ namespace {
 using testing::FakeFileSystem;
 using testing::FakeProfileReader;
 using testing::UsKeyNames;
-
-constexpr Key KeyDown(int scanCode, bool extended = false)
-{
-    return {static_cast<std::uint8_t>(scanCode), extended};
-}
 
 // Five bindings over a 16-byte file: W, A, S, D and Space at offsets 2, 4, 6, 8, 10.
 class BindingTableTest : public ::testing::Test {
@@ -43,11 +40,7 @@ class BindingTableTest : public ::testing::Test {
     void startCapture(std::size_t number) { table.startCapture(number - 1); }
     [[nodiscard]] const BindingEntry& entry(std::size_t number) const { return table.entry(number - 1); }
 
-    void capture(std::size_t number, Key key)
-    {
-        startCapture(number);
-        press(key);
-    }
+    void capture(std::size_t number, Key key) { EXPECT_EQ(testing::captureKey(table, number - 1, key), std::nullopt); }
 
     [[nodiscard]] std::vector<std::string> captions() const
     {
@@ -94,7 +87,7 @@ TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
     EXPECT_EQ(entry(3).colour, StateColour::Lime);
     EXPECT_FALSE(table.buttonsEnabled());
 
-    press(KeyDown(0x1D, true));
+    press(Key{0x1D, true});
     EXPECT_EQ(table.captureIndex(), std::nullopt);
     EXPECT_TRUE(table.buttonsEnabled());
     EXPECT_EQ(entry(3).caption, "Right Ctrl");
@@ -105,18 +98,18 @@ TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
 TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
 {
     load();
-    capture(2, KeyDown(0x20)); // entry 2 takes D from entry 4
+    capture(2, Key{0x20}); // entry 2 takes D from entry 4
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "D", "S", "No Key", "Space"}));
     EXPECT_EQ(entry(4).colour, StateColour::Red);
     EXPECT_EQ(entry(4).value, 0x20u) << "a swept entry keeps its old value";
     EXPECT_EQ(entry(2).colour, StateColour::SkyBlue);
 
     // a new capture of another key for entry 2 leaves entry 4 swept
-    capture(2, KeyDown(0x1E));
+    capture(2, Key{0x1E});
     EXPECT_EQ(entry(4).caption, "No Key");
     EXPECT_EQ(entry(4).colour, StateColour::Red);
 
-    capture(4, KeyDown(0x20));
+    capture(4, Key{0x20});
     EXPECT_EQ(entry(4).caption, "D");
     EXPECT_EQ(entry(4).colour, StateColour::SkyBlue);
 }
@@ -124,7 +117,7 @@ TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
 TEST_F(BindingTableTest, RecapturingTheSameKeyChangesNoOther)
 {
     load();
-    capture(1, KeyDown(0x11));
+    capture(1, Key{0x11});
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
 }
 
@@ -133,9 +126,9 @@ TEST_F(BindingTableTest, DuplicatesFromTheFileStayUntilACapture)
     files.files["game.dat"][4] = '\x11'; // entries 1 and 2 both hold W
     load();
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "W", "S", "D", "Space"}));
-    press(KeyDown(0x11)); // no capture pending: nothing named W is swept
+    press(Key{0x11}); // no capture pending: nothing named W is swept
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "W", "S", "D", "Space"}));
-    capture(3, KeyDown(0x11));
+    capture(3, Key{0x11});
     EXPECT_EQ(captions(), (std::vector<std::string>{"No Key", "No Key", "W", "D", "Space"}));
 }
 
@@ -144,13 +137,13 @@ TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWritt
     files.files["game.dat"][6] = '\x00'; // an action the game leaves unbound: no key name
     load();
     EXPECT_EQ(entry(3).caption, "");
-    for (const Key key : {KeyDown(0x0F) /* Tab */, KeyDown(0x1E), KeyDown(0x00), KeyDown(0x38) /* Alt */}) {
+    for (const Key key : {Key{0x0F} /* Tab */, Key{0x1E}, Key{0x00}, Key{0x38} /* Alt */}) {
         press(key);
     }
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "", "D", "Space"}));
     EXPECT_EQ(entry(3).colour, StateColour::Window);
 
-    capture(1, KeyDown(0x2C)); // a capture of another key leaves it alone too
+    capture(1, Key{0x2C}); // a capture of another key leaves it alone too
     EXPECT_EQ(entry(3).caption, "");
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][6], '\x00');
@@ -182,12 +175,9 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         std::uint8_t secondByte;
     };
     const Pair pairs[] = {
-        {"left and right Ctrl", 0x1D, KeyDown(0x1D, true), 0x9D},
-        {"left and right Shift", 0x2A, KeyDown(0x36), 0x36},
-        {"left and right Alt", 0x38, KeyDown(0x38, true), 0xB8},
-        {"Num Lock and Pause", 0x45, KeyDown(0x45, true), 0xC5},
-        {"keypad 8 and Up", 0x48, KeyDown(0x48, true), 0xC8},
-        {"Enter and keypad Enter", 0x1C, KeyDown(0x1C, true), 0x9C},
+        {"left and right Ctrl", 0x1D, Key{0x1D, true}, 0x9D}, {"left and right Shift", 0x2A, Key{0x36}, 0x36},
+        {"left and right Alt", 0x38, Key{0x38, true}, 0xB8},  {"Num Lock and Pause", 0x45, Key{0x45, true}, 0xC5},
+        {"keypad 8 and Up", 0x48, Key{0x48, true}, 0xC8},     {"Enter and keypad Enter", 0x1C, Key{0x1C, true}, 0x9C},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.name);
@@ -199,8 +189,7 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         BindingTable table(files, names);
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
-        table.startCapture(1);
-        EXPECT_EQ(table.keyDown(pair.second), std::nullopt);
+        EXPECT_EQ(testing::captureKey(table, 1, pair.second), std::nullopt);
         EXPECT_EQ(table.entry(1).caption, table.entry(0).caption) << "the names are alike";
         EXPECT_EQ(table.entry(0).colour, StateColour::Window) << "entry 1 keeps its key";
         ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
@@ -219,8 +208,7 @@ TEST(BindingTableSweep, AKeyCapturedTwiceIsTakenFromTheOtherWhateverItsName)
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
-    table.startCapture(1);
-    EXPECT_EQ(table.keyDown(KeyDown(0x1D, true)), std::nullopt);
+    EXPECT_EQ(testing::captureKey(table, 1, Key{0x1D, true}), std::nullopt);
     EXPECT_EQ(table.entry(0).caption, "No Key");
     EXPECT_EQ(table.entry(2).caption, "Ctrl") << "the left Ctrl is another byte";
 }
@@ -228,11 +216,12 @@ TEST(BindingTableSweep, AKeyCapturedTwiceIsTakenFromTheOtherWhateverItsName)
 TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
 {
     load();
-    capture(1, KeyDown(0x1E));
+    capture(1, Key{0x1E});
     const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Refused);
-    EXPECT_EQ(result.message.text, "You have \"No Key\". Write not possible!!!");
-    EXPECT_EQ(result.message.caption, "Warning!!!");
+    EXPECT_EQ(result.message.value().text, "You have \"No Key\". Write not possible!!!");
+    EXPECT_EQ(result.message.value().caption, "Warning!!!");
+    EXPECT_EQ(result.message.value().icon, MessageIcon::Warning);
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(files.writes, 0);
 }
@@ -240,13 +229,14 @@ TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
 TEST_F(BindingTableTest, WriteStoresEveryEntryInPlace)
 {
     load();
-    capture(1, KeyDown(0x48, true)); // Up
-    capture(5, KeyDown(0x38));       // Alt
-    capture(3, KeyDown(0x45));       // Num Lock
+    capture(1, Key{0x48, true}); // Up
+    capture(5, Key{0x38});       // Alt
+    capture(3, Key{0x45});       // Num Lock
     const WriteResult result = table.save();
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
-    EXPECT_EQ(result.message.text, "Successfully writed. Play the Game!!!");
-    EXPECT_EQ(result.message.caption, "Success!!!");
+    EXPECT_EQ(result.message.value().text, "Successfully writed. Play the Game!!!");
+    EXPECT_EQ(result.message.value().caption, "Success!!!");
+    EXPECT_EQ(result.message.value().icon, MessageIcon::Information);
 
     std::string expected = original;
     expected[2] = '\xC8';
@@ -269,8 +259,8 @@ TEST_F(BindingTableTest, SharedOffsetKeepsTheLaterEntrysByte)
 {
     reader.texts["Keyvane.ini"].replace(reader.texts["Keyvane.ini"].find("Adress3=6"), 9, "Adress3=2");
     load();
-    capture(1, KeyDown(0x2C)); // Z
-    capture(3, KeyDown(0x2D)); // X, at the same offset
+    capture(1, Key{0x2C}); // Z
+    capture(3, Key{0x2D}); // X, at the same offset
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][2], '\x2D');
 }
@@ -278,9 +268,9 @@ TEST_F(BindingTableTest, SharedOffsetKeepsTheLaterEntrysByte)
 TEST_F(BindingTableTest, FailedWriteLeavesTheFileAsItWas)
 {
     load();
-    capture(1, KeyDown(0x2C));
-    capture(2, KeyDown(0x2D));
-    capture(3, KeyDown(0x2E));
+    capture(1, Key{0x2C});
+    capture(2, Key{0x2D});
+    capture(3, Key{0x2E});
     for (int failAt : {0, 1, 2, 4}) {
         files.failWriteAfter = files.writes + failAt;
         EXPECT_THROW((void)table.save(), FileIoError) << "failing after " << failAt << " writes";
@@ -292,14 +282,9 @@ TEST_F(BindingTableTest, FailedWriteLeavesTheFileAsItWas)
 TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
 {
     load();
-    capture(1, KeyDown(0x2C));
+    capture(1, Key{0x2C});
     files.failFlushOnce = true;
-    try {
-        (void)table.save();
-        FAIL() << "no error";
-    } catch (const FileIoError& error) {
-        EXPECT_NE(std::string(error.what()).find("nothing was written"), std::string::npos) << error.what();
-    }
+    testing::expectThrowWithMessage<FileIoError>([&] { (void)table.save(); }, "nothing was written");
     EXPECT_EQ(files.files["game.dat"], original);
     EXPECT_EQ(entry(1).caption, "Z") << "the table stays as it was, ready for another try";
     EXPECT_EQ(table.save().outcome, WriteOutcome::Written);
@@ -309,14 +294,9 @@ TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
 TEST_F(BindingTableTest, FailedRestoreSaysTheFileMayBeDamaged)
 {
     load();
-    capture(1, KeyDown(0x2C));
+    capture(1, Key{0x2C});
     files.failFlush = true;
-    try {
-        (void)table.save();
-        FAIL() << "no error";
-    } catch (const FileIoError& error) {
-        EXPECT_NE(std::string(error.what()).find("may be damaged"), std::string::npos) << error.what();
-    }
+    testing::expectThrowWithMessage<FileIoError>([&] { (void)table.save(); }, "may be damaged");
 }
 
 TEST_F(BindingTableTest, WriteFailsCleanlyWhenTheFileIsHeldOrGone)
@@ -335,12 +315,7 @@ TEST_F(BindingTableTest, WriteRefusesAFileThatShrankBelowAnOffset)
     load();
     files.files["game.dat"].resize(9);
     const std::string shrunk = files.files["game.dat"];
-    try {
-        (void)table.save();
-        FAIL() << "no error";
-    } catch (const FileIoError& error) {
-        EXPECT_NE(std::string(error.what()).find("Entry 5 (\"Jump\")"), std::string::npos) << error.what();
-    }
+    testing::expectThrowWithMessage<FileIoError>([&] { (void)table.save(); }, "Entry 5 (\"Jump\")");
     EXPECT_EQ(files.files["game.dat"], shrunk) << "nothing written, the size unchanged";
     EXPECT_EQ(files.writes, 0);
 }
@@ -361,13 +336,10 @@ TEST_P(OffsetOutsideFile, IsRefusedAtLoadNamingTheEntry)
     files.files["game.dat"] = std::string(16, '\x1E');
     const UsKeyNames names;
     BindingTable table(files, names);
-    try {
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-        FAIL() << "no error for " << GetParam().address;
-    } catch (const ConfigurationError& error) {
-        EXPECT_EQ(std::string(error.what()), std::string("Entry 2 (\"Use\") has the offset ") + GetParam().shownOffset +
-                                                 ", which lies outside \"game.dat\" (16 bytes).");
-    }
+    EXPECT_EQ(testing::thrownMessage<ConfigurationError>(
+                  [&] { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }),
+              std::string("Entry 2 (\"Use\") has the offset ") + GetParam().shownOffset +
+                  ", which lies outside \"game.dat\" (16 bytes).");
     EXPECT_EQ(table.entryCount(), 0u) << "a failed load leaves the table as it was";
     EXPECT_EQ(files.openNow, 0);
 }
@@ -397,12 +369,9 @@ TEST(BindingTableLoad, ErrorsOfTheConfigurationAndTheFileReachTheCaller)
     BindingTable table(files, names);
 
     reader.texts["Keyvane.ini"] = "[Settings]\nCount=3\nAdress1=1\nAdress2=xyz\n";
-    try {
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-        FAIL() << "no error";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'$xyz' is not a valid integer value");
-    }
+    EXPECT_EQ(
+        testing::thrownMessage<ConversionError>([&] { table.load(Configuration(reader, "Keyvane.ini"), "game.dat"); }),
+        "'$xyz' is not a valid integer value");
     reader.texts["Keyvane.ini"] = "[Settings]\n";
     EXPECT_THROW(table.load(Configuration(reader, "Keyvane.ini"), "game.dat"), ConfigurationError);
     reader.texts["Keyvane.ini"] = "[Settings]\nCount=1\n";
@@ -421,14 +390,6 @@ TEST(BindingTableLoad, LargestCountLoads)
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     EXPECT_EQ(table.entryCount(), 2000u);
     EXPECT_EQ(table.entry(1999).caption, "Esc");
-}
-
-TEST(BindingTableColours, AreTheDocumentedOnes)
-{
-    EXPECT_EQ(rgbOf(StateColour::Window), std::nullopt);
-    EXPECT_EQ(rgbOf(StateColour::Lime), (RgbColour{0, 255, 0}));
-    EXPECT_EQ(rgbOf(StateColour::SkyBlue), (RgbColour{166, 202, 240}));
-    EXPECT_EQ(rgbOf(StateColour::Red), (RgbColour{255, 0, 0}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Configuration.h"
 #include "core/Errors.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
 
@@ -50,15 +51,10 @@ TEST_P(EntryCountKey, RefusesCountsTheWindowCannotShow)
 {
     FakeProfileReader reader;
     const auto configuration = configurationOf(reader, GetParam().line);
-    try {
-        (void)configuration.entryCount();
-        FAIL() << "no error for " << GetParam().line;
-    } catch (const ConfigurationError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("\"Count\""), std::string::npos) << message;
-        EXPECT_NE(message.find("/games/Keyvane.ini"), std::string::npos) << message;
-        EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
-    }
+    const std::string message = testing::thrownMessage<ConfigurationError>([&] { (void)configuration.entryCount(); });
+    EXPECT_NE(message.find("\"Count\""), std::string::npos) << message;
+    EXPECT_NE(message.find("/games/Keyvane.ini"), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().messagePart), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, EntryCountKey,
@@ -91,12 +87,9 @@ TEST_P(AddressKey, IsBareHexadecimal)
         EXPECT_EQ(configuration.address(1), *GetParam().expected) << GetParam().line;
         return;
     }
-    try {
-        (void)configuration.address(1);
-        FAIL() << "no error for " << GetParam().line;
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + GetParam().converted + "' is not a valid integer value");
-    }
+    EXPECT_EQ(testing::thrownMessage<ConversionError>([&] { (void)configuration.address(1); }),
+              "'" + GetParam().converted + "' is not a valid integer value")
+        << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, AddressKey,
@@ -216,16 +209,14 @@ class BadStorageKeys : public ::testing::TestWithParam<BadStorageCase> {};
 TEST_P(BadStorageKeys, AreAClearErrorNamingTheKeyAndItsValue)
 {
     FakeProfileReader reader;
-    try {
-        (void)configurationOf(reader, GetParam().lines).keyStorage(2);
-        FAIL() << "no error for " << GetParam().lines;
-    } catch (const ConfigurationError& error) {
-        // The file is named as the system shows its path.
-        std::string message = error.what();
-        const std::string shown = shownFileName("/games/Keyvane.ini");
-        message.replace(message.find(shown), shown.size(), "Keyvane.ini");
-        EXPECT_EQ(message, "\"" + GetParam().message) << GetParam().lines;
-    }
+    std::string message = testing::thrownMessage<ConfigurationError>(
+        [&] { (void)configurationOf(reader, GetParam().lines).keyStorage(2); });
+    // The file is named as the system shows its path.
+    const std::string shown = shownFileName("/games/Keyvane.ini");
+    const std::size_t at = message.find(shown);
+    ASSERT_NE(at, std::string::npos) << message;
+    message.replace(at, shown.size(), "Keyvane.ini");
+    EXPECT_EQ(message, "\"" + GetParam().message) << GetParam().lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(

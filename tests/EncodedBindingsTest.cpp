@@ -2,6 +2,8 @@
 // encoding, in 2 or 4 bytes, or with another value for "no key".
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -28,11 +30,7 @@ class EncodedBindings : public ::testing::Test {
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     }
 
-    std::optional<UserMessage> capture(std::size_t index, Key key)
-    {
-        table.startCapture(index);
-        return table.keyDown(key);
-    }
+    std::optional<UserMessage> capture(std::size_t index, Key key) { return testing::captureKey(table, index, key); }
 
     [[nodiscard]] std::string written()
     {
@@ -147,13 +145,9 @@ TEST_F(EncodedBindings, AValueThatStandsForNoKeyIsKeptAsItIs)
 
 TEST_F(EncodedBindings, EveryByteOfAnEntryMustLieInsideTheFile)
 {
-    try {
-        load("Count=2\nLbl2=Use\nBytes=4\nAdress1=0\nAdress2=D\n", std::string(16, '\0'));
-        FAIL() << "no error";
-    } catch (const ConfigurationError& error) {
-        EXPECT_STREQ(error.what(),
-                     "Entry 2 (\"Use\") has the offset $0000000D, so its 4 bytes end outside \"game.dat\" (16 bytes).");
-    }
+    EXPECT_EQ(testing::thrownMessage<ConfigurationError>(
+                  [&] { load("Count=2\nLbl2=Use\nBytes=4\nAdress1=0\nAdress2=D\n", std::string(16, '\0')); }),
+              "Entry 2 (\"Use\") has the offset $0000000D, so its 4 bytes end outside \"game.dat\" (16 bytes).");
     load("Count=1\nBytes=4\nAdress1=C\n", std::string(16, '\0'));
     EXPECT_EQ(table.entry(0).offset, 0xC) << "the last four bytes are inside";
 

@@ -41,21 +41,21 @@ TEST_P(ReadRangeCase, ReturnsTheBytesAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ReadRangeCase,
-                         ::testing::Values(ReadCase{"oneByte", 11, 10, 1, 10, 1},
-                                           ReadCase{"wholeFile", 50000, 0, -1, 0, 50000},
-                                           ReadCase{"restOfFile", 100, 40, -1, 40, 60},
-                                           ReadCase{"atEnd", 11, 11, 1, 11, 0}, ReadCase{"pastEnd", 11, 500, 1, 11, 0},
-                                           ReadCase{"shortRead", 11, 8, 10, 8, 3}, ReadCase{"nothing", 11, 3, 0, 3, 0},
-                                           ReadCase{"emptyFile", 0, 0, -1, 0, 0}),
+                         ::testing::Values(ReadCase{"oneByte", 11, 10, 1, 10, 1}, ReadCase{"fourBytes", 11, 2, 4, 2, 4},
+                                           ReadCase{"lastBytes", 11, 7, 4, 7, 4}, ReadCase{"atEnd", 11, 11, 1, 11, 0},
+                                           ReadCase{"pastEnd", 11, 500, 1, 11, 0},
+                                           ReadCase{"shortRead", 11, 8, 4, 8, 3}, ReadCase{"nothing", 11, 3, 0, 3, 0},
+                                           ReadCase{"emptyFile", 0, 0, 1, 0, 0}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(ReadRange, ReadsInChunksOfTwentyThousandBytes)
+// A load reads each binding on its own: one request of the binding's width, not more.
+TEST(ReadRange, AsksTheFileOnceForTheRange)
 {
     FakeFileSystem files;
-    files.files["f"] = numbered(50000);
+    files.files["f"] = numbered(11);
     const auto file = files.openExclusive("f", FileMode::Read);
-    EXPECT_EQ(readRange(*file, 0, -1), files.files["f"]);
-    const std::vector<std::pair<std::int64_t, std::size_t>> expected{{0, 20000}, {20000, 20000}, {40000, 10000}};
+    (void)readRange(*file, 8, 4);
+    const std::vector<std::pair<std::int64_t, std::size_t>> expected{{8, 4}};
     EXPECT_EQ(files.reads, expected);
 }
 

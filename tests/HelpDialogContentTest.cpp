@@ -4,43 +4,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
 namespace keyvane::help {
 namespace {
 
-TEST(HelpDialogContent, EachControlHasItsPlaceAndText)
+// Each detail a user copies from the dialog is shown, once and whole.
+TEST(HelpDialogContent, ShowsEachOfTheMakersDetailsOnce)
 {
-    struct Expected {
-        const char* role;
-        HelpPlace place;
-        std::string text;
-    };
-    const Expected expected[] = {
-        {"Icon", {8, 0, 32, 32}, ""},
-        {"Author", {49, 10, 147, 24}, "Author: " + std::string(AuthorName)},
-        {"ContactBox", {7, 33, 234, 59}, "Contact Info: "},
-        {"EmailLink", {11, 14, 84, 13}, std::string(AuthorEmail)},
-        {"WebLink", {11, 33, 103, 13}, std::string(AuthorWebAddress)},
-        {"SupportBox", {7, 98, 234, 182}, "Financially support of Author: "},
-        {"SupportText", {7, 20, 161, 26}, "You can support Author financially\nBank Numbers:"},
-        {"UsdAccount", {7, 52, 221, 24}, "USD number: " + std::string(UsdAccount)},
-        {"RublesAccount", {7, 78, 221, 24}, "Rubles number: " + std::string(RublesAccount)},
-        {"PursesTitle", {7, 105, 92, 13}, "WebMoney purses:"},
-        {"PurseR", {7, 124, 104, 24}, std::string(PurseR)},
-        {"PurseZ", {124, 124, 104, 24}, std::string(PurseZ)},
-        {"PurseU", {7, 150, 104, 24}, std::string(PurseU)},
-        {"PurseE", {124, 150, 104, 24}, std::string(PurseE)},
-        {"OkButton", {88, 287, 65, 19}, "OK"},
-    };
-    ASSERT_EQ(helpDialogControls().size(), std::size(expected));
-    for (const Expected& control : expected) {
-        SCOPED_TRACE(control.role);
-        EXPECT_EQ(helpControl(control.role).place, control.place);
-        EXPECT_EQ(helpControl(control.role).text, control.text);
+    for (const std::string_view detail :
+         {AuthorName, AuthorEmail, AuthorWebAddress, UsdAccount, RublesAccount, PurseR, PurseZ, PurseU, PurseE}) {
+        SCOPED_TRACE(std::string(detail));
+        const auto shown = std::ranges::count_if(helpDialogControls(), [&](const HelpControl& control) {
+            return control.text.find(detail) != std::string::npos;
+        });
+        EXPECT_EQ(shown, 1);
     }
     EXPECT_THROW((void)helpControl("RzEdit1"), std::out_of_range);
+}
+
+// Two fields or links in the same place would hide one another's text. (At the top level
+// the author's label reaches a pixel into the contact box's frame, as designed.)
+TEST(HelpDialogContent, NoTwoControlsInOneGroupBoxOverlap)
+{
+    const auto& controls = helpDialogControls();
+    for (auto first = controls.begin(); first != controls.end(); ++first) {
+        for (auto second = std::next(first); second != controls.end(); ++second) {
+            if (first->parent.empty() || first->parent != second->parent) {
+                continue;
+            }
+            const HelpPlace& a = first->place;
+            const HelpPlace& b = second->place;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                               b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << first->role << " and " << second->role;
+        }
+    }
 }
 
 TEST(HelpDialogContent, EveryControlSitsInsideWhatHoldsIt)

@@ -1,5 +1,6 @@
 #include "core/IntegerText.h"
 #include "core/Errors.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IntegerTextError, NamesTheTextConverted)
 {
-    try {
-        (void)parseInteger("$xyz");
-        FAIL() << "no error";
-    } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'$xyz' is not a valid integer value");
-    }
+    EXPECT_EQ(testing::thrownMessage<ConversionError>([] { (void)parseInteger("$xyz"); }),
+              "'$xyz' is not a valid integer value");
     EXPECT_EQ(parseInteger("$1F"), 31);
 }
 

@@ -3,6 +3,7 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
@@ -69,17 +70,14 @@ class ScriptedShell final : public StartupShell {
 // Runs in a game folder of its own, as the program is started from one.
 class StartupTest : public ::testing::Test {
   protected:
-    void SetUp() override { std::filesystem::current_path(folder.path()); }
-    void TearDown() override { std::filesystem::current_path(startFolder); }
-
     int run() { return runStartup(shell, systemProfileReader()); }
 
     static constexpr const char* OneBinding = "[Settings]\r\nOpenName=Pick the game\r\n"
                                               "FilterName=Game (*.dat)|*.dat\r\nFormName=Started\r\n"
                                               "Count=1\r\nLbl1=Jump\r\nAdress1=1\r\n";
 
-    std::filesystem::path startFolder = std::filesystem::current_path();
     TempDir folder;
+    testing::CurrentFolder inFolder{folder.path()};
     ScriptedShell shell;
 };
 
@@ -92,6 +90,7 @@ TEST_F(StartupTest, WithoutTheConfigurationOnlyNotFoundIsShown)
     ASSERT_EQ(shell.messages.size(), 1U);
     EXPECT_EQ(shell.messages[0].text, "File Keyvane.ini not found.");
     EXPECT_EQ(shell.messages[0].caption, "Error");
+    EXPECT_EQ(shell.messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(shell.dialogs.empty()) << "no dialog opens";
     EXPECT_FALSE(shell.loopRan);
 }

@@ -1,5 +1,6 @@
 #include "core/StoredValueText.h"
 #include "core/RowView.h"
+#include "tests/support/Capture.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -54,12 +55,6 @@ class EntryStoredValueText : public ::testing::Test {
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     }
 
-    void capture(std::size_t index, Key key)
-    {
-        table.startCapture(index);
-        EXPECT_EQ(table.keyDown(key), std::nullopt);
-    }
-
     testing::FakeProfileReader reader;
     testing::FakeFileSystem files;
     testing::UsKeyNames names;
@@ -74,11 +69,11 @@ TEST_F(EntryStoredValueText, FollowsACaptureAndKeepsTheByteOfASweptEntry)
     table.startCapture(0);
     EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte 11: scan code 11") << "waiting: still the stored byte";
 
-    capture(0, {0x1D, true});
+    EXPECT_EQ(testing::captureKey(table, 0, {0x1D, true}), std::nullopt);
     EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte 9D: scan code 1D, extended");
 
     // Up again on entry 1 takes it from entry 2, which keeps its byte but shows "No Key".
-    capture(0, {0x48, true});
+    EXPECT_EQ(testing::captureKey(table, 0, {0x48, true}), std::nullopt);
     ASSERT_EQ(table.entry(1).caption, NoKeyCaption);
     EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte C8: scan code 48, extended");
     EXPECT_EQ(storedValueText(table, 1), "offset $00000005, byte C8: scan code 48, extended");

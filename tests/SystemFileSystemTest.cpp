@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/platform/Paths.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(SystemFileSystem, ReadsTheBytesAsked)
     const TempDir folder;
     const auto path = folder.write("game.dat", "0123456789abcdef");
     EXPECT_EQ(readFrom(path, 10, 1), "a");
-    EXPECT_EQ(readFrom(path, 0, -1), "0123456789abcdef");
+    EXPECT_EQ(readFrom(path, 0, 16), "0123456789abcdef");
     EXPECT_EQ(readFrom(path, 14, 5), "ef");
     EXPECT_EQ(readFrom(path, 16, 1), "");
     EXPECT_EQ(readFrom(path, 500, 1), "");
@@ -63,15 +64,11 @@ TEST(SystemFileSystem, OpenErrorNamesTheFullPathAndTheReason)
 {
     const TempDir folder;
     const auto missing = (folder.path() / "absent.dat").string();
-    try {
-        (void)systemFileSystem().openExclusive(missing, FileMode::Read);
-        FAIL() << "no error";
-    } catch (const FileOpenError& error) {
-        const std::string expectedStart = "Cannot open file \"" + missing + "\". ";
-        const std::string message = error.what();
-        EXPECT_EQ(message.substr(0, expectedStart.size()), expectedStart);
-        EXPECT_GT(message.size(), expectedStart.size()) << "the system's error text follows";
-    }
+    const std::string message =
+        testing::thrownMessage<FileOpenError>([&] { (void)systemFileSystem().openExclusive(missing, FileMode::Read); });
+    const std::string expectedStart = "Cannot open file \"" + missing + "\". ";
+    EXPECT_EQ(message.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_GT(message.size(), expectedStart.size()) << "the system's error text follows";
     EXPECT_FALSE(std::filesystem::exists(missing)) << "an open never creates the file";
 }
 
@@ -98,13 +95,9 @@ TEST(SystemFileSystem, ANameInAnyAlphabetIsCarriedWhole)
 
     const std::string missing = name + ".bak";
     EXPECT_FALSE(isExistingFile(missing));
-    try {
-        (void)systemFileSystem().openExclusive(missing, FileMode::Read);
-        FAIL() << "no error";
-    } catch (const FileOpenError& error) {
-        EXPECT_TRUE(std::string(error.what()).starts_with("Cannot open file \"" + shownFileName(missing) + "\". "))
-            << error.what();
-    }
+    const std::string message =
+        testing::thrownMessage<FileOpenError>([&] { (void)systemFileSystem().openExclusive(missing, FileMode::Read); });
+    EXPECT_TRUE(message.starts_with("Cannot open file \"" + shownFileName(missing) + "\". ")) << message;
 }
 
 TEST(SystemFileSystem, AHeldFileCannotBeOpenedAgain)

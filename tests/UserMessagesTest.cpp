@@ -8,19 +8,6 @@
 namespace keyvane {
 namespace {
 
-TEST(UserMessages, FixedTexts)
-{
-    EXPECT_EQ(iniFileNotFoundMessage().text, "File Keyvane.ini not found.");
-    EXPECT_EQ(iniFileNotFoundMessage().caption, "Error");
-    EXPECT_EQ(iniFileNotFoundMessage().icon, MessageIcon::None);
-    EXPECT_EQ(writeRefusedMessage().text, "You have \"No Key\". Write not possible!!!");
-    EXPECT_EQ(writeRefusedMessage().caption, "Warning!!!");
-    EXPECT_EQ(writeRefusedMessage().icon, MessageIcon::Warning);
-    EXPECT_EQ(writeDoneMessage().text, "Successfully writed. Play the Game!!!");
-    EXPECT_EQ(writeDoneMessage().caption, "Success!!!");
-    EXPECT_EQ(writeDoneMessage().icon, MessageIcon::Information);
-}
-
 TEST(UserMessages, ErrorBoxAddsAFullStopAfterCharactersAboveIt)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -5,6 +5,8 @@
 #include "core/Errors.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/Capture.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FileHolder.h"
 #include "tests/support/TempDir.h"
@@ -41,26 +43,16 @@ class WriteFault : public ::testing::Test {
     void changeKeys()
     {
         for (const auto& [index, scanCode] : {std::pair<std::size_t, std::uint8_t>{0, 0x2C}, {2, 0x2D}}) {
-            table.startCapture(index);
-            ASSERT_EQ(table.keyDown(Key{scanCode}), std::nullopt);
+            ASSERT_EQ(testing::captureKey(table, index, Key{scanCode}), std::nullopt);
         }
     }
 
     // Expects the write-back to fail with `Error`, naming the target, and returns the message.
     template <typename Error> std::string expectWriteFails()
     {
-        try {
-            (void)table.save();
-        } catch (const Error& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("game.dat"), std::string::npos) << message;
-            return message;
-        } catch (const KeyvaneError& error) {
-            ADD_FAILURE() << "another kind of error: " << error.kindName() << ": " << error.what();
-            return error.what();
-        }
-        ADD_FAILURE() << "the write-back did not fail";
-        return "";
+        const std::string message = testing::thrownMessage<Error>([&] { (void)table.save(); });
+        EXPECT_NE(message.find("game.dat"), std::string::npos) << message;
+        return message;
     }
 
     // Puts the original file back and checks that the same table still writes.
@@ -113,6 +105,7 @@ TEST_P(TargetChangedBeforeWrite, FailsCleanlyAndLeavesItAsFound)
             (void)systemFileSystem().openExclusive(target, FileMode::ReadWrite);
             files.refuseWritesToReadOnlyFiles = true;
         } catch (const FileOpenError&) {
+            // Refused as for everyone: the real refusal is what the write meets.
         }
     }
 
@@ -169,12 +162,8 @@ TEST_F(WriteFault, FileHeldByAnotherProcessAtLoadAndAtWrite)
 {
     {
         const FileHolder other(target);
-        try {
-            load();
-            FAIL() << "the load opened a held file";
-        } catch (const FileOpenError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"", 0), 0u) << error.what();
-        }
+        const std::string message = testing::thrownMessage<FileOpenError>([&] { load(); });
+        EXPECT_TRUE(message.starts_with("Cannot open file \"")) << message;
         EXPECT_EQ(table.entryCount(), 0) << "a failed load leaves the table empty";
     }
     load();

@@ -20,8 +20,10 @@ class ProfileFile {
     // Every value written for `key` in `section`, in file order, each as readString gives
     // it: more than one where the file repeats the key, which readString answers with the
     // first.
-    [[nodiscard]] virtual std::vector<std::string> readEvery(std::string_view section,
-                                                             std::string_view key) const = 0;
+    [[nodiscard]] virtual std::vector<std::string> readEvery(std::string_view section, std::string_view key) const = 0;
+
+    // The names of the keys written in `section` with a value, in no order.
+    [[nodiscard]] virtual std::vector<std::string> keyNames(std::string_view section) const = 0;
 };
 
 // The system's private-profile reader.

@@ -3,12 +3,15 @@
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/ScriptedDialogs.h"
+#include "tests/support/CurrentFolder.h"
 #include "ui/qt/Startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace keyvane;
 using namespace keyvane::qt;
@@ -38,8 +41,8 @@ class ConfigurationFolderTest : public QObject {
     [[nodiscard]] QString folder(const QString& relative) const { return QDir(at(relative)).canonicalPath(); }
     void write(const QString& relative, const QByteArray& bytes) const;
 
-    QString startFolder;
     std::unique_ptr<QTemporaryDir> base;
+    std::optional<keyvane::testing::CurrentFolder> inFolder;
     ScriptedDialogs dialogs;
     Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
                       systemKeyboardLayout()};
@@ -54,7 +57,6 @@ void ConfigurationFolderTest::write(const QString& relative, const QByteArray& b
 
 void ConfigurationFolderTest::init()
 {
-    startFolder = QDir::currentPath();
     base = std::make_unique<QTemporaryDir>();
     QVERIFY(base->isValid());
     for (const char* name : {"game", "empty", "lower", "odd/Keyvane.ini"}) {
@@ -63,13 +65,13 @@ void ConfigurationFolderTest::init()
     write("game/Keyvane.ini", "[Settings]\nOpenName=Open the tunnel\nCount=1\nAdress1=0\n");
     write("game/game.dat", "x");
     write("lower/keyvane.ini", "[Settings]\nCount=1\n");
-    QVERIFY(QDir::setCurrent(base->path()));
+    inFolder.emplace(base->path().toStdString());
     dialogs = ScriptedDialogs();
 }
 
 void ConfigurationFolderTest::cleanup()
 {
-    QDir::setCurrent(startFolder);
+    inFolder.reset();
     base.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/qt/HelpDialog.h"
 #include "ui/qt/KeyCaptureFilter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -131,7 +132,11 @@ class MainWindowTest : public QObject {
     void missingCaptionsTakeTheirDefaults();
     void windowsMadeConfigurationsShowTheirText_data();
     void windowsMadeConfigurationsShowTheirText();
-    void noButtonIsATabStop();
+    void tabVisitsTheRowsThenTheBottomRowAsItReads();
+    void keyButtonsAreNamedForScreenReaders();
+    void keyboardAloneEditsAndWrites();
+    void theKeyThatEndsACaptureLeavesTheFocusOnTheRow_data();
+    void theKeyThatEndsACaptureLeavesTheFocusOnTheRow();
     void captureCycleWithRealScanCodes_data();
     void captureCycleWithRealScanCodes();
     void capturedKeyIsSweptFromTheEntryThatShowedIt();
@@ -146,6 +151,7 @@ class MainWindowTest : public QObject {
     void helpDialogSeesKeysAndClosesWithOk();
     void eachPressIsHandedOnOnce();
     void aTableTallerThanTheScreenScrollsWithTheBottomRowInView();
+    void tabScrollsTheFocusedRowIntoView();
 };
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
@@ -242,12 +248,101 @@ void MainWindowTest::missingCaptionsTakeTheirDefaults()
     QCOMPARE(session.caption(1), QStringLiteral("Esc"));
 }
 
-void MainWindowTest::noButtonIsATabStop()
+void MainWindowTest::tabVisitsTheRowsThenTheBottomRowAsItReads()
 {
     Session session(FourBindings, FourKeys);
-    for (QPushButton* button : session.allButtons()) {
-        QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+    QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+    QCOMPARE(QApplication::focusWidget(), session.keyButton(1)); // as the window opens
+    QStringList visited;
+    for (int press = 0; press < 7; ++press) {
+        typeKey(session.window.get(), xkey::Tab);
+        visited << session.window->focusWidget()->objectName();
     }
+    QCOMPARE(visited,
+             (QStringList{"KeyButton2", "KeyButton3", "KeyButton4", "Button3", "Button1", "Button2", "KeyButton1"}));
+    typeKey(session.window.get(), xkey::Tab, Qt::ShiftModifier);
+    QCOMPARE(session.window->focusWidget(), session.button("Button2"));
+    QVERIFY(session.table.captureIndex() == std::nullopt); // moving about arms nothing
+}
+
+void MainWindowTest::keyButtonsAreNamedForScreenReaders()
+{
+    Session session(FourBindings, FourKeys);
+    // What the accessibility bridge hands a screen reader.
+    const auto names = [&session] {
+        QStringList spoken;
+        for (int n = 1; n <= 4; ++n) {
+            spoken << QAccessible::queryAccessibleInterface(session.keyButton(n))->text(QAccessible::Name);
+        }
+        return spoken;
+    };
+    QCOMPARE(names(), (QStringList{"Forward: W", "Back: S", "Fire: Right Ctrl", "Unused: unbound"}));
+    QTest::mouseClick(session.keyButton(2), Qt::LeftButton);
+    QCOMPARE(names(), (QStringList{"Forward: W", "Back: waiting for a key", "Fire: Right Ctrl", "Unused: unbound"}));
+    pressKey(session.window.get(), xkey::RightCtrl, Qt::ControlModifier);
+    QCOMPARE(names(), (QStringList{"Forward: W", "Back: Right Ctrl", "Fire: no key", "Unused: unbound"}));
+}
+
+void MainWindowTest::keyboardAloneEditsAndWrites()
+{
+    Session session(FourBindings, FourKeys);
+    QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+    typeKey(session.window.get(), xkey::Tab);
+    QCOMPARE(session.window->focusWidget(), session.keyButton(2));
+
+    // Space clicks on its release: its press is no key for the capture it arms.
+    pressKey(session.window.get(), xkey::Space);
+    QCOMPARE(session.caption(2), QStringLiteral("S"));
+    releaseKey(session.window.get(), xkey::Space);
+    QCOMPARE(session.caption(2), QStringLiteral("???"));
+    // Held by the window, not passed along the disabled buttons.
+    QCOMPARE(session.window->focusWidget(), session.window.get());
+
+    typeKey(session.window.get(), xkey::Up);
+    QCOMPARE(session.caption(2), QStringLiteral("Up"));
+    QCOMPARE(session.window->focusWidget(), session.keyButton(2));
+
+    for (int press = 0; press < 5; ++press) { // rows 3 and 4, help, cancel, write
+        typeKey(session.window.get(), xkey::Tab);
+    }
+    QCOMPARE(session.window->focusWidget(), session.button("Button2"));
+    typeKey(session.window.get(), xkey::Space);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xEE\xEE\x11\xC8\x9D\x00\xEE", 7));
+    QVERIFY(!session.window->isVisible());
+}
+
+void MainWindowTest::theKeyThatEndsACaptureLeavesTheFocusOnTheRow_data()
+{
+    QTest::addColumn<XKey>("key");
+    QTest::addColumn<QString>("caption");
+
+    // Keys a focused button acts on: it would click, or move the focus on.
+    QTest::newRow("Space") << xkey::Space << QStringLiteral("Space");
+    QTest::newRow("Tab") << xkey::Tab << QStringLiteral("Tab");
+    QTest::newRow("Right") << xkey::Right << QStringLiteral("Right");
+    QTest::newRow("Return") << xkey::Return << QStringLiteral("Enter");
+}
+
+void MainWindowTest::theKeyThatEndsACaptureLeavesTheFocusOnTheRow()
+{
+    QFETCH(XKey, key);
+    QFETCH(QString, caption);
+
+    Session session(FourBindings, FourKeys);
+    session.keyButton(3)->setFocus();
+    typeKey(session.window.get(), xkey::Space);
+    QCOMPARE(session.table.captureIndex(), std::optional<std::size_t>(2));
+
+    typeKey(session.window.get(), key);
+    QCOMPARE(session.caption(3), caption);
+    QCOMPARE(session.table.captureIndex(), std::nullopt);
+    QCOMPARE(session.window->focusWidget(), session.keyButton(3));
+
+    // The next key is the button's again.
+    typeKey(session.window.get(), xkey::Tab);
+    QCOMPARE(session.window->focusWidget(), session.keyButton(4));
 }
 
 void MainWindowTest::captureCycleWithRealScanCodes_data()
@@ -293,7 +388,7 @@ void MainWindowTest::captureCycleWithRealScanCodes()
     for (QPushButton* button : session.allButtons()) {
         QVERIFY(!button->isEnabled());
     }
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(session.window->focusWidget(), session.window.get());
 
     pressKey(session.window.get(), key, modifiers, autoRepeat);
     QCOMPARE(session.caption(2), caption);
@@ -571,6 +666,37 @@ void MainWindowTest::aTableTallerThanTheScreenScrollsWithTheBottomRowInView()
     expected[0] = '\x1F';
     expected[Count - 1] = '\xC8';
     QCOMPARE(session.folder.gameBytes(), expected);
+}
+
+void MainWindowTest::tabScrollsTheFocusedRowIntoView()
+{
+    constexpr int Count = 300;
+    Session session(rows(Count), QByteArray(Count, '\x1E'));
+    auto* view = session.window->findChild<QScrollArea*>(QStringLiteral("RowsView"));
+    QVERIFY(view != nullptr);
+    const auto inView = [view](QWidget* row) {
+        return view->viewport()->rect().contains(QRect(row->mapTo(view->viewport(), QPoint(0, 0)), row->size()));
+    };
+    QVERIFY(!inView(session.keyButton(Count)));
+
+    // Back from the window: write, cancel, help, then the last row.
+    for (int press = 0; press < 4; ++press) {
+        typeKey(session.window.get(), xkey::Tab, Qt::ShiftModifier);
+    }
+    QCOMPARE(session.window->focusWidget(), session.keyButton(Count));
+    QVERIFY(inView(session.keyButton(Count)));
+
+    // On through help, cancel and write, and round to the first row.
+    for (int press = 0; press < 4; ++press) {
+        typeKey(session.window.get(), xkey::Tab);
+    }
+    QCOMPARE(session.window->focusWidget(), session.keyButton(1));
+    QVERIFY(inView(session.keyButton(1)));
+    // Page Down is the capture's, and scrolls nothing.
+    typeKey(session.window.get(), xkey::Space);
+    typeKey(session.window.get(), xkey::PageDown);
+    QCOMPARE(session.caption(1), QStringLiteral("Page Down"));
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

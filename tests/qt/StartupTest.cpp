@@ -4,13 +4,15 @@
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
 #include "tests/qt/support/ScriptedDialogs.h"
+#include "tests/support/CurrentFolder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -31,9 +33,7 @@ class StartupTest : public QObject {
   private slots:
     void init();
     void cleanup();
-    void withoutTheConfigurationOnlyNotFoundIsShown();
-    void cancelOrANameThatIsNoFileEndsQuietly_data();
-    void cancelOrANameThatIsNoFileEndsQuietly();
+    void theOpenDialogShowsTheConfigurationsTitleAndFilter();
     void aBadAddressIsFatal();
     void aPipeChosenAsTheGameIsFatal();
     void theChosenFileOpensInTheMainWindow();
@@ -41,8 +41,8 @@ class StartupTest : public QObject {
   private:
     int run() { return runKeyvane(services); }
 
-    QString startFolder;
     std::unique_ptr<GameFolder> folder;
+    std::optional<keyvane::testing::CurrentFolder> inFolder;
     ScriptedDialogs dialogs;
     Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
                       systemKeyboardLayout()};
@@ -50,43 +50,23 @@ class StartupTest : public QObject {
 
 void StartupTest::init()
 {
-    startFolder = QDir::currentPath();
     folder = std::make_unique<GameFolder>();
-    QVERIFY(QDir::setCurrent(folder->path()));
+    inFolder.emplace(folder->path().toStdString());
     dialogs = ScriptedDialogs();
 }
 
 void StartupTest::cleanup()
 {
-    QDir::setCurrent(startFolder);
+    inFolder.reset();
     folder.reset();
 }
 
-void StartupTest::withoutTheConfigurationOnlyNotFoundIsShown()
+// Which answers end the start quietly is the core's; here, what the open dialog shows.
+void StartupTest::theOpenDialogShowsTheConfigurationsTitleAndFilter()
 {
-    folder->writeGame("x");
-    QCOMPARE(run(), 0);
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(dialogs.messages[0].text, "File Keyvane.ini not found.");
-    QCOMPARE(dialogs.messages[0].caption, "Error");
-    QCOMPARE(dialogs.messages[0].icon, MessageIcon::None);
-    QVERIFY(dialogs.fileRequests.empty());
-}
-
-void StartupTest::cancelOrANameThatIsNoFileEndsQuietly_data()
-{
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("cancel") << QString();
-    QTest::newRow("a name that is no file") << "missing.dat";
-    QTest::newRow("a folder") << ".";
-}
-
-void StartupTest::cancelOrANameThatIsNoFileEndsQuietly()
-{
-    QFETCH(QString, chosen);
     folder->writeIni(OneBinding);
     folder->writeGame("xy");
-    dialogs.chosenFile = chosen;
+    dialogs.chosenFile = QString(); // cancelled
 
     QCOMPARE(run(), 0);
     QVERIFY(dialogs.messages.empty());

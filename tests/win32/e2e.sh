@@ -37,6 +37,19 @@ fail() {
 
 probe() { "$WINE" "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
 
+# The Windows name of a Unix path.
+windows_path() { "$WINE" winepath.exe -w "$1" 2>/dev/null; }
+
+# Runs COMMAND until it succeeds, for at most SECONDS; fails saying that WHAT.
+wait_until() {
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
 # ---------------------------------------------------------------------------------------
 # The throw-away prefix
 
@@ -48,7 +61,7 @@ setup() {
   # The shell's handlers for web and mail links: kvprobe notes what it is handed, so a
   # click on a link opens no browser and the test sees the exact address.
   local recorder
-  recorder="\"$("$WINE" winepath.exe -w "$KVPROBE_EXE" 2>/dev/null)\" record \"$("$WINE" winepath.exe -w "$URL_LOG" 2>/dev/null)\" \"%1\""
+  recorder="\"$(windows_path "$KVPROBE_EXE")\" record \"$(windows_path "$URL_LOG")\" \"%1\""
   for scheme in https http mailto; do
     timeout 60 "$WINE" reg.exe add "HKLM\\Software\\Classes\\$scheme" /ve /d "URL:$scheme" /f >/dev/null 2>&1
     timeout 60 "$WINE" reg.exe add "HKLM\\Software\\Classes\\$scheme" /v "URL Protocol" /d "" /f >/dev/null 2>&1
@@ -76,7 +89,6 @@ cleanup() {
 # One scenario's X server, folder and program
 
 xvfb_pid=""
-keyvane_pid=""
 work=""
 
 end_scenario() {
@@ -97,12 +109,7 @@ start_xvfb() {
   # Xvfb picks a free display number itself and writes it to descriptor 3.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  local waited=0
-  until [ -s "$work/display" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 300 ] || fail "Xvfb did not start"
-  done
+  wait_until 30 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
   log "Xvfb on $DISPLAY"
 }
@@ -125,14 +132,9 @@ write_target() {
 # Another program (kvprobe) holds the target open with no sharing until $work/release exists.
 hold_target() {
   rm -f "$work/release" "$work/held"
-  "$WINE" "$KVPROBE_EXE" hold "$("$WINE" winepath.exe -w "$work/game/game.dat" 2>/dev/null)" \
-    "$("$WINE" winepath.exe -w "$work/release" 2>/dev/null)" 60000 >"$work/held" 2>&1 &
-  local waited=0
-  until grep -q held "$work/held" 2>/dev/null; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 300 ] || fail "could not hold the target open"
-  done
+  "$WINE" "$KVPROBE_EXE" hold "$(windows_path "$work/game/game.dat")" "$(windows_path "$work/release")" 60000 \
+    >"$work/held" 2>&1 &
+  wait_until 30 "could not hold the target open" grep -q held "$work/held"
 }
 
 # Starts Keyvane.exe in the game folder, or in the folder given.
@@ -142,17 +144,12 @@ start_keyvane() {
   # The open dialog would start in the folder it last visited (another scenario's).
   probe forget-folders
   (cd "$folder" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
-  keyvane_pid=$!
 }
 
 # Waits for the program to end and checks its exit code.
 expect_exit() {
-  local expected=$1 waited=0
-  until [ -s "$work/exit" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 450 ] || fail "Keyvane.exe did not end"
-  done
+  local expected=$1
+  wait_until 45 "Keyvane.exe did not end" test -s "$work/exit"
   local code
   code=$(cat "$work/exit")
   [ "$code" = "$expected" ] || fail "exit code $code, expected $expected"
@@ -199,37 +196,83 @@ throughout() {
   done
 }
 
-# FIELDS (as cut -f takes them) of the first line holding PATTERN in a fresh dump of the
-# window last waited for; "TOP|" picks the window itself.
-field_now() {
-  probe dump "${window_match[@]}" | grep -F -- "$1" | head -1 | cut -d'|' -f"$2"
+# The fields of kvprobe's dump lines (see kvprobe.cpp), numbered as cut numbers them.
+TOP_CAPTION=3
+TOP_SIZE=4
+TOP_CLIENT_SIZE=5
+TOP_PLACE=6
+TOP_ENABLED=7
+CHILD_PARENT=2
+CHILD_CLASS=3
+CHILD_ID=4
+CHILD_TEXT=5
+CHILD_PLACE=6
+CHILD_ENABLED=7
+CHILD_VISIBLE=8
+CHILD_CENTRE=9
+
+# The ids that Keyvane.exe gives the main window's controls (ui/win32/ControlIds.h), by
+# name: keyN and labelN are entry N's key button and label, Button1 to Button3 the bottom
+# buttons (cancel, write, help), and rows the view the rows scroll in.
+control_id() {
+  case $1 in
+  key[1-9]*) echo $((10000 + ${1#key})) ;;
+  label[1-9]*) echo $((20000 + ${1#label})) ;;
+  Button[1-3]) echo $((100 + ${1#Button})) ;;
+  rows) echo 100 ;;
+  *) return 1 ;;
+  esac
 }
 
-caption_now() { field_now "|$1|" 4; }
+# The first child line of DUMP whose fields hold what the FIELD=VALUE arguments give.
+child_line() {
+  local dump=$1
+  shift
+  PAIRS=$(printf '%s\n' "$@") awk -F'|' '
+    BEGIN { n = split(ENVIRON["PAIRS"], pairs, "\n") }
+    $1 == "CHILD" {
+      for (i = 1; i <= n; i++) {
+        at = index(pairs[i], "=")
+        if ($(substr(pairs[i], 1, at - 1)) != substr(pairs[i], at + 1)) next
+      }
+      print
+      found = 1
+      exit
+    }
+    END { exit !found }' <<<"$dump"
+}
+
+# FIELDS (as cut takes them) of the control REF in DUMP. REF names a control of the main
+# window (see control_id); a control of a window that gives no ids is CLASS:TEXT.
+fields_in() {
+  local dump=$1 ref=$2 line id
+  case $ref in
+  *:*) line=$(child_line "$dump" "$CHILD_CLASS=${ref%%:*}" "$CHILD_TEXT=${ref#*:}") ;;
+  *) id=$(control_id "$ref") && line=$(child_line "$dump" "$CHILD_ID=$id") ;;
+  esac || return 1
+  cut -d'|' -f"$3" <<<"$line"
+}
+
+# FIELDS of the control REF in $dump, the window as last waited for.
+field_of() { fields_in "$dump" "$@"; }
+
+# The same in a fresh dump of that window: for checks that wait for a change.
+field_now() { fields_in "$(probe dump "${window_match[@]}")" "$@"; }
+
+caption_now() { field_now "$1" "$CHILD_TEXT"; }
+
+# FIELDS of the TOP line of a fresh dump of the window last waited for.
+window_now() { probe dump "${window_match[@]}" | head -1 | cut -d'|' -f"$1"; }
+
+# The text of the message box last waited for.
+box_text() { awk -F'|' -v class="$CHILD_CLASS" -v text="$CHILD_TEXT" \
+  '$1 == "CHILD" && $class == "Static" && $text != "" { print $text }' <<<"$dump"; }
 
 expect_line() {
   grep -Fxq -- "$2" <<<"$1" || {
     echo "$1" >&2
     fail "expected the line: $2"
   }
-}
-
-expect_no_line_matching() {
-  if grep -Eq -- "$2" <<<"$1"; then
-    echo "$1" >&2
-    fail "unexpected line matching: $2"
-  fi
-}
-
-# The screen centre of the child whose place in its parent is RECT, from $dump.
-centre_of() {
-  local line
-  line=$(grep -F "|$1|" <<<"$dump" | head -1)
-  [ -n "$line" ] || {
-    echo "$dump" >&2
-    fail "no control at $1"
-  }
-  cut -d'|' -f8 <<<"$line" | tr ',' ' '
 }
 
 # Whether the style (hexadecimal, the last field of LINE) has all the bits of MASK.
@@ -243,60 +286,52 @@ WS_SYSMENU=0x00080000
 WS_VSCROLL=0x00200000
 ES_READONLY=0x0800
 
-# The place (left,top,width,height) of the child with TEXT, from $dump.
-rect_of() {
-  local line
-  line=$(grep -F "|$1|" <<<"$dump" | head -1)
-  [ -n "$line" ] || fail "no control \"$1\""
-  cut -d'|' -f5 <<<"$line"
-}
-
-# The caption of the child at RECT.
-caption_at() {
-  local line
-  line=$(grep -F "|$1|" <<<"$dump" | head -1)
-  [ -n "$line" ] || {
-    echo "$dump" >&2
-    fail "no control at $1"
-  }
-  cut -d'|' -f4 <<<"$line"
-}
-
-click_at() {
-  xdotool mousemove "$1" "$2" click 1
-}
-
-click_rect() {
+# The screen centre of the control REF, as "X Y", from $dump.
+centre_of() {
   local xy
-  xy=$(centre_of "$1")
-  # shellcheck disable=SC2086
-  click_at $xy
+  xy=$(field_of "$1" "$CHILD_CENTRE") && [ -n "$xy" ] && echo "${xy/,/ }"
 }
+
+# Moves the pointer to the centre of the control REF and runs there the xdotool commands
+# given, as "click 1".
+point_at() {
+  local ref=$1 x y
+  shift
+  read -r x y <<<"$(centre_of "$ref")"
+  [ -n "$y" ] || {
+    echo "$dump" >&2
+    fail "no control $ref"
+  }
+  xdotool mousemove "$x" "$y" "$@"
+}
+
+click() { point_at "$1" click 1; }
 
 # Presses a key (an xdotool key name) with the pointer over the window, so that the X
 # server, which has no window manager to move the focus, hands it to Keyvane.
 press() { xdotool key --delay 40 "$@"; }
 
-# The screen colour at a point of the child at RECT: DX pixels right of its centre.
+# The screen colour at a point of the control REF: DX pixels right of its centre.
 colour_in() {
   local x y
   read -r x y <<<"$(centre_of "$1")"
-  probe pixel $((x + $2)) "$y"
+  [ -n "$y" ] && probe pixel $((x + $2)) "$y"
 }
 
-# The colours drawn in the child at RECT, one a line.
-link_colours() {
-  local x y
+# The colours drawn in the control REF, one a line.
+colours_in() {
+  local x y place
   read -r x y <<<"$(centre_of "$1")"
-  local size=${1#*,*,}
+  place=$(field_of "$1" "$CHILD_PLACE") && [ -n "$y" ] || return 1
+  local size=${place#*,*,}
   local width=${size%,*} height=${size#*,}
   probe colours $((x - width / 2)) $((y - height / 2)) "$width" "$height"
 }
 
-# COLOUR if the child at RECT is drawn in it, else the colours it is drawn in.
+# COLOUR if the control REF is drawn in it, else the colours it is drawn in.
 drawn_in() {
   local colours
-  colours=$(link_colours "$1") || return 1
+  colours=$(colours_in "$1") || return 1
   if grep -qx "$2" <<<"$colours"; then echo "$2"; else paste -sd" " <<<"$colours"; fi
 }
 
@@ -320,13 +355,21 @@ changed_bytes() {
     done
 }
 
+# Checks that exactly EXPECTED ("offset:old>new ...", or nothing) changed in the target
+# (game.dat in the game folder unless another file is named).
+expect_changed() {
+  local changed
+  changed=$(changed_bytes "${2:-}")
+  [ "$changed" = "$1" ] || fail "changed bytes in ${2:-game.dat}: \"$changed\", expected \"$1\""
+}
+
 # Waits for the open-file dialog titled TITLE to take the keys typed next.
 focus_dialog() {
   local title=$1
   wait_window "class=#32770" "title=$title"
   local left top size
-  left=$(head -1 <<<"$dump" | cut -d'|' -f6)
-  size=$(head -1 <<<"$dump" | cut -d'|' -f4)
+  left=$(head -1 <<<"$dump" | cut -d'|' -f"$TOP_PLACE")
+  size=$(head -1 <<<"$dump" | cut -d'|' -f"$TOP_SIZE")
   top=${left#*,}
   left=${left%,*}
   xdotool mousemove $((left + ${size%,*} / 2)) $((top + ${size#*,} / 2))
@@ -343,6 +386,12 @@ answer_dialog() {
   press Return
 }
 
+# The text of the open-file dialog's file name field.
+typed_name_now() {
+  child_line "$(probe dump "${window_match[@]}")" "$CHILD_PARENT=ComboBox" "$CHILD_CLASS=Edit" |
+    cut -d'|' -f"$CHILD_TEXT"
+}
+
 # Answers the open-file dialog with a name in letters outside the keyboard's layout.
 # xdotool maps each such letter to a spare key code, and Wine sometimes reads the key
 # before the new mapping, losing the letter: the name is typed again until the dialog's
@@ -353,7 +402,7 @@ answer_dialog_in_any_alphabet() {
   for attempt in 1 2 3 4 5; do
     xdotool type --delay 30 "$name"
     for ((wait = 0; wait < 30; wait++)); do
-      typed=$(field_now "|ComboBox|Edit|" 4)
+      typed=$(typed_name_now)
       [ "$typed" = "$shown" ] && break
       sleep 0.1
     done
@@ -373,7 +422,7 @@ RED=FF0000
 expect_message_box() {
   local caption=$1 text=$2 icon=$3
   wait_window "class=#32770" "title=$caption"
-  expect_line "$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')" "$text"
+  expect_line "$(box_text)" "$text"
   # Read from the screen: the box may not be painted yet.
   eventually "the icon of the message box \"$caption\"" "$icon" probe icon "class=#32770" "title=$caption"
   log "message box \"$caption\": \"$text\", icon $icon"
@@ -382,14 +431,80 @@ expect_message_box() {
 # Waits for the main window to take clicks again: a closing box enables it a little later.
 main_window_ready() {
   wait_window class=TForm1
-  eventually "the main window's enabled flag" 1 field_now "TOP|" 7
+  eventually "the main window's enabled flag" 1 window_now "$TOP_ENABLED"
 }
 
 close_message_box() {
   local caption=$1
   wait_window "class=#32770" "title=$caption"
-  click_rect "$(grep -F '|Button|OK|' <<<"$dump" | head -1 | cut -d'|' -f5)"
+  click Button:OK
   probe gone "class=#32770" "title=$caption" 15000 >/dev/null || fail "box \"$caption\" still open"
+}
+
+# ---------------------------------------------------------------------------------------
+# Keyvane's main window
+
+three_rows() {
+  write_ini "Count=3" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=3" "Lbl3=Use" "Adress3=7"
+  write_target 12 "1D@2" "39@3" "12@7"
+}
+
+# Starts Keyvane.exe in the game folder and picks game.dat in its open dialog.
+start_on_game() {
+  start_keyvane
+  answer_dialog "Open file" game.dat
+}
+
+# Keyvane on the three rows, with the open dialog answered and the main window up.
+open_three_rows() {
+  three_rows
+  start_on_game
+  wait_window class=TForm1
+}
+
+# The enabled flags of the three key buttons and the three bottom buttons, in one line.
+buttons_enabled_now() {
+  local fresh name flags=""
+  fresh=$(probe dump "${window_match[@]}")
+  for name in key1 key2 key3 Button3 Button1 Button2; do
+    flags+="$(fields_in "$fresh" "$name" "$CHILD_ENABLED") "
+  done
+  echo "${flags% }"
+}
+
+expect_all_buttons() {
+  eventually "the buttons' enabled flags" "$(printf '%s %s %s %s %s %s' "$1" "$1" "$1" "$1" "$1" "$1")" buttons_enabled_now
+}
+
+# Arms a capture for entry N: clicks its key button and waits until it shows "???".
+arm_capture() {
+  click "key$1"
+  eventually "entry $1 waiting for a key" "???" caption_now "key$1"
+}
+
+# Gives entry N the key that xdotool presses as KEY, which the entry then shows as NAME.
+capture() {
+  arm_capture "$1"
+  press "$2"
+  eventually "entry $1 after $2" "$3" caption_now "key$1"
+}
+
+# Writes with Button2 and checks the success box, the end of the program and that exactly
+# EXPECTED changed in the target (see expect_changed).
+write_and_expect() {
+  click Button2
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  expect_changed "$@"
+  log "written: $1"
+}
+
+# Closes with Button1, which ends the program having written nothing.
+cancel_and_expect_nothing_written() {
+  click Button1
+  expect_exit 0
+  expect_changed ""
 }
 
 # ---------------------------------------------------------------------------------------
@@ -405,17 +520,17 @@ scenario_layout_three() {
   write_target 16 "1D@4" "39@5" "9D@A"
   start_keyvane
   wait_window "class=#32770" "title=Pick the controls"
-  grep -Fq '|ComboBox|Game data (*.dat)|' <<<"$dump" || fail "the filter's first description is not chosen"
+  field_of "ComboBox:Game data (*.dat)" "$CHILD_TEXT" >/dev/null || fail "the filter's first description is not chosen"
   eventually "the foreground window" "#32770|Pick the controls" probe foreground
   log "open dialog titled and filtered from the configuration, in the foreground"
   answer_dialog "Pick the controls" game.dat
   wait_window class=TForm1
-  local top x y
+  local top
   top=$(head -1 <<<"$dump")
-  eventually "the window's caption and size" "Three Rows|353,122" field_now "TOP|" 3,4
+  eventually "the window's caption and size" "Three Rows|353,122" window_now "$TOP_CAPTION,$TOP_SIZE"
   # Centred on the 1024 x 768 screen; system menu and minimise box, no maximise box, no
   # sizing frame, no scroll bar.
-  eventually "the window's place" "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" field_now "TOP|" 6
+  eventually "the window's place" "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" window_now "$TOP_PLACE"
   has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
   lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
   eventually "the foreground window" "TForm1|Three Rows" probe foreground
@@ -427,29 +542,27 @@ scenario_layout_three() {
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
   for n in 1 2 3; do
-    eventually "the place, enabled and visible flags of label ${labels[n]}" "20,$((16 * n)),200,16|1|1" \
-      field_now "CHILD|TForm1|TLabel|${labels[n]}|" 5-7
-    eventually "row $n" "${names[n]}" caption_now "213,$((16 * n)),120,16"
+    eventually "label $n's caption, place, enabled and visible flags" "${labels[n]}|20,$((16 * n)),200,16|1|1" \
+      field_now "label$n" "$CHILD_TEXT-$CHILD_VISIBLE"
+    eventually "key button $n's caption and place" "${names[n]}|213,$((16 * n)),120,16" \
+      field_now "key$n" "$CHILD_TEXT,$CHILD_PLACE"
   done
-  eventually "Button3 at 20,70" About caption_now 20,70,104,16
-  eventually "Button1 at 124,70" Leave caption_now 124,70,104,16
-  eventually "Button2 at 228,70" Write caption_now 228,70,104,16
+  eventually "Button3's caption and place" "About|20,70,104,16" field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button1's caption and place" "Leave|124,70,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button2's caption and place" "Write|228,70,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
   log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
   eventually "the focus" "TForm1|Three Rows|TForm1" probe focus
   # The labels keep the window's own colour until a capture.
   local face
   face=$(probe syscolor 15)
-  eventually "label 1's colour (the button face)" "$face" colour_in 20,16,200,16 80
+  eventually "label 1's colour (the button face)" "$face" colour_in label1 80
   # Tab moves no focus between the buttons. Nothing shows when the Tabs have arrived, so
   # the focus is watched for a while after them.
-  read -r x y <<<"$(centre_of 20,16,200,16)"
-  xdotool mousemove "$x" "$y"
+  point_at label1
   press Tab Tab
   throughout 2 "the focus after Tab" "TForm1|Three Rows|TForm1" probe focus
   log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
-  click_rect 124,70,104,16
-  expect_exit 0
-  [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
+  cancel_and_expect_nothing_written
 }
 
 # One entry: 353 x 90, the bottom row at top 38.
@@ -457,44 +570,15 @@ scenario_layout_one() {
   start_xvfb layout_one
   write_ini "Count=1" "Lbl1=Only" "Adress1=0"
   write_target 4 "1E@0"
-  start_keyvane
-  answer_dialog "Open file" game.dat
+  start_on_game
   wait_window class=TForm1
-  eventually "the window's caption and size" "Keyvane|353,90" field_now "TOP|" 3,4
-  eventually "the label" Only caption_now 20,16,200,16
-  eventually "Button3 at 20,38" "Help / Support" caption_now 20,38,104,16
-  eventually "Button1 at 124,38" Cancel caption_now 124,38,104,16
-  eventually "Button2 at 228,38" OK caption_now 228,38,104,16
+  eventually "the window's caption and size" "Keyvane|353,90" window_now "$TOP_CAPTION,$TOP_SIZE"
+  eventually "the label's caption and place" "Only|20,16,200,16" field_now label1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button3's caption and place" "Help / Support|20,38,104,16" field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button1's caption and place" "Cancel|124,38,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button2's caption and place" "OK|228,38,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
   log "353 x 90, bottom row at 38, default captions"
-  click_rect 124,38,104,16
-  expect_exit 0
-}
-
-three_rows() {
-  write_ini "Count=3" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=3" "Lbl3=Use" "Adress3=7"
-  write_target 12 "1D@2" "39@3" "12@7"
-}
-
-# The enabled flags of the three key buttons and the three bottom buttons, in one line.
-buttons_enabled_now() {
-  local fresh rect flags=""
-  fresh=$(probe dump "${window_match[@]}")
-  for rect in 213,16,120,16 213,32,120,16 213,48,120,16 20,70,104,16 124,70,104,16 228,70,104,16; do
-    flags+="$(grep -F "|$rect|" <<<"$fresh" | head -1 | cut -d'|' -f6) "
-  done
-  echo "${flags% }"
-}
-
-# Keyvane on the three rows, with the open dialog answered and the main window up.
-open_three_rows() {
-  three_rows
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
-}
-
-expect_all_buttons() {
-  eventually "the buttons' enabled flags" "$(printf '%s %s %s %s %s %s' "$1" "$1" "$1" "$1" "$1" "$1")" buttons_enabled_now
+  cancel_and_expect_nothing_written
 }
 
 # A full edit: capture, the sweep, the refusal while an entry shows "No Key", and a write
@@ -504,57 +588,41 @@ scenario_edit_cycle() {
   open_three_rows
 
   # Click entry 2's key button: "???" on lime, every button disabled.
-  click_rect 213,32,120,16
-  wait_window class=TForm1
-  eventually "entry 2" "???" caption_now 213,32,120,16
+  arm_capture 2
   expect_all_buttons 0
-  eventually "entry 2's label colour (lime)" "$LIME" colour_in 20,32,200,16 80
+  eventually "entry 2's label colour (lime)" "$LIME" colour_in label2 80
   eventually "the focus" TForm1 focus_class
   log "capture armed: ??? on lime, all buttons disabled, focus on the window"
 
   # Press Q: its name on sky blue, the buttons enabled again.
   press q
-  wait_window class=TForm1
   local q
   q=$(key_name 0x00100001)
-  eventually "entry 2" "$q" caption_now 213,32,120,16
+  eventually "entry 2" "$q" caption_now key2
   expect_all_buttons 1
-  eventually "entry 2's label colour (sky blue)" "$SKY_BLUE" colour_in 20,32,200,16 80
+  eventually "entry 2's label colour (sky blue)" "$SKY_BLUE" colour_in label2 80
   eventually "the focus after the capture" TForm1 focus_class
   log "captured \"$q\" on sky blue, buttons enabled, the focus still on the window"
 
   # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
   local use
-  use=$(caption_at 213,48,120,16)
-  click_rect 213,16,120,16
-  press e
-  wait_window class=TForm1
-  eventually "entry 1" "$use" caption_now 213,16,120,16
-  eventually "entry 3" "No Key" caption_now 213,48,120,16
-  eventually "entry 3's label colour (red)" "$RED" colour_in 20,48,200,16 80
+  use=$(field_of key3 "$CHILD_TEXT")
+  capture 1 e "$use"
+  eventually "entry 3" "No Key" caption_now key3
+  eventually "entry 3's label colour (red)" "$RED" colour_in label3 80
   log "entry 1 took \"$use\"; entry 3 swept to No Key on red"
 
   # The write is refused while entry 3 shows "No Key"; nothing is written.
-  click_rect 228,70,104,16
+  click Button2
   expect_message_box "Warning!!!" 'You have "No Key". Write not possible!!!' warning
   close_message_box "Warning!!!"
-  [ -z "$(changed_bytes)" ] || fail "the refused write changed $(changed_bytes)"
+  expect_changed ""
   main_window_ready
 
   # Entry 3 takes the Up arrow (an extended key), then the write goes through.
-  click_rect 213,48,120,16
-  press Up
-  wait_window class=TForm1
-  eventually "entry 3" "$(key_name 0x01480001)" caption_now 213,48,120,16
-  click_rect 228,70,104,16
-  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
-  close_message_box "Success!!!"
-  expect_exit 0
-  local changed
-  changed=$(changed_bytes)
+  capture 3 Up "$(key_name 0x01480001)"
   # Entry 1: Ctrl 1D -> E 12; entry 2: Space 39 -> Q 10; entry 3: E 12 -> Up C8.
-  [ "$changed" = "2:1D>12 3:39>10 7:12>C8 " ] || fail "changed bytes: $changed"
-  log "written: $changed"
+  write_and_expect "2:1D>12 3:39>10 7:12>C8 "
 }
 
 # A target in a folder named in alphabets that no one ANSI code page holds (Cyrillic and
@@ -570,26 +638,10 @@ scenario_any_alphabet() {
   # With nothing typed before it, the first such letter is lost every time: ".\" spares it.
   answer_dialog_in_any_alphabet "Open file" ".\\$folder\\game.dat" '.\???? ???\game.dat'
   wait_window class=TForm1
-  eventually "entry 2" "$(byte_name 39)" caption_now 213,32,120,16
-  capture_q_and_save 213,32,120,16 228,70,104,16 "$work/game/$folder/game.dat" "3:39>10 "
+  eventually "entry 2" "$(byte_name 39)" caption_now key2
+  capture 2 q "$(key_name 0x00100001)"
+  write_and_expect "3:39>10 " "$work/game/$folder/game.dat"
   log "loaded and written in \"$folder\""
-}
-
-# Gives the key button at RECT the key Q, saves with the write button at WRITE, and checks
-# that Keyvane ends having changed exactly EXPECTED ("offset:old>new ...") in TARGET.
-capture_q_and_save() {
-  local rect=$1 write=$2 target=$3 expected=$4
-  click_rect "$rect"
-  press q
-  wait_window class=TForm1
-  eventually "the row at $rect" "$(key_name 0x00100001)" caption_now "$rect"
-  click_rect "$write"
-  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
-  close_message_box "Success!!!"
-  expect_exit 0
-  local changed
-  changed=$(changed_bytes "$target")
-  [ "$changed" = "$expected" ] || fail "changed bytes in $target: $changed"
 }
 
 # Started in a folder named in Cyrillic, then in one named in Japanese: Keyvane.ini there is
@@ -599,14 +651,14 @@ scenario_ini_any_alphabet() {
   local folder
   for folder in "$(printf '\xd0\xb8\xd0\xb3\xd1\x80\xd0\xb0')" "$(printf '\xe3\x82\xb2\xe3\x83\xbc\xe3\x83\xa0')"; do
     three_rows
-    printf '%s\r\n' "[Settings]" "OpenName=Pick game file" "FormName=Far Away" "Count=1" "Lbl1=Jump" "Adress1=3" \
-      >"$work/game/Keyvane.ini"
+    write_ini "OpenName=Pick game file" "FormName=Far Away" "Count=1" "Lbl1=Jump" "Adress1=3"
     mkdir -p "$work/$folder"
     mv "$work/game/Keyvane.ini" "$work/game/game.dat" "$work/$folder/"
     start_keyvane "$work/$folder"
     answer_dialog "Pick game file" game.dat
     wait_window class=TForm1 "title=Far Away"
-    capture_q_and_save 213,16,120,16 228,38,104,16 "$work/$folder/game.dat" "3:39>10 "
+    capture 1 q "$(key_name 0x00100001)"
+    write_and_expect "3:39>10 " "$work/$folder/game.dat"
     log "started in \"$folder\": the dialog titled from its Keyvane.ini, the target written"
   done
 }
@@ -615,30 +667,22 @@ scenario_ini_any_alphabet() {
 scenario_cancel() {
   start_xvfb cancel
   open_three_rows
-  click_rect 213,16,120,16
-  press z
-  wait_window class=TForm1
-  eventually "entry 1 after the capture" "$(key_name 0x002C0001)" caption_now 213,16,120,16
-  click_rect 124,70,104,16
-  expect_exit 0
-  [ -z "$(changed_bytes)" ] || fail "Cancel changed $(changed_bytes)"
+  capture 1 z "$(key_name 0x002C0001)"
+  cancel_and_expect_nothing_written
   log "nothing written"
 }
 
-# The text of the tooltip over the key button at RECT, read once it has had time to show.
+# The text of the tooltip over the key button REF, read once it has had time to show.
 # The pointer comes from another key button: Wine's tooltip shows a tool again after a
 # click only once the pointer has been over another tool.
 tooltip_over() {
-  local other=213,32,120,16 xy
-  [ "$1" = "$other" ] && other=213,16,120,16
-  # shellcheck disable=SC2046
-  xdotool mousemove $(centre_of "$other")
+  local other=key2
+  [ "$1" = "$other" ] && other=key1
+  point_at "$other"
   sleep 0.3
-  xy=$(centre_of "$1")
-  # shellcheck disable=SC2086
-  xdotool mousemove $xy
+  point_at "$1"
   sleep 1
-  probe dump class=tooltips_class32 | head -1 | cut -d'|' -f3
+  probe dump class=tooltips_class32 | head -1 | cut -d'|' -f"$TOP_CAPTION"
 }
 
 # Each key button's tooltip gives its entry's offset and key byte, and follows a capture
@@ -646,23 +690,19 @@ tooltip_over() {
 scenario_tooltip() {
   start_xvfb tooltip
   open_three_rows
-  eventually "entry 3's tooltip" 'offset $00000007, byte 12: scan code 12' tooltip_over 213,48,120,16
-  click_rect 213,48,120,16
-  press Up
-  wait_window class=TForm1
-  eventually "entry 3" "$(key_name 0x01480001)" caption_now 213,48,120,16
+  local up
+  up=$(key_name 0x01480001)
+  eventually "entry 3's tooltip" 'offset $00000007, byte 12: scan code 12' tooltip_over key3
+  capture 3 Up "$up"
   eventually "entry 3's tooltip after the capture" 'offset $00000007, byte C8: scan code 48, extended' \
-    tooltip_over 213,48,120,16
+    tooltip_over key3
   # Entry 1 takes the Up arrow from entry 3, which keeps its byte under "No Key".
-  click_rect 213,16,120,16
-  press Up
-  wait_window class=TForm1
-  eventually "entry 3" "No Key" caption_now 213,48,120,16
-  eventually "entry 1's tooltip" 'offset $00000002, byte C8: scan code 48, extended' tooltip_over 213,16,120,16
-  eventually "entry 3's tooltip" 'offset $00000007, byte C8: scan code 48, extended' tooltip_over 213,48,120,16
+  capture 1 Up "$up"
+  eventually "entry 3" "No Key" caption_now key3
+  eventually "entry 1's tooltip" 'offset $00000002, byte C8: scan code 48, extended' tooltip_over key1
+  eventually "entry 3's tooltip" 'offset $00000007, byte C8: scan code 48, extended' tooltip_over key3
   log "tooltips follow the capture and the sweep"
-  click_rect 124,70,104,16
-  expect_exit 0
+  cancel_and_expect_nothing_written
 }
 
 # Started from a folder without Keyvane.ini (the file lies next to the program's folder
@@ -672,8 +712,7 @@ scenario_no_ini() {
   mkdir -p "$work/elsewhere"
   write_ini "Count=1"
   write_target 4
-  rm -f "$work/exit"
-  (cd "$work/elsewhere" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  start_keyvane "$work/elsewhere"
   expect_message_box Error "File Keyvane.ini not found." none
   eventually "the number of dialogs (the box only)" 1 probe count "class=#32770"
   close_message_box Error
@@ -686,7 +725,7 @@ scenario_dialog_cancelled() {
   three_rows
   start_keyvane
   wait_window "class=#32770" "title=Open file"
-  click_rect "$(grep -F '|Button|Cancel|' <<<"$dump" | head -1 | cut -d'|' -f5)"
+  click Button:Cancel
   expect_exit 0
   eventually "the number of main windows left" 0 probe count class=TForm1
   log "nothing shown"
@@ -698,7 +737,7 @@ expect_fatal_box() {
   local class=$1 message=$2
   wait_window "class=#32770" "title=Application Error"
   local text
-  text=$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')
+  text=$(box_text)
   [[ "$text" =~ ^Exception\ $class\ in\ module\ Keyvane\.exe\ at\ ([0-9A-F]{8})\.\\n(.*)$ ]] ||
     fail "fatal box says: $text"
   [ "${BASH_REMATCH[2]}" = "$message" ] || fail "fatal box message: ${BASH_REMATCH[2]}, expected: $message"
@@ -715,8 +754,7 @@ scenario_bad_address() {
   start_xvfb bad_address
   write_ini "Count=2" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=xyz"
   write_target 8
-  start_keyvane
-  answer_dialog "Open file" game.dat
+  start_on_game
   expect_fatal_box ConversionError "'\$xyz' is not a valid integer value."
 }
 
@@ -725,26 +763,21 @@ scenario_load_errors() {
   start_xvfb load_errors
   write_ini "Count=2" "Lbl1=Fire" "Adress1=2" "Lbl2=Jump" "Adress2=40"
   write_target 8
-  start_keyvane
-  answer_dialog "Open file" game.dat
+  start_on_game
   local target
-  target=$("$WINE" winepath.exe -w "$work/game/game.dat" 2>/dev/null)
+  target=$(windows_path "$work/game/game.dat")
   expect_fatal_box ConfigurationError \
     "Entry 2 (\"Jump\") has the offset \$00000040, which lies outside \"$target\" (8 bytes)."
 
   write_ini "Count=ten" "Lbl1=Fire" "Adress1=2"
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  local ini
-  ini=$("$WINE" winepath.exe -w "$work/game/Keyvane.ini" 2>/dev/null)
+  start_on_game
   expect_fatal_box ConfigurationError \
-    "\"Count\" in section [Settings] of \"$ini\" must be a number of bindings from 1 to 2000; it is \"ten\"."
+    "\"Count\" in section [Settings] of \"$(windows_path "$work/game/Keyvane.ini")\" must be a number of bindings from 1 to 2000; it is \"ten\"."
 
   # A target file that another program holds open cannot be read.
   write_ini "Count=1" "Lbl1=Fire" "Adress1=2"
   hold_target
-  start_keyvane
-  answer_dialog "Open file" game.dat
+  start_on_game
   expect_fatal_box FileOpenError "Cannot open file \"$target\". Sharing violation."
   touch "$work/release"
 }
@@ -756,10 +789,10 @@ scenario_write_error() {
   open_three_rows
   # Another program holds the file open (the game, say): the exclusive open fails.
   hold_target
-  click_rect 228,70,104,16
+  click Button2
   wait_window "class=#32770" "title=Keyvane"
   local text
-  text=$(grep -F '|Static|' <<<"$dump" | cut -d'|' -f4 | grep -v '^$')
+  text=$(box_text)
   [[ "$text" == "Cannot open file \""*"game.dat\". "*. ]] || fail "error box says: $text"
   eventually "the error box's icon" error probe icon "class=#32770" "title=Keyvane"
   log "error box: $text"
@@ -767,47 +800,46 @@ scenario_write_error() {
   main_window_ready
   expect_all_buttons 1
   touch "$work/release"
-  click_rect 124,70,104,16
-  expect_exit 0
-  [ -z "$(changed_bytes)" ] || fail "changed $(changed_bytes)"
+  cancel_and_expect_nothing_written
+}
+
+# Whether a label at SHOWN (left,top,width,height) keeps the place and height of PLACE,
+# at least as wide: labels grow to fit their text.
+grown_from() {
+  local left top width height shownLeft shownTop shownWidth shownHeight
+  IFS=, read -r left top width height <<<"$1"
+  IFS=, read -r shownLeft shownTop shownWidth shownHeight <<<"$2"
+  [ "$shownLeft,$shownTop,$shownHeight" = "$left,$top,$height" ] && [ "${shownWidth:-0}" -ge "$width" ]
 }
 
 # The controls (parentClass|class|text|place) that a fresh dump of the help dialog lacks,
-# one a line. Labels keep their place and height and may grow to fit their text.
+# one a line.
 help_controls_missing() {
   dump=$(probe dump class=THelpSupport) || return 1
-  local part line width
+  local part parent class text place shown
   for part in "$@"; do
-    line=$(grep -F "CHILD|$part|" <<<"$dump" | head -1)
-    if [ -z "$line" ] && [[ "$part" == *"|TLabel|"* || "$part" == *"|TRzURLLabel|"* ]]; then
-      local rect=${part##*|}
-      local atX=${rect%%,*} rest=${rect#*,}
-      local atY=${rest%%,*} height=${rect##*,}
-      width=${rest#*,}
-      width=${width%,*}
-      line=$(grep -F "CHILD|${part%|*}|$atX,$atY," <<<"$dump" | grep -F ",$height|" | head -1)
-      local shown=${line#*|*|*|*|$atX,$atY,}
-      [ -n "$line" ] && [ "${shown%%,*}" -ge "$width" ] || line=""
-    fi
-    [ -n "$line" ] || echo "$part"
+    IFS='|' read -r parent class text place <<<"$part"
+    shown=$(child_line "$dump" "$CHILD_PARENT=$parent" "$CHILD_CLASS=$class" "$CHILD_TEXT=$text" |
+      cut -d'|' -f"$CHILD_PLACE")
+    [ "$shown" = "$place" ] && continue
+    [[ "$class" == TLabel || "$class" == TRzURLLabel ]] && grown_from "$place" "$shown" && continue
+    echo "$part"
   done
 }
 
-main_enabled_now() { probe dump class=TForm1 | head -1 | cut -d'|' -f7; }
+main_enabled_now() { probe dump class=TForm1 | head -1 | cut -d'|' -f"$TOP_ENABLED"; }
 
 # The help dialog: every control at its place, the links (the web address opened as an
 # explicit https:// address), the edits' colour and copyable text, OK hiding it, and a
 # new dialog per click.
 scenario_help_dialog() {
   start_xvfb help_dialog
-  three_rows
   rm -f "$URL_LOG"
-  start_keyvane
-  answer_dialog "Open file" game.dat
-  wait_window class=TForm1
-  click_rect 20,70,104,16
+  open_three_rows
+  click Button3
   wait_window class=THelpSupport
-  eventually "the dialog's caption and client size" "Help / Support|249,312" field_now "TOP|" 3,5
+  eventually "the dialog's caption and client size" "Help / Support|249,312" \
+    window_now "$TOP_CAPTION,$TOP_CLIENT_SIZE"
   local expected=(
     "THelpSupport|Static||8,0,32,32"
     "THelpSupport|TLabel|Author: Alex Example|49,10,147,24"
@@ -838,10 +870,10 @@ scenario_help_dialog() {
   # Centred on the main window, which it disables.
   local main mainAt mainSize dialogAt dialogSize
   main=$(probe dump class=TForm1 | head -1)
-  mainAt=$(cut -d'|' -f6 <<<"$main")
-  mainSize=$(cut -d'|' -f4 <<<"$main")
-  dialogAt=$(cut -d'|' -f6 <<<"$top")
-  dialogSize=$(cut -d'|' -f4 <<<"$top")
+  mainAt=$(cut -d'|' -f"$TOP_PLACE" <<<"$main")
+  mainSize=$(cut -d'|' -f"$TOP_SIZE" <<<"$main")
+  dialogAt=$(cut -d'|' -f"$TOP_PLACE" <<<"$top")
+  dialogSize=$(cut -d'|' -f"$TOP_SIZE" <<<"$top")
   local dx=$(((${mainAt%,*} * 2 + ${mainSize%,*}) - (${dialogAt%,*} * 2 + ${dialogSize%,*})))
   local dy=$(((${mainAt#*,} * 2 + ${mainSize#*,}) - (${dialogAt#*,} * 2 + ${dialogSize#*,})))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the dialog at $dialogAt is not centred on the main window at $mainAt"
@@ -849,27 +881,23 @@ scenario_help_dialog() {
   eventually "the main window's enabled flag" 0 main_enabled_now
 
   # The edits in the scroll-bar colour, focused or not; their text can be copied.
-  local scrollbar
+  local scrollbar purse=Edit:R000000000001
   scrollbar=$(probe syscolor 0)
   [ "$scrollbar" = C0DCA0 ] || fail "the prefix's scroll-bar colour is $scrollbar"
-  eventually "the edit's colour" "$scrollbar" colour_in 7,124,104,24 45
-  local x y
-  read -r x y <<<"$(centre_of 7,124,104,24)"
-  xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+  eventually "the edit's colour" "$scrollbar" colour_in "$purse" 45
+  point_at "$purse" click --repeat 2 --delay 80 1
   press ctrl+c
   # The copied text shows that the clicks have arrived and the edit has the focus.
   eventually "the clipboard" R000000000001 probe clipboard
-  eventually "the focused edit's colour" "$scrollbar" colour_in 7,124,104,24 45
+  eventually "the focused edit's colour" "$scrollbar" colour_in "$purse" 45
   log "edit text selected and copied; edits in the scroll-bar colour $scrollbar, focused or not"
 
   # The links: in the highlight colour, purple once opened.
-  local highlight web mail
+  local highlight web=TRzURLLabel:www.example.org/keyvane mail=TRzURLLabel:author@example.org
   highlight=$(probe syscolor 13)
-  web=$(rect_of www.example.org/keyvane)
-  mail=$(rect_of author@example.org)
   eventually "the web link's colour (the highlight)" "$highlight" drawn_in "$web" "$highlight"
-  link_colours "$web" | grep -qx 800080 && fail "the web link is purple before it was opened"
-  click_rect "$web"
+  colours_in "$web" | grep -qx 800080 && fail "the web link is purple before it was opened"
+  click "$web"
   eventually "the address the web link opened" "https://www.example.org/keyvane" sed -n 1p "$URL_LOG"
   # The recorder may write its log before the label has repainted.
   eventually "the opened web link's colour (purple)" 800080 drawn_in "$web" 800080
@@ -882,28 +910,27 @@ scenario_help_dialog() {
     [ "$(probe foreground)" = "THelpSupport|Help / Support" ] || break
     sleep 0.1
   done
-  click_rect "$(rect_of "Author: Alex Example")"
+  click "TLabel:Author: Alex Example"
   eventually "the foreground window" "THelpSupport|Help / Support" probe foreground
-  click_rect "$mail"
+  click "$mail"
   eventually "the address the mail link opened" "MailTo:author@example.org" sed -n 2p "$URL_LOG"
   log "mail link handed to the shell as $(sed -n 2p "$URL_LOG")"
 
   # OK hides the dialog and enables the main window again.
   wait_window class=THelpSupport
-  click_rect 88,287,65,19
+  click Button:OK
   probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the dialog"
   main_window_ready
   eventually "the number of help dialogs (the hidden one kept)" 1 probe count class=THelpSupport
   # A second click makes a second dialog.
-  click_rect 20,70,104,16
+  click Button3
   wait_window class=THelpSupport
   eventually "the number of help dialogs after the second click" 2 probe count class=THelpSupport
-  click_rect 88,287,65,19
+  click Button:OK
   probe gone class=THelpSupport 15000 >/dev/null || fail "OK did not close the second dialog"
   log "a new dialog per click, hidden on OK"
   main_window_ready
-  click_rect 124,70,104,16
-  expect_exit 0
+  cancel_and_expect_nothing_written
 }
 
 # Right Alt on an AltGr layout: a synthetic left Ctrl and the right Alt with one message
@@ -911,25 +938,19 @@ scenario_help_dialog() {
 scenario_altgr() {
   start_xvfb altgr
   open_three_rows
-  click_rect 213,32,120,16
-  wait_window class=TForm1
   # SendInput does not queue behind the click, which comes through the X server: the
   # capture must be armed first.
-  eventually "entry 2 before the pair" "???" caption_now 213,32,120,16
+  arm_capture 2
   probe altgr >/dev/null || fail "SendInput"
-  wait_window class=TForm1
   local rightAlt ctrl
   rightAlt=$(key_name 0x01380001)
   ctrl=$(key_name 0x001D0001)
-  eventually "entry 2" "$rightAlt" caption_now 213,32,120,16
+  eventually "entry 2" "$rightAlt" caption_now key2
   # The synthetic Ctrl swept nothing: entry 1 still shows its Ctrl. (It came before the
   # right Alt, so it has been handled once entry 2 shows the right Alt.)
-  eventually "entry 1" "$ctrl" caption_now 213,16,120,16
+  eventually "entry 1" "$ctrl" caption_now key1
   log "the pair gave entry 2 \"$rightAlt\"; entry 1 keeps \"$ctrl\""
-  click_rect 228,70,104,16
-  close_message_box "Success!!!"
-  expect_exit 0
-  [ "$(changed_bytes)" = "3:39>B8 " ] || fail "changed bytes: $(changed_bytes)"
+  write_and_expect "3:39>B8 "
 }
 
 # A table taller than the screen (300 rows on 1024 x 768): the window stands in the screen,
@@ -943,50 +964,31 @@ scenario_long_table() {
   done
   write_ini "${lines[@]}"
   write_target 300
-  start_keyvane
-  answer_dialog "Open file" game.dat
+  start_on_game
   wait_window class=TForm1
 
   local size place
-  size=$(field_now "TOP|" 4)
-  place=$(field_now "TOP|" 6)
+  size=$(window_now "$TOP_SIZE")
+  place=$(window_now "$TOP_PLACE")
   [ "${size#*,}" -le 768 ] && [ "${place#*,}" -ge 0 ] && [ $((${place#*,} + ${size#*,})) -le 768 ] ||
     fail "the window ($size at $place) does not stand in the 1024 x 768 screen"
-  local write_line write_centre
-  write_line=$(grep -F '|TForm1|Button|OK|' <<<"$dump" | head -1)
-  [ -n "$write_line" ] || fail "no write button"
-  write_centre=$(cut -d'|' -f8 <<<"$write_line")
+  local write_centre
+  write_centre=$(field_of Button2 "$CHILD_CENTRE") || fail "no write button"
   [ "${write_centre#*,}" -lt 768 ] || fail "the write button is off the screen at $write_centre"
   log "window $size at $place; the write button in view at $write_centre"
 
-  # The wheel over the rows scrolls them to the end.
-  local box box_rect box_centre
-  box=$(grep -F '|TForm1|TScrollBox|' <<<"$dump" | head -1)
-  [ -n "$box" ] || fail "no scrolled view of the rows"
-  box_rect=$(cut -d'|' -f5 <<<"$box")
-  box_centre=$(cut -d'|' -f8 <<<"$box")
-  local view_height=${box_rect##*,}
-  xdotool mousemove "${box_centre%,*}" "${box_centre#*,}"
-  xdotool click --repeat 120 --delay 10 5
-  local last="213,$((view_height - 16)),120,16"
-  eventually "the last row's button in view" "EE" byte_caption_check "$last"
+  # The wheel over the rows scrolls them to the end: the last row's key button then sits
+  # at the bottom of the view.
+  local view
+  view=$(field_of rows "$CHILD_PLACE") || fail "no scrolled view of the rows"
+  point_at rows click --repeat 120 --delay 10 5
+  eventually "the last row's caption and place" "$(byte_name EE)|213,$((${view##*,} - 16)),120,16" \
+    field_now key300 "$CHILD_TEXT,$CHILD_PLACE"
+  # Where it is on the screen now.
   wait_window class=TForm1
-  click_rect "$last"
-  eventually "the last row" "???" caption_now "$last"
-  press q
-  eventually "the last row" "$(key_name 0x00100001)" caption_now "$last"
+  capture 300 q "$(key_name 0x00100001)"
   log "the last row, scrolled into view, took Q"
-
-  click_at "${write_centre%,*}" "${write_centre#*,}"
-  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
-  close_message_box "Success!!!"
-  expect_exit 0
-  [ "$(changed_bytes)" = "12B:EE>10 " ] || fail "changed bytes: $(changed_bytes)"
-}
-
-# "EE" when the key button at RECT exists and shows byte EE's name.
-byte_caption_check() {
-  [ "$(caption_now "$1")" = "$(byte_name EE)" ] && echo EE
+  write_and_expect "12B:EE>10 "
 }
 
 # Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
@@ -996,25 +998,20 @@ scenario_ctrl_pair() {
   start_xvfb ctrl_pair
   open_three_rows
   local ctrl
-  ctrl=$(caption_at 213,16,120,16)
+  ctrl=$(field_of key1 "$CHILD_TEXT")
 
   press Tab Control_R
-  throughout 1 "entry 1 after key-downs with no capture" "$ctrl" caption_now 213,16,120,16
+  throughout 1 "entry 1 after key-downs with no capture" "$ctrl" caption_now key1
   log "key-downs with no capture changed nothing"
 
-  click_rect 213,32,120,16
-  eventually "entry 2" "???" caption_now 213,32,120,16
+  arm_capture 2
   probe key 0xA3 0x1D extended || fail "SendInput"
-  eventually "entry 2" "$(key_name 0x011D0001)" caption_now 213,32,120,16
-  throughout 1 "entry 1, another byte" "$ctrl" caption_now 213,16,120,16
+  eventually "entry 2" "$(key_name 0x011D0001)" caption_now key2
+  throughout 1 "entry 1, another byte" "$ctrl" caption_now key1
   log "entry 2 took the right Ctrl (\"$(key_name 0x011D0001)\"); entry 1 keeps the left one (\"$ctrl\")"
 
-  click_rect 228,70,104,16
-  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
-  close_message_box "Success!!!"
-  expect_exit 0
-  [ "$(changed_bytes)" = "3:39>9D " ] || fail "changed bytes: $(changed_bytes)"
-  log "written: left Ctrl 1D at 2 kept, right Ctrl 9D at 3"
+  # Left Ctrl 1D at 2 kept, right Ctrl 9D at 3.
+  write_and_expect "3:39>9D "
 }
 
 case "${1:-}" in

@@ -24,9 +24,9 @@
 // MATCH is class=NAME, optionally followed by title=TEXT (the rest of the argument list
 // up to the timeout). Dump lines:
 //   TOP|class|caption|outerWidth,outerHeight|clientWidth,clientHeight|left,top|enabled|visible|style
-//   CHILD|parentClass|class|text|left,top,width,height|enabled|visible|centreX,centreY|style
-// where a child's place is in the client area of its parent, and the centre is on the
-// screen. Line breaks in texts are written as \n.
+//   CHILD|parentClass|class|id|text|left,top,width,height|enabled|visible|centreX,centreY|style
+// where a child's id is its control id in decimal, its place is in the client area of its
+// parent, and the centre is on the screen. Line breaks in texts are written as \n.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -112,10 +112,10 @@ void dumpChildren(HWND parent)
         GetWindowRect(child, &rect);
         POINT origin{rect.left, rect.top};
         ScreenToClient(parent, &origin);
-        std::printf("CHILD|%s|%s|%s|%ld,%ld,%ld,%ld|%d|%d|%ld,%ld|%08lX\n", classOf(parent).c_str(),
-                    classOf(child).c_str(), textOf(child).c_str(), origin.x, origin.y, rect.right - rect.left,
-                    rect.bottom - rect.top, IsWindowEnabled(child) != 0 ? 1 : 0, IsWindowVisible(child) != 0 ? 1 : 0,
-                    (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2,
+        std::printf("CHILD|%s|%s|%d|%s|%ld,%ld,%ld,%ld|%d|%d|%ld,%ld|%08lX\n", classOf(parent).c_str(),
+                    classOf(child).c_str(), GetDlgCtrlID(child), textOf(child).c_str(), origin.x, origin.y,
+                    rect.right - rect.left, rect.bottom - rect.top, IsWindowEnabled(child) != 0 ? 1 : 0,
+                    IsWindowVisible(child) != 0 ? 1 : 0, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2,
                     static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)));
         dumpChildren(child);
     }

@@ -71,9 +71,4 @@ std::string helpText()
            "More in the manual: man keyvane\n";
 }
 
-std::string versionText(std::string_view version)
-{
-    return "keyvane " + std::string(version) + "\n";
-}
-
 } // namespace keyvane::qt

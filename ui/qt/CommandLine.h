@@ -28,6 +28,5 @@ struct CommandLine {
 [[nodiscard]] CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 [[nodiscard]] std::string helpText();
-[[nodiscard]] std::string versionText(std::string_view version);
 
 } // namespace keyvane::qt

@@ -26,10 +26,13 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 
 } // namespace
 
-void SystemDialogs::showMessage(QWidget* parent, const UserMessage& message)
+bool SystemDialogs::showMessage(QWidget* parent, const UserMessage& message)
 {
-    QMessageBox box(qtIcon(message.icon), toQString(message.caption), toQString(message.text), QMessageBox::Ok, parent);
-    box.exec();
+    const bool question = message.buttons == MessageButtons::YesNo;
+    QMessageBox box(qtIcon(message.icon), toQString(message.caption), toQString(message.text),
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    const int answer = box.exec();
+    return !question || answer == QMessageBox::Yes;
 }
 
 QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameFilters)

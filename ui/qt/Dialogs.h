@@ -14,8 +14,8 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
 
-    // A message box with an OK button; returns when it is closed.
-    virtual void showMessage(QWidget* parent, const UserMessage& message) = 0;
+    // A message box; returns when it is closed: true for OK or Yes.
+    virtual bool showMessage(QWidget* parent, const UserMessage& message) = 0;
 
     // The open-file dialog, started in the current folder; the chosen name, or an empty
     // one after Cancel. A name that is no existing file is returned as typed.
@@ -25,7 +25,7 @@ class Dialogs {
 // Qt's message box and file dialog.
 class SystemDialogs final : public Dialogs {
   public:
-    void showMessage(QWidget* parent, const UserMessage& message) override;
+    bool showMessage(QWidget* parent, const UserMessage& message) override;
     [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
 };
 

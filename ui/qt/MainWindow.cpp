@@ -17,6 +17,7 @@
 #include <QStyle>
 
 #include <optional>
+#include <utility>
 
 namespace keyvane::qt {
 namespace {
@@ -43,8 +44,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name)
 {
     auto* button = ownedByParent<QPushButton>(parent);
     button->setObjectName(name);
-    // No tab stop: a button takes the focus only when it is clicked.
-    button->setFocusPolicy(Qt::ClickFocus);
+    // Tab and click both give it the focus: the whole edit works from the keyboard.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -101,6 +102,7 @@ void MainWindow::RunModule(const Configuration& configuration, const std::string
     button2_->setText(toQString(configuration.writeCaption()));
     button3_->setText(toQString(configuration.helpCaption()));
     setFixedSize(clientSizeOf(layout));
+    orderTabStops();
 
     if (screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
@@ -146,6 +148,21 @@ void MainWindow::buildRows(QWidget* parent)
     }
 }
 
+void MainWindow::orderTabStops()
+{
+    // As the window reads: the rows from the top, then the bottom row from left to right.
+    std::vector<QWidget*> order(keyButtons_.begin(), keyButtons_.end());
+    order.insert(order.end(), {button3_, button1_, button2_});
+    // Qt leaves a pair alone when the second already follows the first, looking through
+    // the window itself, which sits between the last and the first button made: while it
+    // is a tab stop of its own, the bottom buttons move past it to the end of the ring.
+    setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void MainWindow::render()
 {
     const bool enabled = table_.buttonsEnabled();
@@ -172,6 +189,26 @@ void MainWindow::runHandler(const std::function<void()>& handler)
     }
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // The key that ended a capture was meant for the game: rather than its usual effect
+    // here (Tab would move on), the focus goes back to the row's button.
+    if (event->type() == QEvent::KeyPress && focusAfterCapture_ != nullptr) {
+        std::exchange(focusAfterCapture_, nullptr)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (moved && rowsView_ != nullptr) {
+        rowsView_->ensureWidgetVisible(focusWidget());
+    }
+    return moved;
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -183,6 +220,10 @@ void MainWindow::BtnClick(std::size_t row)
 {
     runHandler([&] {
         table_.startCapture(row);
+        // The window holds the focus while every button is disabled. Otherwise Qt would hand
+        // it along the disabled buttons one by one, and the key that ends the capture would
+        // reach a button: Space would click it and arm the next capture.
+        setFocus(Qt::OtherFocusReason);
         render();
     });
 }
@@ -190,8 +231,13 @@ void MainWindow::BtnClick(std::size_t row)
 void MainWindow::AppMessage(Key key)
 {
     runHandler([&] {
+        const auto waiting = table_.captureIndex();
         const auto refusal = table_.keyDown(key);
         render();
+        // This key goes on to the window, which holds the focus during a capture.
+        if (waiting && focusWidget() == this) {
+            focusAfterCapture_ = keyButtons_[*waiting];
+        }
         if (refusal) {
             dialogs_.showMessage(this, *refusal);
         }
@@ -206,8 +252,11 @@ void MainWindow::Button1Click()
 void MainWindow::Button2Click()
 {
     runHandler([&] {
-        const WriteResult result = table_.save();
-        dialogs_.showMessage(this, result.message);
+        const WriteResult result =
+            table_.save([this](const UserMessage& question) { return dialogs_.showMessage(this, question); });
+        if (result.message) {
+            dialogs_.showMessage(this, *result.message);
+        }
         if (result.outcome == WriteOutcome::Written) {
             close();
         }

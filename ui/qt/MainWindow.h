@@ -36,6 +36,8 @@ class MainWindow final : public QWidget {
     void RunModule(const Configuration& configuration, const std::string& targetFileName);
 
   protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -49,6 +51,7 @@ class MainWindow final : public QWidget {
     // the widget the rows go in.
     QWidget* makeRowsView(const MainWindowLayout& layout);
     void buildRows(QWidget* parent);
+    void orderTabStops();
     void render();
     // An error that escapes a handler is shown in the error box; the program goes on.
     void runHandler(const std::function<void()>& handler);
@@ -63,6 +66,9 @@ class MainWindow final : public QWidget {
     QScrollArea* rowsView_ = nullptr; // only for a table taller than the screen
     std::vector<QLabel*> keyLabels_;
     std::vector<QPushButton*> keyButtons_;
+    // The button of the row whose capture the last key press ended, until that press
+    // reaches the window.
+    QPushButton* focusAfterCapture_ = nullptr;
 };
 
 } // namespace keyvane::qt

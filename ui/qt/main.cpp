@@ -1,6 +1,7 @@
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
+#include "help/VersionText.h"
 #include "ui/qt/ClassicLook.h"
 #include "ui/qt/CommandLine.h"
 #include "ui/qt/ConfigurationFolder.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,7 @@ std::optional<int> answerCommandLine(const keyvane::qt::CommandLine& commandLine
         std::fputs(keyvane::qt::helpText().c_str(), stdout);
         return 0;
     case CommandAction::ShowVersion:
-        std::fputs(keyvane::qt::versionText(KEYVANE_VERSION).c_str(), stdout);
+        std::fputs(keyvane::help::versionText("keyvane").c_str(), stdout);
         return 0;
     case CommandAction::Refuse:
         std::fprintf(stderr, "%s\n", commandLine.error.c_str());
@@ -76,5 +78,13 @@ int main(int argc, char* argv[])
     }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
                                    keyvane::systemFileSystem(), keyNames};
-    return keyvane::qt::runKeyvane(services);
+    const int exitCode = keyvane::qt::runKeyvane(services);
+    // Qt 6.4's Wayland plugin now and then deadlocks while it disconnects (its event thread
+    // waits for a read that never comes), after the windows are gone. Nothing of Keyvane's
+    // is left to close here, so on Wayland the process ends without that teardown.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

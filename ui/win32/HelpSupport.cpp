@@ -1,6 +1,8 @@
 #include "ui/win32/HelpSupport.h"
 
 #include "ui/win32/framework/DeviceContext.h"
+#include "ui/win32/framework/Label.h"
+#include "ui/win32/framework/LinkLabel.h"
 #include "ui/win32/framework/WindowClasses.h"
 
 #include <algorithm>
@@ -102,8 +104,7 @@ TControl* THelpSupport::makeControl(const help::HelpControl& control, HWND paren
     case GroupBox:
         return Create<TGroupBox>();
     case Link: {
-        auto* link = Create<TLinkLabel>(parent);
-        link->SetCharacterHeight(help::LinkFontHeight);
+        auto* link = Create<TLinkLabel>(parent, help::LinkFontHeight);
         link->URL = control.link;
         return link;
     }

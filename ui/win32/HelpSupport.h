@@ -3,8 +3,9 @@
 // The Help / Support dialog, THelpSupport: the author, two contact links and the accounts
 // through which the author may be supported, built from the content both programs share.
 
-#include "ui/win32/framework/Controls.h"
-#include "ui/win32/framework/Forms.h"
+#include "ui/win32/framework/Control.h"
+#include "ui/win32/framework/Form.h"
+#include "ui/win32/framework/SystemControls.h"
 
 #include "help/HelpDialogContent.h"
 

@@ -1,12 +1,15 @@
 // The program's entry: the start-up sequence with the Windows program's windows.
 
 #include "ui/win32/MainWindow.h"
-#include "ui/win32/framework/Forms.h"
+#include "ui/win32/MessageBoxes.h"
+#include "ui/win32/framework/Application.h"
 
+#include "core/FileFilter.h"
 #include "core/Startup.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
+#include "core/platform/win32/WideText.h"
 
 #include <exception>
 
@@ -17,18 +20,24 @@ class Win32StartupShell final : public StartupShell {
   public:
     Win32StartupShell(TApplication& application, TForm1& form) : application_(application), form_(form) {}
 
-    void showMessage(const UserMessage& message) override { application_.MessageBox(message); }
+    void showMessage(const UserMessage& message) override { showUserMessage(application_, message); }
 
+    // The title and the filter are texts of "Keyvane.ini", in the ANSI code page; the core
+    // holds the chosen name in UTF-8.
     std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
     {
-        form_.OpenDialog1.Title = title;
-        form_.OpenDialog1.Filter = filter;
+        TOpenDialog& dialog = form_.OpenDialog1;
+        dialog.Title = wideFromAnsi(title);
+        dialog.Filter.clear();
+        for (const FileFilter& entry : parseFileFilter(filter)) {
+            dialog.Filter.push_back({wideFromAnsi(entry.description), wideFromAnsi(entry.pattern)});
+        }
         // The dialog's own result is not looked at: an empty name is Cancel.
-        (void)form_.OpenDialog1.Execute(application_.Handle());
-        if (form_.OpenDialog1.FileName.empty()) {
+        (void)dialog.Execute(application_.Handle());
+        if (dialog.FileName.empty()) {
             return std::nullopt;
         }
-        return form_.OpenDialog1.FileName;
+        return utf8FromWide(dialog.FileName);
     }
 
     void buildMainWindow(const Configuration& configuration, const std::string& targetFileName) override
@@ -36,7 +45,7 @@ class Win32StartupShell final : public StartupShell {
         form_.RunModule(configuration, targetFileName);
     }
 
-    void showFatalError(const std::exception& error) override { ShowFatalException(error); }
+    void showFatalError(const std::exception& error) override { win32::showFatalError(error); }
 
     int runMainWindow() override
     {
@@ -55,13 +64,14 @@ int run(HINSTANCE instance)
         TApplication application;
         application.Initialize(instance);
         application.SetTitle("Keyvane");
+        application.OnException = [&application](const std::exception& error) { showErrorBox(application, error); };
         // Hidden until the message loop runs; its FormCreate installs AppMessage.
         auto* form = application.CreateForm<TForm1>(systemFileSystem(), systemKeyboardLayout());
         Win32StartupShell shell(application, *form);
         return runStartup(shell, systemProfileReader());
     } catch (const std::exception& error) {
         // Before the message loop: the platform's fatal-error box.
-        ShowFatalException(error);
+        showFatalError(error);
         return FatalExitCode;
     }
 }

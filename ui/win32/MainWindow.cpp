@@ -1,7 +1,9 @@
 #include "ui/win32/MainWindow.h"
 
 #include "ui/win32/AltGrPair.h"
+#include "ui/win32/ControlIds.h"
 #include "ui/win32/HelpSupport.h"
+#include "ui/win32/MessageBoxes.h"
 
 #include "ui/win32/framework/WindowClasses.h"
 
@@ -51,12 +53,15 @@ TForm1::TForm1(TApplication& application, FileSystem& files, const KeyboardLayou
     SetFont(CreateSansSerifFont(CharacterHeight));
     SetCaption("Form1");
     Button1 = Create<TButton>();
+    Button1->SetId(Button1Id);
     Button1->SetCaption("Button1");
     Button1->OnClick = [this](TButton& sender) { Button1Click(sender); };
     Button2 = Create<TButton>();
+    Button2->SetId(Button2Id);
     Button2->SetCaption("Button2");
     Button2->OnClick = [this](TButton& sender) { Button2Click(sender); };
     Button3 = Create<TButton>();
+    Button3->SetId(Button3Id);
     Button3->SetCaption("Button3");
     Button3->OnClick = [this](TButton& sender) { Button3Click(sender); };
     OpenDialog1.OnShow = [this](TOpenDialog& sender, HWND dialog) { OpenDialog1Show(sender, dialog); };
@@ -98,7 +103,9 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     if (layout.scrolls) {
         RECT client{};
         GetClientRect(Handle(), &client);
-        rowsView_ = Create<TScrollBox>();
+        // A line of the scroll bar is a row.
+        rowsView_ = Create<TScrollBox>(layout.keyButtons.back().height);
+        rowsView_->SetId(RowsViewId);
         rowsView_->SetBounds(0, 0, client.right - client.left, layout.rowsViewHeight);
         rowsView_->SetContentHeight(layout.rowsHeight);
         rowsParent = rowsView_->Handle();
@@ -106,15 +113,18 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
     keyLabels_.clear();
     keyButtons_.clear();
     for (std::size_t row = 0; row < table_.entryCount(); ++row) {
+        // Ids count entries as users do, from 1.
+        const auto n = static_cast<std::int32_t>(row + 1);
         const RowView view = rowView(table_, row);
         TLabel* label = Create<TLabel>(rowsParent);
+        label->SetId(keyLabelId(n));
         place(*label, layout.labels[row]);
         label->SetCaption(view.label);
         TButton* button = Create<TButton>(rowsParent);
+        button->SetId(keyButtonId(n));
         place(*button, layout.keyButtons[row]);
         button->SetCaption(view.caption);
-        button->OnClick = [this](TButton& sender) { BtnClick(sender); };
-        button->Tag = static_cast<std::int32_t>(row);
+        button->OnClick = [this, row](TButton& /*sender*/) { BtnClick(row); };
         button->SetTabStop(false);
         KeyHints.Add(*button, view.tooltip);
         keyLabels_.push_back(label);
@@ -153,11 +163,11 @@ void TForm1::ShowEntries() const
     }
 }
 
-void TForm1::BtnClick(TButton& sender)
+void TForm1::BtnClick(std::size_t row)
 {
     // The clicked button gives the focus back to the window before it is disabled.
     SetFocus(Handle());
-    table_.startCapture(static_cast<std::size_t>(sender.Tag));
+    table_.startCapture(row);
     ShowEntries();
 }
 
@@ -176,7 +186,7 @@ void TForm1::AppMessage(MSG& message, bool& /*handled*/)
     const auto refusal = passToTable(table_, current, hasNext ? &next : nullptr);
     ShowEntries();
     if (refusal) {
-        Application().MessageBox(*refusal);
+        showUserMessage(Application(), *refusal);
     }
 }
 
@@ -187,8 +197,11 @@ void TForm1::Button1Click(TButton& /*sender*/)
 
 void TForm1::Button2Click(TButton& /*sender*/)
 {
-    const WriteResult result = table_.save();
-    Application().MessageBox(result.message);
+    const WriteResult result =
+        table_.save([this](const UserMessage& question) { return showUserMessage(Application(), question); });
+    if (result.message) {
+        showUserMessage(Application(), *result.message);
+    }
     if (result.outcome == WriteOutcome::Written) {
         Close();
     }

@@ -4,8 +4,12 @@
 // time by RunModule, and the three fixed buttons at the bottom. It owns the binding table
 // and hands it the clicks and key-downs; the table keeps every rule.
 
-#include "ui/win32/framework/Controls.h"
-#include "ui/win32/framework/Forms.h"
+#include "ui/win32/framework/Form.h"
+#include "ui/win32/framework/Label.h"
+#include "ui/win32/framework/OpenDialog.h"
+#include "ui/win32/framework/ScrollBox.h"
+#include "ui/win32/framework/SystemControls.h"
+#include "ui/win32/framework/ToolTip.h"
 
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
@@ -33,7 +37,8 @@ class TForm1 final : public TForm {
     void RunModule(const Configuration& configuration, const std::string& targetFileName);
 
     void AppMessage(MSG& message, bool& handled);
-    void BtnClick(TButton& sender);
+    // A key button clicked: the entry's capture starts.
+    void BtnClick(std::size_t row);
     void Button1Click(TButton& sender);
     void Button2Click(TButton& sender);
     void Button3Click(TButton& sender);

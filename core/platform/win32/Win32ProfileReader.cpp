@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace keyvane {
@@ -31,31 +32,60 @@ class Win32ProfileFile final : public ProfileFile {
 
     [[nodiscard]] std::vector<std::string> readEvery(std::string_view section, std::string_view key) const override
     {
-        // The section comes whole, one "key=value" line after another, each ended by a NUL.
-        std::wstring buffer(SectionLimit, L'\0');
-        const DWORD length = GetPrivateProfileSectionW(wideFromAnsi(section).c_str(), buffer.data(),
-                                                       static_cast<DWORD>(buffer.size()), path_.c_str());
-        const std::wstring wideKey = wideFromAnsi(key);
+        const std::wstring wideKey(trimmed(wideFromAnsi(key)));
         std::vector<std::string> values;
-        std::wstring_view lines(buffer.data(), length);
-        while (!lines.empty()) {
-            const std::wstring_view line = lines.substr(0, lines.find(L'\0'));
-            lines.remove_prefix(std::min(lines.size(), line.size() + 1));
-            const std::size_t equals = line.find(L'=');
-            if (equals == std::wstring_view::npos) {
-                continue;
-            }
-            const std::wstring name(trimmed(line.substr(0, equals)));
+        for (const auto& [name, value] : sectionLines(section)) {
             if (CompareStringOrdinal(name.c_str(), -1, wideKey.c_str(), -1, TRUE) == CSTR_EQUAL) {
-                values.push_back(ansiFromWide(withoutQuotes(trimmed(line.substr(equals + 1)))));
+                // Cut as readString's buffer cuts it.
+                values.push_back(ansiFromWide(withoutQuotes(value).substr(0, ProfileValueLimit)));
             }
         }
         return values;
     }
 
+    [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const override
+    {
+        std::vector<std::string> names;
+        for (const auto& line : sectionLines(section)) {
+            names.push_back(ansiFromWide(line.first));
+        }
+        return names;
+    }
+
   private:
-    // The system reader's own limit for a section.
-    static constexpr std::size_t SectionLimit = 32767;
+    using Line = std::pair<std::wstring, std::wstring>;
+
+    // The section's "key=value" lines, trimmed; lines without "=" are no key's.
+    [[nodiscard]] std::vector<Line> sectionLines(std::string_view section) const
+    {
+        // The section comes whole, each line ended by a NUL; a buffer too small is filled to
+        // its size less two, so it grows until the section fits.
+        const std::wstring wideSection = wideFromAnsi(section);
+        std::wstring buffer(InitialSectionBuffer, L'\0');
+        DWORD length = 0;
+        while (true) {
+            length = GetPrivateProfileSectionW(wideSection.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                                               path_.c_str());
+            if (length + 2 < buffer.size() || buffer.size() >= MaximumSectionBuffer) {
+                break;
+            }
+            buffer.assign(buffer.size() * 2, L'\0');
+        }
+        std::vector<Line> lines;
+        std::wstring_view rest(buffer.data(), length);
+        while (!rest.empty()) {
+            const std::wstring_view line = rest.substr(0, rest.find(L'\0'));
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+            const std::size_t equals = line.find(L'=');
+            if (equals != std::wstring_view::npos) {
+                lines.emplace_back(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+            }
+        }
+        return lines;
+    }
+
+    static constexpr std::size_t InitialSectionBuffer = 32767;
+    static constexpr std::size_t MaximumSectionBuffer = std::size_t{1} << 26;
 
     static std::wstring_view trimmed(std::wstring_view text)
     {

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/ExpectThrow.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,9 @@ using testing::TempDir;
 void expectRefused(const std::string& path, const std::string& kind)
 {
     for (const FileMode mode : {FileMode::Read, FileMode::Write, FileMode::ReadWrite}) {
-        try {
-            (void)systemFileSystem().openExclusive(path, mode);
-            ADD_FAILURE() << path << " was opened";
-        } catch (const FileOpenError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + path + "\". It is " + kind +
-                                                     ", not a regular file: Keyvane reads and writes regular files "
-                                                     "only.");
-        }
+        EXPECT_EQ(testing::thrownMessage<FileOpenError>([&] { (void)systemFileSystem().openExclusive(path, mode); }),
+                  "Cannot open file \"" + path + "\". It is " + kind +
+                      ", not a regular file: Keyvane reads and writes regular files only.");
     }
 }
 

@@ -1,6 +1,7 @@
 // Names that are no disk file: each is refused at once, and nothing reaches it.
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
+#include "tests/support/ExpectThrow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,10 @@ void expectRefused(const std::string& path, FileMode mode, const std::string& ki
 {
     const std::string reason =
         "\". It is " + kind + ", not a regular file: Keyvane reads and writes regular files only.";
-    try {
-        (void)systemFileSystem().openExclusive(path, mode);
-        ADD_FAILURE() << path << " was opened";
-    } catch (const FileOpenError& error) {
-        const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with("Cannot open file \"")) << message;
-        EXPECT_TRUE(message.ends_with(reason)) << message;
-    }
+    const std::string message =
+        testing::thrownMessage<FileOpenError>([&] { (void)systemFileSystem().openExclusive(path, mode); });
+    EXPECT_TRUE(message.starts_with("Cannot open file \"")) << path << ": " << message;
+    EXPECT_TRUE(message.ends_with(reason)) << path << ": " << message;
 }
 
 constexpr FileMode EveryMode[] = {FileMode::Read, FileMode::Write, FileMode::ReadWrite};

@@ -3,7 +3,8 @@
 # xdotool: answer the open dialog, capture keys whose codes come from the evdev table
 # (right Ctrl, an arrow, keypad keys, Num Lock, Pause, Alt+Print Screen), and keys for
 # entries that store 4-byte SDL 1.2 keys and HID usages, write, and compare the game
-# file's bytes.
+# file's bytes. Before the write the "game" saves a key of its own: the first write is
+# answered No and leaves the file as the game saved it, the second Yes.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -47,13 +48,6 @@ printf '\x10\x11\x12\x13\x14\x15\x16\xEE\x20\x00\x00\x00\x2C\x00\x00\x00\xEE' >"
 (cd "$work" && exec "$program") >"$work/keyvane.log" 2>&1 &
 keyvane_pid=$!
 
-window_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() {
-  [ -n "$(window_named "$1")" ]
-}
-
 wait_for 20 "the open dialog" has_window "Pick the game file"
 dialog=$(window_named "Pick the game file")
 xdotool windowfocus --sync "$dialog"
@@ -90,20 +84,36 @@ xdotool keyup Alt_L
 capture 8 Up
 capture 9 KP_Enter
 
+game_bytes() {
+  od -An -tx1 -v "$work/game.dat" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
 # The write button: the third bottom button, at top 16 (9 + 4) + 10 - 52.
-xdotool mousemove --window "$main" 280 $((16 * 13 + 10 - 52 + 8)) click 1
+click_write() {
+  xdotool mousemove --window "$main" 280 $((16 * 13 + 10 - 52 + 8)) click 1
+}
+answer_question() {
+  wait_for 20 "the question" has_window "Warning!!!"
+  xdotool windowfocus --sync "$(window_named "Warning!!!")"
+  xdotool key "$1"
+  is_closed() { ! has_window "Warning!!!"; }
+  wait_for 20 "the question to close" is_closed
+}
+
+# The game saves Space for "Fire" while the window is open.
+printf '\x39' | dd of="$work/game.dat" bs=1 seek=0 conv=notrunc status=none
+saved_by_game=$(game_bytes)
+click_write
+answer_question Escape # No
+[ "$(game_bytes)" = "$saved_by_game" ] || { echo "written after No: $(game_bytes)" >&2; exit 1; }
+click_write
+answer_question Return # Yes
 wait_for 20 "the success box" has_window "Success!!!"
 xdotool windowfocus --sync "$(window_named "Success!!!")"
 xdotool key Return
 
-is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
-wait_for 20 "keyvane to end" is_gone
-status=0
-wait "$keyvane_pid" || status=$?
-keyvane_pid=""
-[ "$status" -eq 0 ] || { echo "keyvane ended with $status" >&2; cat "$work/keyvane.log" >&2; exit 1; }
+expect_keyvane_exit 0
 
-actual=$(od -An -tx1 -v "$work/game.dat" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+actual=$(game_bytes)
 expected="9d c8 50 9c 45 c5 54 ee 11 01 00 00 58 00 00 00 ee"
 if [ "$actual" != "$expected" ]; then
   echo "game file: expected $expected, got $actual" >&2

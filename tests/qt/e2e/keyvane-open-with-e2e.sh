@@ -40,7 +40,6 @@ keyvane_pid=$(xdotool getwindowpid "$(dialog_of_the_demo)")
 
 xdotool windowfocus --sync "$(dialog_of_the_demo)"
 xdotool key Escape
-is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
-wait_for 20 "keyvane to end" is_gone
+wait_for 20 "keyvane to end" keyvane_is_gone
 keyvane_pid=""
 echo "Open with: the installed keyvane opened the demo's Keyvane.ini in the demo's folder"

@@ -67,26 +67,8 @@ start_keyvane() {
   (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
   keyvane_pid=$!
 }
-window_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-has_window() {
-  [ -n "$(window_named "$1")" ]
-}
-focus_window() {
-  wait_for 20 "the window \"$1\"" has_window "$1"
-  xdotool windowfocus --sync "$(window_named "$1")"
-}
 works_from() {
   [ "$(readlink "/proc/$keyvane_pid/cwd")" = "$1" ] || fail "keyvane works from $(readlink "/proc/$keyvane_pid/cwd"), not $1"
-}
-is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
-expect_exit() {
-  wait_for 20 "keyvane to end" is_gone
-  local status=0
-  wait "$keyvane_pid" || status=$?
-  keyvane_pid=""
-  [ "$status" -eq "$1" ] || fail "keyvane ended with $status, not $1"
 }
 
 # The demo's own dialog, answered with a bare name: it is only found in the demo's
@@ -99,7 +81,7 @@ open_the_demo() {
   xdotool key Return
   focus_window "Tunnel Runner - Controls"
   xdotool mousemove --window "$(window_named "Tunnel Runner - Controls")" 176 $((16 * 14 + 10 - 52 + 8)) click 1
-  expect_exit 0
+  expect_keyvane_exit 0
   cmp -s "$demo/controls.dat" "$work/controls.before" || fail "the demo's controls.dat changed"
 }
 
@@ -118,7 +100,7 @@ focus_window "Open the game's Keyvane.ini"
 xdotool key Escape
 focus_window "Error"
 xdotool key Return
-expect_exit 0
+expect_keyvane_exit 0
 echo "no PATH, cancelled: \"File Keyvane.ini not found.\" and exit code 0"
 
 start_keyvane "$demo/Keyvane.ini"

@@ -1,6 +1,7 @@
-# What the runs of the real Linux program under Xvfb share, sourced after `set -euo
-# pipefail`: a check for the tools they drive it with, a work folder of their own, and the
-# end of the program and of the X server on every path.
+# What the runs of the real Linux program under Xvfb or sway share, sourced after `set -euo
+# pipefail`: a check for the tools they drive it with, a work folder of their own, a
+# display server of their own, finding its windows on X, and the end of the program, of its
+# helpers and of the server on every path.
 #   . session.sh TOOL...
 
 for tool in "$@"; do
@@ -8,10 +9,11 @@ for tool in "$@"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
 keyvane_pid=""
+# The display server and what else the run starts, ended after the program.
+helper_pids=""
 cleanup() {
-  for pid in $keyvane_pid $xvfb_pid; do
+  for pid in $keyvane_pid $helper_pids; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -19,9 +21,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Says what failed, with what the program and the run's servers and helpers logged.
 fail() {
   echo "FAILED: $*" >&2
-  [ -s "$work/keyvane.log" ] && cat "$work/keyvane.log" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log"):" && cat "$log"; } >&2
+  done
   exit 1
 }
 
@@ -42,10 +47,64 @@ wait_for() {
 # with Qt on it and a runtime folder of its own.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
+  helper_pids="$helper_pids $!"
   wait_for 15 "Xvfb" grep -sqx '[0-9]\+' "$work/display"
   DISPLAY=":$(cat "$work/display")"
   export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
   unset WAYLAND_DISPLAY
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# The X window titled $1, found among the visible ones.
+window_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+has_window() {
+  [ -n "$(window_named "$1")" ]
+}
+# Waits for the window titled $1 and gives it the keyboard.
+focus_window() {
+  wait_for 20 "the window \"$1\"" has_window "$1"
+  xdotool windowfocus --sync "$(window_named "$1")"
+}
+
+has_sway_sockets() {
+  compgen -G "$XDG_RUNTIME_DIR/wayland-[0-9]" >/dev/null && compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" >/dev/null
+}
+
+# A sway of the run's own, headless and drawing in memory, on one 1024x768 output, with Qt
+# on it. Sway will not run as root: as root it runs as nobody, in a runtime folder of
+# nobody's (the program, as root, may still reach it).
+start_sway() {
+  XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  printf '%s\n' 'output HEADLESS-1 resolution 1024x768' 'xwayland disable' \
+    'default_border none' 'default_floating_border none' >"$XDG_RUNTIME_DIR/sway.conf"
+  local as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 711 "$work"
+    chown -R nobody: "$XDG_RUNTIME_DIR"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  fi
+  "${as_user[@]}" env -i PATH="$PATH" HOME="$XDG_RUNTIME_DIR" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$XDG_RUNTIME_DIR/sway.conf" >"$work/sway.log" 2>&1 &
+  helper_pids="$helper_pids $!"
+  wait_for 15 "sway" has_sway_sockets
+  WAYLAND_DISPLAY=$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-[0-9]" | head -n 1)")
+  SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*" | head -n 1)
+  export XDG_RUNTIME_DIR WAYLAND_DISPLAY SWAYSOCK QT_QPA_PLATFORM=wayland
+  unset DISPLAY
+}
+
+keyvane_is_gone() { ! kill -0 "$keyvane_pid" 2>/dev/null; }
+
+# Waits for the program, started by the run, to end by itself, and fails unless it ended
+# with status $1.
+expect_keyvane_exit() {
+  wait_for 20 "keyvane to end" keyvane_is_gone
+  local status=0
+  wait "$keyvane_pid" || status=$?
+  keyvane_pid=""
+  [ "$status" -eq "$1" ] || fail "keyvane ended with $status, not $1"
 }

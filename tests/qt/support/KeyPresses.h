@@ -19,10 +19,13 @@ inline constexpr XKey W{25, Qt::Key_W};
 inline constexpr XKey S{39, Qt::Key_S};
 inline constexpr XKey Return{36, Qt::Key_Return};
 inline constexpr XKey Tab{23, Qt::Key_Tab};
+inline constexpr XKey Space{65, Qt::Key_Space};
 inline constexpr XKey LeftCtrl{37, Qt::Key_Control};
 inline constexpr XKey RightCtrl{105, Qt::Key_Control};
 inline constexpr XKey LeftAlt{64, Qt::Key_Alt};
 inline constexpr XKey Up{111, Qt::Key_Up};
+inline constexpr XKey Right{114, Qt::Key_Right};
+inline constexpr XKey PageDown{117, Qt::Key_PageDown};
 inline constexpr XKey Keypad2{88, Qt::Key_Down};
 inline constexpr XKey KeypadEnter{104, Qt::Key_Enter};
 inline constexpr XKey NumLock{77, Qt::Key_NumLock};
@@ -34,5 +37,8 @@ inline constexpr XKey F17{195, Qt::Key_F17};
 // A key press as the window system delivers it: to the window, which hands it on to its
 // focus widget.
 void pressKey(QWidget* window, XKey key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false);
+void releaseKey(QWidget* window, XKey key, Qt::KeyboardModifiers modifiers = {});
+// A press and its release.
+void typeKey(QWidget* window, XKey key, Qt::KeyboardModifiers modifiers = {});
 
 } // namespace keyvane::qt::testing

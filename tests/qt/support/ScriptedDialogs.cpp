@@ -2,12 +2,13 @@
 
 namespace keyvane::qt::testing {
 
-void ScriptedDialogs::showMessage(QWidget* /*parent*/, const UserMessage& message)
+bool ScriptedDialogs::showMessage(QWidget* /*parent*/, const UserMessage& message)
 {
     messages.push_back(message);
     if (whileShown) {
         whileShown(message);
     }
+    return message.buttons == MessageButtons::Ok || answerYes;
 }
 
 QString ScriptedDialogs::chooseFile(const QString& title, const QStringList& nameFilters)

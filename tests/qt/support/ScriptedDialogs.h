@@ -11,8 +11,8 @@
 
 namespace keyvane::qt::testing {
 
-// Dialogs answered in advance: every message box is recorded and closed at once, and the
-// open dialog returns the name set here.
+// Dialogs answered in advance: every message box is recorded and closed at once (a question
+// with the answer set here), and the open dialog returns the name set here.
 class ScriptedDialogs final : public Dialogs {
   public:
     struct FileRequest {
@@ -20,11 +20,12 @@ class ScriptedDialogs final : public Dialogs {
         QStringList nameFilters;
     };
 
-    void showMessage(QWidget* parent, const UserMessage& message) override;
+    bool showMessage(QWidget* parent, const UserMessage& message) override;
     [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
 
     QString chosenFile;
     std::vector<UserMessage> messages;
+    bool answerYes = true;
     std::vector<FileRequest> fileRequests;
     // Runs while a message box would be open, to look at the windows behind it.
     std::function<void(const UserMessage&)> whileShown;

@@ -1,18 +1,20 @@
 #include "ui/win32/framework/WindowClasses.h"
 
+#include "ui/win32/framework/WindowObject.h"
+
 namespace keyvane::win32 {
 
-void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure, const WindowClassLook& look)
+const char* registerWindowClass(HINSTANCE instance, const char* name, const WindowClassLook& look)
 {
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
     if (GetClassInfoExA(instance, name, &existing) != 0) {
-        return;
+        return name;
     }
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = look.style;
-    windowClass.lpfnWndProc = procedure;
+    windowClass.lpfnWndProc = &WindowObject::Procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = look.icon;
     windowClass.hIconSm = look.icon;
@@ -20,6 +22,7 @@ void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure
     windowClass.hbrBackground = look.background;
     windowClass.lpszClassName = name;
     RegisterClassExA(&windowClass);
+    return name;
 }
 
 } // namespace keyvane::win32

@@ -23,7 +23,9 @@ struct WindowClassLook {
     HICON icon = nullptr;
 };
 
-// Registers a class of this module once; a second call for the same name does nothing.
-void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure, const WindowClassLook& look);
+// Registers a class of this module whose windows hand their messages to their objects
+// (WindowObject::Procedure), once: a second call for the same name does nothing. Returns
+// the name.
+const char* registerWindowClass(HINSTANCE instance, const char* name, const WindowClassLook& look);
 
 } // namespace keyvane::win32

@@ -1,5 +1,8 @@
 #pragma once
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <memory>
@@ -13,5 +16,8 @@ struct FontDeleter {
 
 // A font the program created, deleted when its owner goes.
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+// The "MS Sans Serif" font at a character height in pixels.
+[[nodiscard]] UniqueFont CreateSansSerifFont(int characterHeight, bool bold = false, bool underline = false);
 
 } // namespace keyvane::win32

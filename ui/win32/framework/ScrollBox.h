@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/win32/framework/Control.h"
+
+namespace keyvane::win32 {
+
+class TForm;
+
+// A child window whose children scroll up and down under a vertical scroll bar, by the
+// bar or the mouse wheel, a line of `lineHeight` pixels at a time. It passes its
+// children's notifications on to the form.
+class TScrollBox final : public TControl {
+  public:
+    TScrollBox(TForm& form, int lineHeight);
+    // The height of what scrolls, in pixels from the box's top.
+    void SetContentHeight(int height);
+
+  private:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void scrollTo(int position);
+    void scroll(WORD request);
+    [[nodiscard]] int pageHeight() const;
+
+    int lineHeight_;
+    int contentHeight_ = 0;
+    int position_ = 0;
+    int wheelRemainder_ = 0;
+};
+
+} // namespace keyvane::win32
