@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/IniChecker.h"
-#include "core/FileRange.h"
+#include "cli/WholeFile.h"
 #include "core/UsKeyboardLayout.h"
 
 #include <ostream>
@@ -14,8 +14,7 @@ ExitCode runCheck(const CommandContext& context, const std::vector<std::string>&
                                               : "unknown option " + arguments.front());
     }
     const Configuration configuration = loadConfiguration(context);
-    const std::string bytes =
-        readRange(*context.files.openExclusive(configuration.iniFilePath(), FileMode::Read), 0, -1);
+    const std::string bytes = wholeFile(context.files, configuration.iniFilePath());
     const KeyCodec codec(usKeyboardLayout());
     std::optional<CheckTarget> target;
     if (!arguments.empty()) {

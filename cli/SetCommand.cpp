@@ -1,6 +1,6 @@
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
-#include "core/FileRange.h"
+#include "cli/WholeFile.h"
 #include "core/platform/Paths.h"
 
 #include <ostream>
@@ -10,7 +10,7 @@ namespace {
 
 std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
 {
-    return parseProfileText(readRange(*files.openExclusive(path, FileMode::Read), 0, -1));
+    return parseProfileText(wholeFile(files, path));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's

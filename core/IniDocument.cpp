@@ -79,7 +79,7 @@ std::optional<std::string_view> IniDocument::find(std::string_view section, std:
 std::vector<std::string> IniDocument::keyNames(std::string_view section) const
 {
     std::vector<std::string> names;
-    const auto foundSection = sections_.find(foldCase(section));
+    const auto foundSection = sections_.find(foldIniName(section));
     if (foundSection != sections_.end()) {
         for (const auto& [name, lines] : foundSection->second) {
             if (std::ranges::any_of(lines, [](const auto& value) { return value.has_value(); })) {
