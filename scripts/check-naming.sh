@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the core, the help dialog's content, keyvane-cli and the Linux shell name
 # things in their one style (.clang-tidy; ui/.clang-tidy lets the shells keep their windows'
-# designed names),
-# over the files the native build compiles. The Windows halves are not checked yet: clang
+# designed names), over the files the native build compiles. The Windows halves are not checked yet: clang
 # does not find MinGW's C++ headers from the win64 build's commands.
 #   scripts/check-naming.sh [BUILD_DIR]   (default build/native, configured)
 set -euo pipefail
