@@ -115,7 +115,7 @@ class Checker {
                 continue;
             }
             if (!key.value) {
-                if (key.name.front() != ';' && key.name.front() != '#') {
+                if (!key.name.empty() && key.name.front() != ';' && key.name.front() != '#') {
                     add(key.line, "the line has no \"=\", so Keyvane ignores it");
                 }
                 continue;
