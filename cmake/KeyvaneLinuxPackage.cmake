@@ -19,6 +19,7 @@ set(keyvane_linux_resources ${PROJECT_SOURCE_DIR}/resources/linux)
 set(keyvane_package_files ${CMAKE_CURRENT_BINARY_DIR}/package)
 set(keyvane_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/keyvane)
 configure_file(${keyvane_linux_resources}/keyvane.1.in ${keyvane_package_files}/keyvane.1 @ONLY)
+configure_file(${keyvane_linux_resources}/keyvane-cli.1.in ${keyvane_package_files}/keyvane-cli.1 @ONLY)
 configure_file(${keyvane_linux_resources}/changelog.in ${keyvane_package_files}/changelog @ONLY)
 configure_file(${keyvane_linux_resources}/copyright.in ${keyvane_package_files}/copyright @ONLY)
 configure_file(${keyvane_linux_resources}/keyvane.metainfo.xml.in
@@ -27,7 +28,7 @@ configure_file(${keyvane_linux_resources}/keyvane.metainfo.xml.in
 # Debian wants manual pages and changelogs compressed at the highest level, with no name
 # or time stamp inside, so that the package comes out the same on every build.
 find_program(KEYVANE_GZIP gzip REQUIRED)
-foreach(name IN ITEMS keyvane.1 changelog)
+foreach(name IN ITEMS keyvane.1 keyvane-cli.1 changelog)
   add_custom_command(OUTPUT ${keyvane_package_files}/${name}.gz
                      COMMAND ${KEYVANE_GZIP} -9nkf ${keyvane_package_files}/${name}
                      DEPENDS ${keyvane_package_files}/${name} VERBATIM)
@@ -35,7 +36,7 @@ foreach(name IN ITEMS keyvane.1 changelog)
 endforeach()
 add_custom_target(keyvane_compressed_docs ALL DEPENDS ${keyvane_compressed_files})
 
-install(TARGETS keyvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS keyvane keyvane_cli_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${keyvane_linux_resources}/keyvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${keyvane_linux_resources}/keyvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME keyvane.xml)
@@ -43,7 +44,8 @@ install(FILES ${keyvane_package_files}/org.example.keyvane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${keyvane_linux_resources}/keyvane.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${keyvane_linux_resources}/keyvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${keyvane_package_files}/keyvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${keyvane_package_files}/keyvane.1.gz ${keyvane_package_files}/keyvane-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${keyvane_package_files}/copyright ${keyvane_package_files}/changelog.gz DESTINATION ${keyvane_doc_dir})
 
 set(CPACK_GENERATOR DEB)
@@ -62,7 +64,9 @@ changes.
 
 What a game's bindings are called and where they are stored comes from a small
 text file, Keyvane.ini, that a modder writes once per game. Keyvane opens it
-from the menu, from a file manager or as keyvane [PATH] in a terminal.")
+from the menu, from a file manager or as keyvane [PATH] in a terminal.
+keyvane-cli, the command-line companion, drafts a Keyvane.ini from a few saves
+of a game's settings, checks one, and saves and applies binding sets.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY keyvane)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

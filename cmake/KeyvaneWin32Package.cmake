@@ -1,8 +1,8 @@
-# The zip for Windows users: Keyvane.exe, the README, the licence and the demo, one per
-# Windows width.
+# The zip for Windows users: Keyvane.exe, keyvane-cli.exe, the README, the licence and the
+# demos, one per Windows width.
 # `cpack` in the win64 or win32 build folder (or `cmake --build --preset win64 --target
 # package`) makes it.
-install(TARGETS Keyvane RUNTIME DESTINATION .)
+install(TARGETS Keyvane keyvane_cli_program RUNTIME DESTINATION .)
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/examples/demo/" DESTINATION demo)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/examples/sdl-demo/" DESTINATION sdl-demo)

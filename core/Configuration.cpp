@@ -59,7 +59,8 @@ std::optional<WrittenValue> Configuration::writtenValue(const std::string& key) 
 void Configuration::throwBadValue(const std::string& key, const std::string& value, const std::string& why) const
 {
     throw ConfigurationError("\"" + key + "\" in section [Settings] of \"" + shownFileName(iniFilePath_) + "\" is \"" +
-                             value + "\": " + why);
+                                 value + "\": " + why,
+                             key);
 }
 
 template <typename Parse>

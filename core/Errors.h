@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace keyvane {
 
@@ -39,8 +40,16 @@ class FileIoError final : public KeyvaneError {
 // offset outside the target file).
 class ConfigurationError final : public KeyvaneError {
   public:
-    using KeyvaneError::KeyvaneError;
+    // `key`: the key of "Keyvane.ini" whose value is at fault, where one is.
+    explicit ConfigurationError(const std::string& message, std::string key = {})
+        : KeyvaneError(message), key_(std::move(key))
+    {
+    }
     [[nodiscard]] const char* kindName() const noexcept override { return "ConfigurationError"; }
+    [[nodiscard]] const std::string& key() const noexcept { return key_; }
+
+  private:
+    std::string key_;
 };
 
 // The class an error shows in the fatal-error box: a Keyvane error's kindName(), the

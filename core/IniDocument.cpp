@@ -1,42 +1,12 @@
 #include "core/IniDocument.h"
 
+#include "core/IniLines.h"
 #include "core/TextEncoding.h"
 
 #include <algorithm>
 
 namespace keyvane {
 namespace {
-
-bool isBlank(char c) noexcept
-{
-    // 0x1A is the old end-of-file mark, which the reader skips like a blank.
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\x1a';
-}
-
-std::string_view trim(std::string_view text) noexcept
-{
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// Names and values are C strings to the reader: a NUL ends them.
-std::string_view upToNul(std::string_view text) noexcept
-{
-    return text.substr(0, text.find('\0'));
-}
-
-std::string foldCase(std::string_view name)
-{
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return folded;
-}
 
 std::string_view stripQuotes(std::string_view value) noexcept
 {
@@ -75,43 +45,11 @@ std::string iniFileText(std::string_view bytes)
 
 IniDocument IniDocument::parse(std::string_view fileBytes)
 {
-    const std::string decoded = iniFileText(fileBytes);
-    const std::string_view text = decoded;
-
     IniDocument document;
-    Keys* currentKeys = nullptr; // keys before the first section belong to no section we read
-    Keys ignored;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = trim(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty()) {
-            continue;
-        }
-
-        if (line.front() == '[') {
-            const std::size_t close = line.rfind(']');
-            if (close != 0 && close != std::string_view::npos) {
-                const auto name = foldCase(trim(upToNul(line.substr(1, close - 1))));
-                // A repeated section adds nothing: lookups stop at the first one.
-                auto [where, isNew] = document.sections_.try_emplace(name);
-                currentKeys = isNew ? &where->second : &ignored;
-                ignored.clear();
-                continue;
-            }
-        }
-
-        const std::size_t equals = line.find('=');
-        Keys& keys = currentKeys != nullptr ? *currentKeys : ignored;
-        if (equals == std::string_view::npos) {
-            keys[foldCase(upToNul(line))].emplace_back(std::nullopt);
-        } else {
-            const auto name = foldCase(upToNul(trim(line.substr(0, equals))));
-            keys[name].emplace_back(std::string(upToNul(trim(line.substr(equals + 1)))));
+    for (IniKeyLine& key : IniLines::scan(fileBytes).keys) {
+        // A repeated section adds nothing: lookups stop at the first one.
+        if (key.firstSection) {
+            document.sections_[key.section][foldIniName(key.name)].push_back(std::move(key.value));
         }
     }
     return document;
@@ -120,11 +58,11 @@ IniDocument IniDocument::parse(std::string_view fileBytes)
 const std::vector<std::optional<std::string>>* IniDocument::linesOf(std::string_view section,
                                                                     std::string_view key) const
 {
-    const auto foundSection = sections_.find(foldCase(section));
+    const auto foundSection = sections_.find(foldIniName(section));
     if (foundSection == sections_.end()) {
         return nullptr;
     }
-    const auto foundKey = foundSection->second.find(foldCase(trim(key)));
+    const auto foundKey = foundSection->second.find(foldIniName(trimIniBlanks(key)));
     return foundKey == foundSection->second.end() ? nullptr : &foundKey->second;
 }
 
@@ -141,7 +79,7 @@ std::optional<std::string_view> IniDocument::find(std::string_view section, std:
 std::vector<std::string> IniDocument::keyNames(std::string_view section) const
 {
     std::vector<std::string> names;
-    const auto foundSection = sections_.find(foldCase(section));
+    const auto foundSection = sections_.find(foldIniName(section));
     if (foundSection != sections_.end()) {
         for (const auto& [name, lines] : foundSection->second) {
             if (std::ranges::any_of(lines, [](const auto& value) { return value.has_value(); })) {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Checks that the core, the help dialog's content and the Linux shell name things in their
-# one style (.clang-tidy; ui/.clang-tidy lets the shells keep their windows' designed names),
-# over the files the native build compiles. The Windows halves are not checked yet: clang
+# Checks that the core, the help dialog's content, keyvane-cli and the Linux shell name
+# things in their one style (.clang-tidy; ui/.clang-tidy lets the shells keep their windows'
+# designed names), over the files the native build compiles. The Windows halves are not checked yet: clang
 # does not find MinGW's C++ headers from the win64 build's commands.
 #   scripts/check-naming.sh [BUILD_DIR]   (default build/native, configured)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/native}
 
-mapfile -t files < <(git ls-files 'core/*.cpp' 'help/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
+mapfile -t files < <(git ls-files 'core/*.cpp' 'help/*.cpp' 'cli/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
 log="$build/naming.log"
 status=0
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \

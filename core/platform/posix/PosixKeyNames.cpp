@@ -1,17 +1,8 @@
-#include "core/UsKeyNames.h"
+#include "core/UsKeyboardLayout.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/posix/LayoutKeyNames.h"
 
 namespace keyvane {
-namespace {
-
-// Keys named as a US-English Windows names them.
-class UsKeyboardLayout final : public KeyboardLayout {
-  public:
-    [[nodiscard]] std::string keyName(Key key) const override { return usKeyName(key); }
-};
-
-} // namespace
 
 const KeyboardLayout& systemKeyboardLayout()
 {
@@ -21,11 +12,10 @@ const KeyboardLayout& systemKeyboardLayout()
         const auto settings = systemKeyboardSettings();
         return settings ? keyNamesOfLayout(*settings) : nullptr;
     }();
-    static const UsKeyboardLayout usLayout;
     if (layout) {
         return *layout;
     }
-    return usLayout;
+    return usKeyboardLayout();
 }
 
 } // namespace keyvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cli/KeyArgument.h"
+#include "core/BindingTable.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyvane::cli {
+
+// "LABEL=KEY", as `set` takes it and `show --profile` prints it.
+struct Assignment {
+    std::string entry;
+    KeyArgument key;
+};
+
+// Splits at the last "=" ("Zoom in==" gives the key "="); throws UsageError for a text
+// without one or with a key that is neither a key's name nor a stored value.
+[[nodiscard]] Assignment parseAssignment(std::string_view text);
+
+// The assignments of a binding set's lines: blank lines and lines starting with ";" or "#"
+// are skipped.
+[[nodiscard]] std::vector<Assignment> parseProfileText(std::string_view text);
+
+// The entry a label (any case) or a number names; throws Refusal for a name that names
+// none or, as a label, two.
+[[nodiscard]] std::size_t entryNamed(const BindingTable& table, std::string_view name);
+
+// How `show --profile` names an entry: its label, or its number where the label would not
+// name it alone.
+[[nodiscard]] std::string profileNameOf(const BindingTable& table, std::size_t index);
+
+} // namespace keyvane::cli

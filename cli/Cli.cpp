@@ -1,0 +1,116 @@
+#include "cli/Cli.h"
+
+#include "cli/Commands.h"
+#include "cli/HelpText.h"
+#include "core/Errors.h"
+#include "core/UsKeyboardLayout.h"
+#include "core/platform/Paths.h"
+#include "help/VersionText.h"
+
+#include <algorithm>
+#include <ostream>
+#include <system_error>
+
+namespace keyvane::cli {
+namespace {
+
+using Runner = ExitCode (*)(const CommandContext&, const std::vector<std::string>&);
+
+Runner runnerOf(std::string_view command)
+{
+    if (command == "show") {
+        return runShow;
+    }
+    if (command == "set") {
+        return runSet;
+    }
+    if (command == "check") {
+        return runCheck;
+    }
+    if (command == "find") {
+        return runFind;
+    }
+    if (command == "learn") {
+        return runLearn;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Configuration loadConfiguration(const CommandContext& context)
+{
+    if (!isExistingFile(context.iniPath)) {
+        throw Refusal("\"" + shownFileName(context.iniPath) +
+                      "\" was not found: run keyvane-cli in the game's folder, or give --ini PATH.");
+    }
+    return Configuration(context.profiles, fullPathOf(context.iniPath));
+}
+
+BindingTable loadTable(const CommandContext& context, const std::string& target)
+{
+    const Configuration configuration = loadConfiguration(context);
+    BindingTable table(context.files, usKeyboardLayout());
+    table.load(configuration, target);
+    return table;
+}
+
+ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, FileSystem& files,
+                const ProfileReader& profiles)
+{
+    std::string iniPath(IniFileName);
+    std::vector<std::string> rest;
+    std::string command;
+    try {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            if (argument == "--ini") {
+                if (++i == arguments.size()) {
+                    throw UsageError("--ini needs a PATH");
+                }
+                iniPath = arguments[i];
+            } else if (argument.starts_with("--ini=")) {
+                iniPath = argument.substr(6);
+            } else if (command.empty() && (argument == "--help" || argument == "-h")) {
+                streams.out << programHelp();
+                return ExitCode::Success;
+            } else if (command.empty() && argument == "--version") {
+                streams.out << help::versionText("keyvane-cli");
+                return ExitCode::Success;
+            } else if (command.empty()) {
+                if (!runnerOf(argument)) {
+                    throw UsageError(argument.starts_with("-") ? "unknown option " + argument
+                                                               : "unknown command " + argument);
+                }
+                command = argument;
+            } else {
+                rest.push_back(argument);
+            }
+        }
+        if (command.empty()) {
+            throw UsageError("no command given");
+        }
+        if (std::ranges::find(rest, "--help") != rest.end() || std::ranges::find(rest, "-h") != rest.end()) {
+            streams.out << *commandHelp(command);
+            return ExitCode::Success;
+        }
+        const CommandContext context{iniPath, streams, files, profiles};
+        return runnerOf(command)(context, rest);
+    } catch (const UsageError& error) {
+        streams.err << "keyvane-cli: " << error.what() << "\nTry: keyvane-cli "
+                    << (command.empty() ? "" : command + " ") << "--help\n";
+        return ExitCode::BadCommandLine;
+    } catch (const Refusal& refusal) {
+        streams.err << "keyvane-cli: " << refusal.what() << "\n";
+        return ExitCode::Problems;
+    } catch (const KeyvaneError& error) {
+        streams.err << "keyvane-cli: " << error.what() << "\n";
+        return ExitCode::Problems;
+    } catch (const std::system_error& error) {
+        // A file the command copies or writes itself (learn's copy and draft).
+        streams.err << "keyvane-cli: " << error.what() << "\n";
+        return ExitCode::Problems;
+    }
+}
+
+} // namespace keyvane::cli

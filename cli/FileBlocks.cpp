@@ -1,0 +1,41 @@
+#include "cli/FileBlocks.h"
+
+#include "core/Errors.h"
+#include "core/platform/Paths.h"
+
+#include <algorithm>
+#include <span>
+
+namespace keyvane::cli {
+
+FileBlocks::FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize)
+    : paths_(paths), blockSize_(static_cast<std::int64_t>(blockSize))
+{
+    for (const std::string& path : paths) {
+        files_.push_back(files.openExclusive(path, FileMode::Read));
+        sizes_.push_back(files_.back()->size());
+        buffers_.emplace_back(blockSize + 2 * Margin);
+    }
+    commonSize_ = sizes_.empty() ? 0 : *std::ranges::min_element(sizes_);
+}
+
+bool FileBlocks::next()
+{
+    if (blockEnd_ >= commonSize_) {
+        return false;
+    }
+    blockStart_ = blockEnd_;
+    blockEnd_ = std::min(commonSize_, blockStart_ + blockSize_);
+    windowStart_ = std::max<std::int64_t>(0, blockStart_ - Margin);
+    windowEnd_ = std::min(commonSize_, blockEnd_ + Margin);
+    const auto length = static_cast<std::size_t>(windowEnd_ - windowStart_);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const std::size_t got = files_[i]->readAt(windowStart_, std::span(buffers_[i].data(), length));
+        if (got != length) {
+            throw FileIoError("\"" + shownFileName(paths_[i]) + "\" became shorter while it was read.");
+        }
+    }
+    return true;
+}
+
+} // namespace keyvane::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/platform/FileSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace keyvane::cli {
+
+// Several files read in step, one block at a time, as far as the shortest goes: memory
+// stays the same whatever their size. Each block comes with a few bytes of the blocks
+// around it, so that a value that straddles two blocks is seen whole.
+class FileBlocks {
+  public:
+    // The bytes before and after a block that come with it.
+    static constexpr std::int64_t Margin = 3;
+
+    FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize);
+
+    [[nodiscard]] const std::vector<std::int64_t>& sizes() const noexcept { return sizes_; }
+    // How far every file goes.
+    [[nodiscard]] std::int64_t commonSize() const noexcept { return commonSize_; }
+
+    // Reads the next block of every file; false after the last.
+    bool next();
+
+    [[nodiscard]] std::int64_t blockStart() const noexcept { return blockStart_; }
+    [[nodiscard]] std::int64_t blockEnd() const noexcept { return blockEnd_; }
+    // The first and one past the last position whose bytes are at hand.
+    [[nodiscard]] std::int64_t windowStart() const noexcept { return windowStart_; }
+    [[nodiscard]] std::int64_t windowEnd() const noexcept { return windowEnd_; }
+    // File `file`'s byte at `position`, which lies in the window.
+    [[nodiscard]] unsigned char at(std::size_t file, std::int64_t position) const noexcept
+    {
+        return static_cast<unsigned char>(buffers_[file][static_cast<std::size_t>(position - windowStart_)]);
+    }
+    // File `file`'s bytes from `position` on, to the window's end.
+    [[nodiscard]] const char* from(std::size_t file, std::int64_t position) const noexcept
+    {
+        return buffers_[file].data() + (position - windowStart_);
+    }
+
+  private:
+    std::vector<std::unique_ptr<OpenFile>> files_;
+    std::vector<std::string> paths_;
+    std::vector<std::int64_t> sizes_;
+    std::vector<std::vector<char>> buffers_;
+    std::int64_t commonSize_ = 0;
+    std::int64_t blockSize_;
+    std::int64_t blockStart_ = 0;
+    std::int64_t blockEnd_ = 0;
+    std::int64_t windowStart_ = 0;
+    std::int64_t windowEnd_ = 0;
+};
+
+} // namespace keyvane::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/KeyFinder.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace keyvane::cli {
+
+// Warns on `err` about files of different lengths and bytes that changed in every save
+// without holding a key; `paths` in the order of FindResult::sizes.
+void warnAboutFindings(const FindResult& result, const std::vector<std::string>& paths, std::ostream& err);
+
+} // namespace keyvane::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Key.h"
+#include "core/KeyCodec.h"
+#include "core/KeyStorage.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace keyvane::cli {
+
+// A key as a command line gives it: a key's US name ("Right Ctrl", any case) or a stored
+// value ("$9D", "0x9D"), which stands for whatever key it stores in each encoding.
+struct KeyArgument {
+    std::string text;
+    std::optional<Key> key;
+    std::optional<std::uint32_t> value;
+};
+
+// The key of a US key name, matched without regard to case; nothing for no name.
+[[nodiscard]] std::optional<Key> usKeyNamed(std::string_view name);
+
+// Nothing for a text that names no key and is no hexadecimal value.
+[[nodiscard]] std::optional<KeyArgument> parseKeyArgument(std::string_view text);
+
+// The value the argument stores in an encoding; nothing where the key has none.
+[[nodiscard]] std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, KeyEncoding encoding,
+                                                         const KeyCodec& codec);
+
+} // namespace keyvane::cli

@@ -1,0 +1,90 @@
+#include "cli/Assignment.h"
+#include "cli/Commands.h"
+#include "cli/WholeFile.h"
+#include "core/platform/Paths.h"
+
+#include <ostream>
+
+namespace keyvane::cli {
+namespace {
+
+std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
+{
+    return parseProfileText(wholeFile(files, path));
+}
+
+// The key an entry is given: a stored value stands for the key it stores in the entry's
+// encoding.
+Key keyFor(const BindingTable& table, std::size_t index, const KeyArgument& argument)
+{
+    if (argument.key) {
+        return *argument.key;
+    }
+    const BindingEntry& entry = table.entries()[index];
+    const auto key = table.codec().keyOf(*argument.value, entry.storage.encoding);
+    if (!key) {
+        throw Refusal(argument.text + " stands for no key in " + std::string(nameOf(entry.storage.encoding)) +
+                      ", the encoding of \"" + entry.label + "\"; nothing was written");
+    }
+    return *key;
+}
+
+} // namespace
+
+ExitCode runSet(const CommandContext& context, const std::vector<std::string>& arguments)
+{
+    if (arguments.empty()) {
+        throw UsageError("set needs a TARGET");
+    }
+    const std::string& target = arguments.front();
+    std::vector<Assignment> assignments;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--profile") {
+            if (++i == arguments.size()) {
+                throw UsageError("--profile needs a FILE");
+            }
+            const auto fromFile = profileFile(context.files, arguments[i]);
+            assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
+        } else {
+            assignments.push_back(parseAssignment(arguments[i]));
+        }
+    }
+    if (assignments.empty()) {
+        throw UsageError("set needs LABEL=KEY or --profile FILE");
+    }
+
+    BindingTable table = loadTable(context, target);
+    const std::vector<BindingEntry> before(table.entries().begin(), table.entries().end());
+    for (const Assignment& assignment : assignments) {
+        const std::size_t index = entryNamed(table, assignment.entry);
+        const Key key = keyFor(table, index, assignment.key);
+        table.startCapture(index);
+        if (const auto message = table.keyDown(key)) {
+            throw Refusal(message->text + " Nothing was written.");
+        }
+    }
+
+    const WriteResult result = table.save();
+    if (result.outcome == WriteOutcome::Refused) {
+        std::string lost;
+        for (const BindingEntry& entry : table.entries()) {
+            if (entry.caption == NoKeyCaption) {
+                lost += (lost.empty() ? "" : ", ") + ("\"" + entry.label + "\"");
+            }
+        }
+        context.io.err << "keyvane-cli: nothing was written: these entries would be left without a key: " << lost
+                       << "\n";
+        return ExitCode::Problems;
+    }
+    for (std::size_t i = 0; i < table.entryCount(); ++i) {
+        const BindingEntry& entry = table.entries()[i];
+        if (entry.value != before[i].value) {
+            context.io.out << entry.label << ": " << (before[i].caption.empty() ? "(no key)" : before[i].caption)
+                           << " -> " << entry.caption << "\n";
+        }
+    }
+    context.io.out << "Written: " << shownFileName(target) << "\n";
+    return ExitCode::Success;
+}
+
+} // namespace keyvane::cli

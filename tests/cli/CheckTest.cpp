@@ -1,0 +1,117 @@
+// `check`: each mistake a modder makes in "Keyvane.ini" found at its line.
+#include "tests/cli/CliRun.h"
+
+#include <gtest/gtest.h>
+
+namespace keyvane {
+namespace {
+
+using cli::ExitCode;
+using testing::runCli;
+
+struct BrokenIni {
+    const char* what;
+    std::string settings; // after a first line "[Settings]"
+    std::string finding;  // the whole output, each line "Keyvane.ini:LINE: message"
+};
+
+class CheckCommand : public ::testing::Test {
+  protected:
+    testing::CliOutcome check(const std::string& ini, bool withTarget)
+    {
+        folder.write("Keyvane.ini", ini);
+        std::vector<std::string> arguments{"--ini", (folder.path() / "Keyvane.ini").string(), "check"};
+        if (withTarget) {
+            arguments.push_back(folder.write("game.dat", std::string("\x11\x1F\x1E\x00\x00\x00\x39\x00\xFF\x00", 10)));
+        }
+        auto outcome = runCli(arguments);
+        // The tests compare the findings without the folder of this run.
+        const std::string where = (folder.path() / "").string();
+        for (std::size_t at = outcome.out.find(where); at != std::string::npos; at = outcome.out.find(where, at)) {
+            outcome.out.erase(at, where.size());
+        }
+        return outcome;
+    }
+
+    testing::TempDir folder{"cli-check"};
+};
+
+TEST_F(CheckCommand, FindsEachMistakeAtItsLine)
+{
+    const BrokenIni cases[] = {
+        {"no Count", "Lbl1=Jump\nAdress1=0\n", "Keyvane.ini:1: \"Count\" is missing: it gives the number of entries\n"},
+        {"Count no number", "Count=ten\nLbl1=Jump\nAdress1=0\n",
+         "Keyvane.ini:2: \"Count\" is \"ten\": it must be a number from 1 to 2000\n"},
+        {"forgotten Count", "Count=1\nLbl1=Jump\nAdress1=0\nLbl2=Run\nAdress2=1\n",
+         "Keyvane.ini:5: \"Lbl2\" is beyond Count=1: the entry is not shown (a forgotten Count?)\n"
+         "Keyvane.ini:6: \"Adress2\" is beyond Count=1: the entry is not shown (a forgotten Count?)\n"},
+        {"missing label and address", "Count=2\nLbl1=Jump\nAdress1=0\nLbl2=Run\n",
+         "Keyvane.ini:2: entry 2 of Count=2 has no \"Adress2\": it would be read at offset 0\n"},
+        {"address with 0x", "Count=1\nLbl1=Jump\nAdress1=0x1F\n",
+         "Keyvane.ini:4: \"Adress1\" is \"0x1F\": an address is bare hexadecimal digits (no 0x, no $, no blanks), "
+         "at most eight of them\n"},
+        {"empty address", "Count=1\nLbl1=Jump\nAdress1=\n",
+         "Keyvane.ini:4: \"Adress1\" is \"\": an address is bare hexadecimal digits (no 0x, no $, no blanks), "
+         "at most eight of them\n"},
+        {"Address with two d", "Count=1\nLbl1=Jump\nAdress1=0\nAddress1=1\n",
+         "Keyvane.ini:5: Keyvane reads no key \"Address1\": the key is spelled \"Adress\", with one d\n"},
+        {"leading zero", "Count=1\nLbl1=Jump\nAdress1=0\nLbl01=Run\n",
+         "Keyvane.ini:5: \"Lbl01\": entry numbers have no leading zeros (\"Lbl1\")\n"},
+        {"unknown encoding", "Count=1\nEncoding=Ascii\nLbl1=Jump\nAdress1=0\n",
+         "Keyvane.ini:3: \"Encoding\" in section [Settings] of \"Keyvane.ini\" is \"Ascii\": the encodings Keyvane "
+         "knows are ScanCode, PlainScanCode, VirtualKey, VirtualKeySided, HidUsage, Sdl1Key.\n"},
+        {"width too small", "Count=1\nLbl1=Jump\nAdress1=0\nEncoding1=Sdl1Key\n",
+         "Keyvane.ini:5: \"Encoding1\" in section [Settings] of \"Keyvane.ini\" is \"Sdl1Key\": Sdl1Key needs at "
+         "least 2 bytes per binding (\"Bytes\").\n"},
+        {"filter no pairs", "Count=1\nLbl1=Jump\nAdress1=0\nFilterName=Controls|*.dat|All\n",
+         "Keyvane.ini:5: \"FilterName\" is \"Controls|*.dat|All\": it must be pairs of a description and a "
+         "pattern, separated by |, such as Controls (*.dat)|*.dat\n"},
+        {"repeated key", "Count=1\nLbl1=Jump\nAdress1=0\nLbl1=Run\n",
+         "Keyvane.ini:5: \"Lbl1\" is written again; only line 3 counts\n"},
+        {"no section", "", "Keyvane.ini:1: there is no [Settings] section: Keyvane reads every key from it\n"},
+    };
+    for (const BrokenIni& each : cases) {
+        const std::string ini = std::string(each.settings.empty() ? "" : "[Settings]\n") + each.settings;
+        const auto outcome = check(ini, false);
+        EXPECT_EQ(outcome.out, each.finding) << each.what;
+        EXPECT_EQ(outcome.code, ExitCode::Problems) << each.what;
+    }
+}
+
+TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
+{
+    // game.dat: 11 1F 1E 00 00 00 39 00 FF 00 (10 bytes).
+    const BrokenIni cases[] = {
+        {"outside", "Count=1\nLbl1=Jump\nAdress1=A\n",
+         "Keyvane.ini:4: entry 1 (\"Jump\") at $0000000A lies outside \"game.dat\" (10 bytes)\n"},
+        {"4 bytes at the end", "Count=1\nBytes=4\nLbl1=Jump\nAdress1=8\n",
+         "Keyvane.ini:5: entry 1 (\"Jump\") at $00000008 lies outside \"game.dat\" (10 bytes)\n"},
+        {"no key", "Count=1\nLbl1=Jump\nAdress1=8\nUnbound=0\n",
+         "Keyvane.ini:4: entry 1 (\"Jump\") holds $000000FF, which stands for no key in ScanCode (a wrong "
+         "offset?)\n"},
+        {"overlap", "Count=2\nLbl1=Jump\nAdress1=6\nBytes1=2\nLbl2=Run\nAdress2=7\n",
+         "Keyvane.ini:7: entry 2 overlaps entry 1 at $00000007\n"},
+        {"same key", "Count=2\nLbl1=Jump\nAdress1=6\nLbl2=Run\nAdress2=6\n",
+         "Keyvane.ini:6: entry 2 (\"Run\") holds the same key as entry 1 (Space)\n"
+         "Keyvane.ini:6: entry 2 overlaps entry 1 at $00000006\n"},
+    };
+    for (const BrokenIni& each : cases) {
+        const auto outcome = check("[Settings]\n" + each.settings, true);
+        EXPECT_EQ(outcome.out, each.finding) << each.what;
+        EXPECT_EQ(outcome.code, ExitCode::Problems) << each.what;
+    }
+}
+
+TEST_F(CheckCommand, PassesTheDemos)
+{
+    for (const char* demo : {"demo", "sdl-demo"}) {
+        const std::string demoFolder = std::string(KEYVANE_EXAMPLES_DIR) + "/" + demo;
+        const std::string target = std::string(demo) == "demo" ? "controls.dat" : "input.cfg";
+        const auto outcome = runCli({"--ini", demoFolder + "/Keyvane.ini", "check", demoFolder + "/" + target});
+        EXPECT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+} // namespace
+} // namespace keyvane
