@@ -64,7 +64,15 @@ ExitCode runSet(const CommandContext& context, const std::vector<std::string>& a
         }
     }
 
+    // Read, applied and written in one run: the file is held while it is read and while it
+    // is written, and whatever another program saved in between is found by comparing the
+    // entries' bytes again under the write's lock. With no one to ask, nothing is written then.
     const WriteResult result = table.save();
+    if (result.outcome == WriteOutcome::Kept) {
+        context.io.err << "keyvane-cli: nothing was written: another program changed " << shownFileName(target)
+                       << " while keyvane-cli was reading and writing it; run the command again.\n";
+        return ExitCode::Problems;
+    }
     if (result.outcome == WriteOutcome::Refused) {
         std::string lost;
         for (const BindingEntry& entry : table.entries()) {

@@ -1,9 +1,14 @@
 // `show` and `set` on a copy of the demo: the window's rules, applied from a command line.
 #include "tests/cli/CliRun.h"
 
+#include "core/platform/FileSystem.h"
+#include "core/platform/ProfileReader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
+#include <sstream>
 
 namespace keyvane {
 namespace {
@@ -119,6 +124,44 @@ TEST_F(SetCommand, ShowPrintsTheTableAsTheWindowShowsIt)
               "1\tMove forward\t$00000020\t11\tW\n2\tMove back\t$00000021\t1F\tS\n");
     EXPECT_EQ(runCli({"--ini", folder.path().string() + "/none.ini", "show", target}).code, ExitCode::Problems);
     EXPECT_EQ(runCli({"--ini", ini, "show"}).code, ExitCode::BadCommandLine);
+}
+
+// The system's files, but another program (the game) saves its own key just before the
+// write's open.
+class GameSavesBeforeTheWrite final : public FileSystem {
+  public:
+    GameSavesBeforeTheWrite(std::string target, std::int64_t offset, char byte)
+        : target_(std::move(target)), offset_(offset), byte_(byte)
+    {
+    }
+
+    std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
+    {
+        if (mode != FileMode::Read) {
+            systemFileSystem().openExclusive(target_, FileMode::ReadWrite)->writeAt(offset_, std::span(&byte_, 1));
+        }
+        return systemFileSystem().openExclusive(path, mode);
+    }
+
+  private:
+    std::string target_;
+    std::int64_t offset_;
+    char byte_;
+};
+
+TEST_F(SetCommand, WritesNothingWhenAnotherProgramChangedTheFileBetweenItsReadAndItsWrite)
+{
+    GameSavesBeforeTheWrite game(target, 0x30, '\x13'); // Fire becomes R
+    std::istringstream input;
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto code =
+        cli::runCli({"--ini", ini, "set", target, "Jump=J"}, {input, out, err}, game, systemProfileReader());
+    EXPECT_EQ(code, ExitCode::Problems);
+    EXPECT_NE(err.str().find("nothing was written: another program changed"), std::string::npos) << err.str();
+    std::string gameSaved = original;
+    gameSaved[0x30] = '\x13';
+    EXPECT_EQ(testing::readWholeFile(target), gameSaved);
 }
 
 } // namespace
