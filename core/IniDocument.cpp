@@ -45,18 +45,47 @@ std::string iniFileText(std::string_view bytes)
 
 IniDocument IniDocument::parse(std::string_view fileBytes)
 {
-    IniDocument document;
-    for (IniKeyLine& key : IniLines::scan(fileBytes).keys) {
-        // A repeated section adds nothing: lookups stop at the first one.
-        if (key.firstSection) {
-            document.sections_[key.section][foldIniName(key.name)].push_back(std::move(key.value));
+    class Indexer final : public IniLineVisitor {
+      public:
+        explicit Indexer(IniDocument& document) : document_(document) {}
+        void section(std::string_view /*foldedName*/, int /*line*/) override {}
+        void key(std::string_view foldedSection, bool firstSection, std::string_view name,
+                 std::optional<std::string_view> value, int /*line*/) override
+        {
+            // A repeated section adds nothing: lookups stop at the first one.
+            if (!firstSection) {
+                return;
+            }
+            if (keys_ == nullptr || foldedSection != lastSection_) {
+                lastSection_ = foldedSection;
+                keys_ = &document_.sections_[lastSection_];
+            }
+            auto [where, isNew] = keys_->try_emplace(foldIniName(name));
+            std::optional<std::string> text = value ? std::optional<std::string>(*value) : std::nullopt;
+            if (isNew) {
+                where->second.first = std::move(text);
+            } else {
+                where->second.repeats.push_back(std::move(text));
+            }
         }
-    }
+
+      private:
+        IniDocument& document_;
+        std::string lastSection_;
+        Keys* keys_ = nullptr;
+    };
+    IniDocument document;
+    Indexer indexer(document);
+    IniLines::visit(fileBytes, indexer);
     return document;
 }
 
-const std::vector<std::optional<std::string>>* IniDocument::linesOf(std::string_view section,
-                                                                    std::string_view key) const
+bool IniDocument::KeyLines::hasValue() const
+{
+    return first || std::ranges::any_of(repeats, [](const auto& value) { return value.has_value(); });
+}
+
+const IniDocument::KeyLines* IniDocument::linesOf(std::string_view section, std::string_view key) const
 {
     const auto foundSection = sections_.find(foldIniName(section));
     if (foundSection == sections_.end()) {
@@ -70,10 +99,10 @@ std::optional<std::string_view> IniDocument::find(std::string_view section, std:
 {
     // The first line of a key wins, as with the Windows reader.
     const auto* lines = linesOf(section, key);
-    if (lines == nullptr || !lines->front()) {
+    if (lines == nullptr || !lines->first) {
         return std::nullopt;
     }
-    return std::string_view(*lines->front());
+    return std::string_view(*lines->first);
 }
 
 std::vector<std::string> IniDocument::keyNames(std::string_view section) const
@@ -82,7 +111,7 @@ std::vector<std::string> IniDocument::keyNames(std::string_view section) const
     const auto foundSection = sections_.find(foldIniName(section));
     if (foundSection != sections_.end()) {
         for (const auto& [name, lines] : foundSection->second) {
-            if (std::ranges::any_of(lines, [](const auto& value) { return value.has_value(); })) {
+            if (lines.hasValue()) {
                 names.push_back(name);
             }
         }
@@ -94,7 +123,10 @@ std::vector<std::string> IniDocument::readEvery(std::string_view section, std::s
 {
     std::vector<std::string> values;
     if (const auto* lines = linesOf(section, key)) {
-        for (const auto& value : *lines) {
+        if (lines->first) {
+            values.emplace_back(cutTo(stripQuotes(*lines->first), limit));
+        }
+        for (const auto& value : lines->repeats) {
             if (value) {
                 values.emplace_back(cutTo(stripQuotes(*value), limit));
             }

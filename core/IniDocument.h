@@ -42,10 +42,15 @@ class IniDocument {
     [[nodiscard]] std::vector<std::string> keyNames(std::string_view section) const;
 
   private:
-    // A key's lines in file order; a line without "=" has no value.
-    using Keys = std::unordered_map<std::string, std::vector<std::optional<std::string>>>;
-    [[nodiscard]] const std::vector<std::optional<std::string>>* linesOf(std::string_view section,
-                                                                         std::string_view key) const;
+    // A key's lines in file order; a line without "=" has no value. Keys are rarely
+    // repeated, so the first line is kept apart from the rest.
+    struct KeyLines {
+        std::optional<std::string> first;
+        std::vector<std::optional<std::string>> repeats;
+        [[nodiscard]] bool hasValue() const;
+    };
+    using Keys = std::unordered_map<std::string, KeyLines>;
+    [[nodiscard]] const KeyLines* linesOf(std::string_view section, std::string_view key) const;
     std::unordered_map<std::string, Keys> sections_;
 };
 

@@ -45,12 +45,11 @@ std::string foldIniName(std::string_view name)
     return folded;
 }
 
-IniLines IniLines::scan(std::string_view fileBytes)
+void IniLines::visit(std::string_view fileBytes, IniLineVisitor& visitor)
 {
     const std::string decoded = iniFileText(fileBytes);
     const std::string_view text = decoded;
 
-    IniLines lines;
     std::unordered_set<std::string> seenSections;
     std::optional<std::string> section; // none before the first "[name]"
     bool firstSection = true;
@@ -77,7 +76,7 @@ IniLines IniLines::scan(std::string_view fileBytes)
             if (close != 0 && close != std::string_view::npos) {
                 section = foldIniName(trimIniBlanks(upToNul(line.substr(1, close - 1))));
                 firstSection = seenSections.insert(*section).second;
-                lines.sections.push_back({*section, thisLine});
+                visitor.section(*section, thisLine);
                 continue;
             }
         }
@@ -85,16 +84,34 @@ IniLines IniLines::scan(std::string_view fileBytes)
             continue;
         }
         const std::size_t equals = line.find('=');
-        IniKeyLine key{*section, firstSection, {}, std::nullopt, thisLine};
         if (equals == std::string_view::npos) {
-            key.name = upToNul(line);
+            visitor.key(*section, firstSection, upToNul(line), std::nullopt, thisLine);
         } else {
-            key.name = upToNul(trimIniBlanks(line.substr(0, equals)));
-            key.value = std::string(upToNul(trimIniBlanks(line.substr(equals + 1))));
+            visitor.key(*section, firstSection, upToNul(trimIniBlanks(line.substr(0, equals))),
+                        upToNul(trimIniBlanks(line.substr(equals + 1))), thisLine);
         }
-        lines.keys.push_back(std::move(key));
     }
-    return lines;
+}
+
+IniLines IniLines::scan(std::string_view fileBytes)
+{
+    class Collector final : public IniLineVisitor {
+      public:
+        void section(std::string_view foldedName, int line) override
+        {
+            lines.sections.push_back({std::string(foldedName), line});
+        }
+        void key(std::string_view foldedSection, bool firstSection, std::string_view name,
+                 std::optional<std::string_view> value, int line) override
+        {
+            lines.keys.push_back({std::string(foldedSection), firstSection, std::string(name),
+                                  value ? std::optional<std::string>(*value) : std::nullopt, line});
+        }
+        IniLines lines;
+    };
+    Collector collector;
+    visit(fileBytes, collector);
+    return std::move(collector.lines);
 }
 
 } // namespace keyvane

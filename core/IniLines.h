@@ -22,6 +22,15 @@ struct IniKeyLine {
     int line = 0;
 };
 
+// One line of an INI text as the scan meets it, its texts valid during the call only.
+class IniLineVisitor {
+  public:
+    virtual ~IniLineVisitor() = default;
+    virtual void section(std::string_view foldedName, int line) = 0;
+    virtual void key(std::string_view foldedSection, bool firstSection, std::string_view name,
+                     std::optional<std::string_view> value, int line) = 0;
+};
+
 // Every section and key line of an INI file, in file order, by the private-profile rules
 // that IniDocument applies: every CR and every LF ends a line, blanks around lines, names
 // and values are dropped, a NUL ends a name or value, and lines before the first section
@@ -32,6 +41,9 @@ struct IniLines {
 
     // A file's bytes, in any encoding iniFileText() reads.
     [[nodiscard]] static IniLines scan(std::string_view fileBytes);
+    // The same, line by line, without keeping them: what a reader that keeps its own kind of
+    // index wants.
+    static void visit(std::string_view fileBytes, IniLineVisitor& visitor);
 };
 
 // Section and key names match without regard to the case of ASCII letters.
