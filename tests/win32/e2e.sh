@@ -107,7 +107,8 @@ start_xvfb() {
   mkdir -p "$work/game"
   trap end_scenario EXIT
   # Xvfb picks a free display number itself and writes it to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: a reset when a short-lived client such as setxkbmap leaves would undo its keymap.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_until 30 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
@@ -418,6 +419,10 @@ LIME=00FF00
 SKY_BLUE=A6CAF0
 RED=FF0000
 
+# The buttons of a Yes/No message box, by their texts.
+YES_BUTTON="&Yes"
+NO_BUTTON="&No"
+
 # Answers a message box (class #32770, caption given) after checking its text and icon.
 expect_message_box() {
   local caption=$1 text=$2 icon=$3
@@ -493,6 +498,11 @@ capture() {
 # EXPECTED changed in the target (see expect_changed).
 write_and_expect() {
   click Button2
+  write_done_and_expect "$@"
+}
+
+# The success box after a write, then as write_and_expect.
+write_done_and_expect() {
   expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
   close_message_box "Success!!!"
   expect_exit 0
@@ -1012,6 +1022,106 @@ scenario_ctrl_pair() {
 
   # Left Ctrl 1D at 2 kept, right Ctrl 9D at 3.
   write_and_expect "3:39>9D "
+}
+
+# Entries stored as 4-byte SDL 1.2 keys and HID usages and as sided virtual-key codes: real
+# presses are written as those values. A key the encoding has no value for (F16 has no
+# SDL 1.2 key) is refused with a box naming it and the entry, and the entry keeps its key.
+scenario_encodings() {
+  start_xvfb encodings
+  write_ini "Count=3" "Lbl1=Look up" "Encoding1=Sdl1Key" "Bytes1=4" "Adress1=0" \
+    "Lbl2=Zoom" "Encoding2=HidUsage" "Bytes2=4" "Adress2=4" "Lbl3=Crouch" "Encoding3=VirtualKeySided" "Adress3=8"
+  # Space as an SDL 1.2 key and as a HID usage, left Ctrl as a sided virtual key.
+  write_target 12 "20@0" "00@1" "00@2" "00@3" "2C@4" "00@5" "00@6" "00@7" "A2@8"
+  start_on_game
+  wait_window class=TForm1
+  local space ctrl
+  space=$(key_name 0x00390001)
+  ctrl=$(key_name 0x001D0001)
+  eventually "the captions read from the stored values" "$space|$space|$ctrl" \
+    field_now_of_rows "$CHILD_TEXT" key1 key2 key3
+
+  arm_capture 1
+  # Wine gives xdotool's F16 a scan code of its own choosing and names it after its X key
+  # symbol, "F16".
+  press F16
+  expect_message_box Keyvane "The key \"F16\" cannot be stored for \"Look up\": this game stores \
+its keys as Sdl1Key, which has no value for it. The entry keeps its key." warning
+  close_message_box Keyvane
+  main_window_ready
+  eventually "entry 1 after the refusal" "$space" caption_now key1
+  log "F16 refused for the Sdl1Key entry, which keeps \"$space\""
+
+  capture 1 Up "$(key_name 0x01480001)"
+  capture 2 KP_Enter "$(key_name 0x011C0001)"
+  arm_capture 3
+  probe key 0xA3 0x1D extended || fail "SendInput"
+  eventually "entry 3" "$(key_name 0x011D0001)" caption_now key3
+  # Up as SDL 1.2's 0111, Num Enter as HID usage 58, right Ctrl as A3.
+  write_and_expect "0:20>11 1:00>01 4:2C>58 8:A2>A3 "
+}
+
+# FIELDS of the controls REF... in a fresh dump of the window last waited for, joined by |.
+field_now_of_rows() {
+  local fields=$1 fresh ref joined=""
+  shift
+  fresh=$(probe dump "${window_match[@]}")
+  for ref in "$@"; do
+    joined+="$(fields_in "$fresh" "$ref" "$fields")|"
+  done
+  echo "${joined%|}"
+}
+
+# A French (AZERTY) keyboard: the key left of Z types A there, so a `VirtualKey` entry
+# stores 41 for it (51, Q, on a US keyboard). The stored bytes of place-bound encodings
+# never change with the layout; this one follows it, as the game sees it.
+scenario_french_layout() {
+  start_xvfb french_layout
+  setxkbmap -layout fr || fail "setxkbmap -layout fr"
+  write_ini "Count=2" "Lbl1=Use" "Encoding1=VirtualKey" "Adress1=2" "Lbl2=Fire" "Adress2=3"
+  write_target 8 "20@2" "39@3"
+  # A name of unshifted letters: a dot needs Shift on this layout, which xdotool loses under Wine.
+  mv "$work/game/game.dat" "$work/game/game"
+  start_keyvane
+  answer_dialog "Open file" game
+  wait_window class=TForm1
+  # The key that types a here sits where Q does on a US keyboard: scan code 10.
+  capture 1 a "$(key_name 0x00100001)"
+  capture 2 a "$(key_name 0x00100001)"
+  write_and_expect "2:20>41 3:39>10 " "$work/game/game"
+  log "the key left of Z stored as 41 (VirtualKey) and as scan code 10"
+}
+
+# The message box with CAPTION answered with the button whose text is BUTTON.
+answer_message_box() {
+  local caption=$1 button=$2
+  wait_window "class=#32770" "title=$caption"
+  click "Button:$button"
+  probe gone "class=#32770" "title=$caption" 15000 >/dev/null || fail "box \"$caption\" still open"
+}
+
+# The game saves a key while the window is open: the write asks first, naming the entry and
+# what it holds now. No writes nothing and keeps the window; Yes writes the window's keys.
+scenario_changed_target() {
+  start_xvfb changed_target
+  open_three_rows
+  capture 2 q "$(key_name 0x00100001)"
+  # The game gives "Use" the Z key.
+  printf '\x2c' | dd of="$work/game/game.dat" bs=1 seek=7 conv=notrunc status=none
+  click Button2
+  expect_message_box "Warning!!!" "Another program has changed \"$(windows_path "$work/game/game.dat")\" since \
+Keyvane read it. These entries hold other keys now:\\n\\nEntry 3 (\"Use\"): $(key_name 0x002C0001) (2C)\\n\\n\
+Write the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window open." warning
+  answer_message_box "Warning!!!" "$NO_BUTTON"
+  main_window_ready
+  expect_changed "7:12>2C "
+  eventually "entry 2 after No" "$(key_name 0x00100001)" caption_now key2
+  log "No: nothing written, the window open"
+
+  click Button2
+  answer_message_box "Warning!!!" "$YES_BUTTON"
+  # Entry 3 gets back the key the window shows.
+  write_done_and_expect "3:39>10 "
 }
 
 case "${1:-}" in
