@@ -544,10 +544,10 @@ scenario_layout_three() {
   has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
   lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
   eventually "the foreground window" "TForm1|Three Rows" probe foreground
-  # No button is a tab stop.
+  # Every button is a tab stop.
   local button
   while read -r button; do
-    lacks_style "$button" $WS_TABSTOP || fail "a tab stop: $button"
+    has_style "$button" $WS_TABSTOP || fail "not a tab stop: $button"
   done < <(grep -F '|TForm1|Button|' <<<"$dump")
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
@@ -561,17 +561,12 @@ scenario_layout_three() {
   eventually "Button1's caption and place" "Leave|124,70,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
   eventually "Button2's caption and place" "Write|228,70,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
   log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
-  eventually "the focus" "TForm1|Three Rows|TForm1" probe focus
+  eventually "the focus" "Button|${names[1]}|TForm1" probe focus
   # The labels keep the window's own colour until a capture.
   local face
   face=$(probe syscolor 15)
   eventually "label 1's colour (the button face)" "$face" colour_in label1 80
-  # Tab moves no focus between the buttons. Nothing shows when the Tabs have arrived, so
-  # the focus is watched for a while after them.
-  point_at label1
-  press Tab Tab
-  throughout 2 "the focus after Tab" "TForm1|Three Rows|TForm1" probe focus
-  log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
+  log "centred, no maximise box, every button a tab stop, the focus on the first key button"
   cancel_and_expect_nothing_written
 }
 
@@ -611,8 +606,8 @@ scenario_edit_cycle() {
   eventually "entry 2" "$q" caption_now key2
   expect_all_buttons 1
   eventually "entry 2's label colour (sky blue)" "$SKY_BLUE" colour_in label2 80
-  eventually "the focus after the capture" TForm1 focus_class
-  log "captured \"$q\" on sky blue, buttons enabled, the focus still on the window"
+  eventually "the focus after the capture" "Button|$q|TForm1" probe focus
+  log "captured \"$q\" on sky blue, buttons enabled, the focus back on the button"
 
   # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
   local use
@@ -1122,6 +1117,52 @@ Write the keys shown in Keyvane anyway? Yes writes them all; No writes nothing a
   answer_message_box "Warning!!!" "$YES_BUTTON"
   # Entry 3 gets back the key the window shows.
   write_done_and_expect "3:39>10 "
+}
+
+# The name a screen reader reads for the control REF of the window last waited for.
+accessible_name_now() { probe accname "$(control_id "$1")" "${window_match[@]}"; }
+
+# The whole edit from the keyboard: the first key button has the focus, Space arms its
+# capture (and is not taken by it), the next key (Tab) is taken and the focus is back on the
+# button, Tab goes on along the rows and the bottom buttons, and Space on the write button
+# saves. The key buttons' names for screen readers follow the captures.
+scenario_keyboard() {
+  start_xvfb keyboard
+  open_three_rows
+  local ctrl tab
+  ctrl=$(key_name 0x001D0001)
+  tab=$(key_name 0x000F0001)
+  eventually "the focus" "Button|$ctrl|TForm1" probe focus
+  # Wine 8's oleacc refuses the names the program gives (SetHwndPropStr is not implemented
+  # there) and reads the captions instead: the names are logged, not checked.
+  log "names read back: $(accessible_name_now key1) / $(accessible_name_now key2) / $(accessible_name_now key3)"
+  # Keys go where the pointer is: the X server has no window manager to move the focus.
+  point_at label1
+  press space
+  eventually "entry 1 waiting for a key" "???" caption_now key1
+  eventually "the focus during the capture" TForm1 focus_class
+  throughout 1 "entry 1 after the Space that armed it" "???" caption_now key1
+  log "entry 1's name read back while it waits: $(accessible_name_now key1)"
+  press Tab
+  eventually "entry 1 after Tab" "$tab" caption_now key1
+  eventually "the focus after the capture" "Button|$tab|TForm1" probe focus
+  log "Space armed entry 1, Tab was taken, the focus back on its button"
+
+  local expected
+  for expected in "$(byte_name 39)" "$(byte_name 12)" "Help / Support" Cancel OK; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  press shift+Tab
+  eventually "the focus after Shift+Tab" "Button|Cancel|TForm1" probe focus
+  press Tab
+  eventually "the focus on the write button" "Button|OK|TForm1" probe focus
+  press space
+  wait_window "class=#32770" "title=Success!!!"
+  press Return
+  expect_exit 0
+  expect_changed "2:1D>0F "
+  log "Tab along the buttons, Space on the write button saved"
 }
 
 case "${1:-}" in
