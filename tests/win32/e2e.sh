@@ -993,6 +993,15 @@ scenario_long_table() {
   wait_window class=TForm1
   capture 300 q "$(key_name 0x00100001)"
   log "the last row, scrolled into view, took Q"
+  # Tab from it past the bottom buttons to the first row brings that row back into view.
+  local expected
+  for expected in "Help / Support" Cancel OK "$(byte_name EE)"; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  # Scrolled as little as brings it whole into view: to the view's top edge.
+  eventually "the first row's place" "213,0,120,16" field_now key1 "$CHILD_PLACE"
+  log "Tab to the first row scrolled it into view"
   write_and_expect "12B:EE>10 "
 }
 
@@ -1122,16 +1131,19 @@ Write the keys shown in Keyvane anyway? Yes writes them all; No writes nothing a
 # The name a screen reader reads for the control REF of the window last waited for.
 accessible_name_now() { probe accname "$(control_id "$1")" "${window_match[@]}"; }
 
-# The whole edit from the keyboard: the first key button has the focus, Space arms its
-# capture (and is not taken by it), the next key (Tab) is taken and the focus is back on the
-# button, Tab goes on along the rows and the bottom buttons, and Space on the write button
-# saves. The key buttons' names for screen readers follow the captures.
+# The whole edit from the keyboard: the first key button has the focus; Space arms its
+# capture and is not taken by it; the next key is taken (Space, whose key-up then clicks
+# nothing, or Tab) and the focus is back on the button; Tab and Shift+Tab go along the rows
+# and the bottom buttons; Space on the write button writes, or shows the box that refuses,
+# after which Enter gives the focus back to that button.
 scenario_keyboard() {
   start_xvfb keyboard
   open_three_rows
-  local ctrl tab
+  local ctrl space tab use
   ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
   tab=$(key_name 0x000F0001)
+  use=$(byte_name 12)
   eventually "the focus" "Button|$ctrl|TForm1" probe focus
   # Wine 8's oleacc refuses the names the program gives (SetHwndPropStr is not implemented
   # there) and reads the captions instead: the names are logged, not checked.
@@ -1143,13 +1155,16 @@ scenario_keyboard() {
   eventually "the focus during the capture" TForm1 focus_class
   throughout 1 "entry 1 after the Space that armed it" "???" caption_now key1
   log "entry 1's name read back while it waits: $(accessible_name_now key1)"
-  press Tab
-  eventually "entry 1 after Tab" "$tab" caption_now key1
-  eventually "the focus after the capture" "Button|$tab|TForm1" probe focus
-  log "Space armed entry 1, Tab was taken, the focus back on its button"
+  # Space, entry 2's key: entry 2 loses it.
+  press space
+  eventually "entry 1 after Space" "$space" caption_now key1
+  eventually "the focus after the capture" "Button|$space|TForm1" probe focus
+  throughout 1 "entry 1 after the key-up of the Space it took" "$space" caption_now key1
+  eventually "entry 2" "No Key" caption_now key2
+  log "Space armed entry 1 and then was taken by it; the focus back on its button"
 
   local expected
-  for expected in "$(byte_name 39)" "$(byte_name 12)" "Help / Support" Cancel OK; do
+  for expected in "No Key" "$use" "Help / Support" Cancel OK; do
     press Tab
     eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
   done
@@ -1158,11 +1173,30 @@ scenario_keyboard() {
   press Tab
   eventually "the focus on the write button" "Button|OK|TForm1" probe focus
   press space
+  expect_message_box "Warning!!!" 'You have "No Key". Write not possible!!!' warning
+  press Return
+  probe gone "class=#32770" "title=Warning!!!" 15000 >/dev/null || fail "Enter did not close the box"
+  main_window_ready
+  eventually "the focus after the box" "Button|OK|TForm1" probe focus
+  log "Tab and Shift+Tab along the buttons; the refusal's box closed with Enter, the focus back on the write button"
+
+  for expected in Cancel "Help / Support" "$use" "No Key"; do
+    press shift+Tab
+    eventually "the focus after Shift+Tab" "Button|$expected|TForm1" probe focus
+  done
+  press space Tab
+  eventually "entry 2 after Tab" "$tab" caption_now key2
+  eventually "the focus after the capture" "Button|$tab|TForm1" probe focus
+  for expected in "$use" "Help / Support" Cancel OK; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  press space
   wait_window "class=#32770" "title=Success!!!"
   press Return
   expect_exit 0
-  expect_changed "2:1D>0F "
-  log "Tab along the buttons, Space on the write button saved"
+  expect_changed "2:1D>39 3:39>0F "
+  log "entry 2 took Tab; Space on the write button wrote"
 }
 
 case "${1:-}" in

@@ -81,6 +81,18 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_MOUSEWHEEL && rowsView_ != nullptr) {
         return SendMessageA(rowsView_->Handle(), message, wParam, lParam);
     }
+    // With no dialog manager, an activated window would take the focus itself: the control
+    // that had it when a message box opened gets it back when the box closes.
+    if (message == WM_ACTIVATE) {
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            focusBeforeDeactivation_ = focused != nullptr && IsChild(Handle(), focused) != 0 ? focused : nullptr;
+        } else if (focusBeforeDeactivation_ != nullptr && IsWindowEnabled(focusBeforeDeactivation_) != 0 &&
+                   HIWORD(wParam) == 0) {
+            SetFocus(focusBeforeDeactivation_);
+            return 0;
+        }
+    }
     return TForm::WndProc(message, wParam, lParam);
 }
 
@@ -172,7 +184,7 @@ void TForm1::ShowEntries()
     }
 }
 
-void TForm1::MoveFocus(bool backwards) const
+void TForm1::MoveFocus(bool backwards)
 {
     std::vector<HWND> ring;
     for (const TButton* button : keyButtons_) {
@@ -194,6 +206,9 @@ void TForm1::MoveFocus(bool backwards) const
         next = ring.size() - 1;
     }
     SetFocus(ring[next]);
+    if (rowsView_ != nullptr && GetParent(ring[next]) == rowsView_->Handle()) {
+        rowsView_->ScrollIntoView(ring[next]);
+    }
 }
 
 void TForm1::BtnClick(std::size_t row)

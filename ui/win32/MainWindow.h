@@ -55,14 +55,18 @@ class TForm1 final : public TForm {
     // whether the buttons take clicks.
     void ShowEntries();
     // Tab and Shift+Tab with no capture waiting: the focus moves along the buttons that
-    // take clicks, the rows from the top, then the bottom row from left to right.
-    void MoveFocus(bool backwards) const;
+    // take clicks, the rows from the top, then the bottom row from left to right; a row
+    // scrolled out of view comes into it.
+    void MoveFocus(bool backwards);
 
     BindingTable table_;
     TScrollBox* rowsView_ = nullptr; // only for a table taller than the screen
     // The rows' controls.
     std::vector<TLabel*> keyLabels_;
     std::vector<TButton*> keyButtons_;
+    // The control that had the focus when the window was last deactivated (by a message
+    // box, say), to get it back.
+    HWND focusBeforeDeactivation_ = nullptr;
     // The key buttons' names for screen readers: the action and the key.
     AccessibleNames accessibleNames_;
 };

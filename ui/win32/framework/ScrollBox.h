@@ -14,6 +14,8 @@ class TScrollBox final : public TControl {
     TScrollBox(TForm& form, int lineHeight);
     // The height of what scrolls, in pixels from the box's top.
     void SetContentHeight(int height);
+    // Scrolls as little as brings the child window whole into view.
+    void ScrollIntoView(HWND child);
 
   private:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
