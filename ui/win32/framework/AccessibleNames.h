@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace keyvane::win32 {
 
@@ -15,6 +16,10 @@ namespace keyvane::win32 {
 class AccessibleNames {
   public:
     AccessibleNames();
+    // Takes the names off the controls that still exist.
+    ~AccessibleNames();
+    AccessibleNames(const AccessibleNames&) = delete;
+    AccessibleNames& operator=(const AccessibleNames&) = delete;
 
     void Set(HWND control, const std::wstring& name);
 
@@ -23,6 +28,8 @@ class AccessibleNames {
         void operator()(IAccPropServices* services) const noexcept { services->Release(); }
     };
     std::unique_ptr<IAccPropServices, Release> services_;
+    // The name each control was given, so that an unchanged one costs no call.
+    std::unordered_map<HWND, std::wstring> given_;
 };
 
 } // namespace keyvane::win32
