@@ -1028,22 +1028,42 @@ scenario_ctrl_pair() {
   write_and_expect "3:39>9D "
 }
 
-# Entries stored as 4-byte SDL 1.2 keys and HID usages and as sided virtual-key codes: real
-# presses are written as those values. A key the encoding has no value for (F16 has no
-# SDL 1.2 key) is refused with a box naming it and the entry, and the entry keeps its key.
+# FIELDS of the controls REF... in a fresh dump of the window last waited for, joined by |.
+fields_now_of() {
+  local fields=$1 fresh ref joined=""
+  shift
+  fresh=$(probe dump "${window_match[@]}")
+  for ref in "$@"; do
+    joined+="$(fields_in "$fresh" "$ref" "$fields")|"
+  done
+  echo "${joined%|}"
+}
+
+# Entries stored as 4-byte SDL 1.2 keys and HID usages, as sided and plain virtual-key codes
+# and as scan codes, on a French (AZERTY) keyboard: real presses are written as those
+# values. The key left of Z types A there, so the `VirtualKey` entry stores 41 for it (51,
+# Q, on a US keyboard), while its scan code stays 10. A key the encoding has no value for
+# (F16 has no SDL 1.2 key) is refused with a box naming it and the entry, and the entry
+# keeps its key.
 scenario_encodings() {
   start_xvfb encodings
-  write_ini "Count=3" "Lbl1=Look up" "Encoding1=Sdl1Key" "Bytes1=4" "Adress1=0" \
-    "Lbl2=Zoom" "Encoding2=HidUsage" "Bytes2=4" "Adress2=4" "Lbl3=Crouch" "Encoding3=VirtualKeySided" "Adress3=8"
-  # Space as an SDL 1.2 key and as a HID usage, left Ctrl as a sided virtual key.
-  write_target 12 "20@0" "00@1" "00@2" "00@3" "2C@4" "00@5" "00@6" "00@7" "A2@8"
-  start_on_game
+  setxkbmap -layout fr || fail "setxkbmap -layout fr"
+  write_ini "Count=5" "Lbl1=Look up" "Encoding1=Sdl1Key" "Bytes1=4" "Adress1=0" \
+    "Lbl2=Zoom" "Encoding2=HidUsage" "Bytes2=4" "Adress2=4" "Lbl3=Crouch" "Encoding3=VirtualKeySided" "Adress3=8" \
+    "Lbl4=Use" "Encoding4=VirtualKey" "Adress4=9" "Lbl5=Fire" "Adress5=A"
+  # Space as an SDL 1.2 key and as a HID usage, left Ctrl as a sided virtual key, Space as
+  # a virtual key and as a scan code.
+  write_target 12 "20@0" "00@1" "00@2" "00@3" "2C@4" "00@5" "00@6" "00@7" "A2@8" "20@9" "39@A"
+  # A name of unshifted letters: a dot needs Shift on this layout, which xdotool loses under Wine.
+  mv "$work/game/game.dat" "$work/game/game"
+  start_keyvane
+  answer_dialog "Open file" game
   wait_window class=TForm1
   local space ctrl
   space=$(key_name 0x00390001)
   ctrl=$(key_name 0x001D0001)
-  eventually "the captions read from the stored values" "$space|$space|$ctrl" \
-    field_now_of_rows "$CHILD_TEXT" key1 key2 key3
+  eventually "the captions read from the stored values" "$space|$space|$ctrl|$space|$space" \
+    fields_now_of "$CHILD_TEXT" key1 key2 key3 key4 key5
 
   arm_capture 1
   # Wine gives xdotool's F16 a scan code of its own choosing and names it after its X key
@@ -1061,39 +1081,11 @@ its keys as Sdl1Key, which has no value for it. The entry keeps its key." warnin
   arm_capture 3
   probe key 0xA3 0x1D extended || fail "SendInput"
   eventually "entry 3" "$(key_name 0x011D0001)" caption_now key3
-  # Up as SDL 1.2's 0111, Num Enter as HID usage 58, right Ctrl as A3.
-  write_and_expect "0:20>11 1:00>01 4:2C>58 8:A2>A3 "
-}
-
-# FIELDS of the controls REF... in a fresh dump of the window last waited for, joined by |.
-field_now_of_rows() {
-  local fields=$1 fresh ref joined=""
-  shift
-  fresh=$(probe dump "${window_match[@]}")
-  for ref in "$@"; do
-    joined+="$(fields_in "$fresh" "$ref" "$fields")|"
-  done
-  echo "${joined%|}"
-}
-
-# A French (AZERTY) keyboard: the key left of Z types A there, so a `VirtualKey` entry
-# stores 41 for it (51, Q, on a US keyboard). The stored bytes of place-bound encodings
-# never change with the layout; this one follows it, as the game sees it.
-scenario_french_layout() {
-  start_xvfb french_layout
-  setxkbmap -layout fr || fail "setxkbmap -layout fr"
-  write_ini "Count=2" "Lbl1=Use" "Encoding1=VirtualKey" "Adress1=2" "Lbl2=Fire" "Adress2=3"
-  write_target 8 "20@2" "39@3"
-  # A name of unshifted letters: a dot needs Shift on this layout, which xdotool loses under Wine.
-  mv "$work/game/game.dat" "$work/game/game"
-  start_keyvane
-  answer_dialog "Open file" game
-  wait_window class=TForm1
   # The key that types a here sits where Q does on a US keyboard: scan code 10.
-  capture 1 a "$(key_name 0x00100001)"
-  capture 2 a "$(key_name 0x00100001)"
-  write_and_expect "2:20>41 3:39>10 " "$work/game/game"
-  log "the key left of Z stored as 41 (VirtualKey) and as scan code 10"
+  capture 4 a "$(key_name 0x00100001)"
+  capture 5 a "$(key_name 0x00100001)"
+  # Up as SDL 1.2's 0111, Num Enter as HID usage 58, right Ctrl as A3, A as 41 and scan code 10.
+  write_and_expect "0:20>11 1:00>01 4:2C>58 8:A2>A3 9:20>41 A:39>10 " "$work/game/game"
 }
 
 # The message box with CAPTION answered with the button whose text is BUTTON.
