@@ -107,7 +107,8 @@ start_xvfb() {
   mkdir -p "$work/game"
   trap end_scenario EXIT
   # Xvfb picks a free display number itself and writes it to descriptor 3.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: a reset when a short-lived client such as setxkbmap leaves would undo its keymap.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_until 30 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
@@ -418,6 +419,10 @@ LIME=00FF00
 SKY_BLUE=A6CAF0
 RED=FF0000
 
+# The buttons of a Yes/No message box, by their texts.
+YES_BUTTON="&Yes"
+NO_BUTTON="&No"
+
 # Answers a message box (class #32770, caption given) after checking its text and icon.
 expect_message_box() {
   local caption=$1 text=$2 icon=$3
@@ -493,6 +498,11 @@ capture() {
 # EXPECTED changed in the target (see expect_changed).
 write_and_expect() {
   click Button2
+  write_done_and_expect "$@"
+}
+
+# The success box after a write, then as write_and_expect.
+write_done_and_expect() {
   expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
   close_message_box "Success!!!"
   expect_exit 0
@@ -534,10 +544,10 @@ scenario_layout_three() {
   has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
   lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
   eventually "the foreground window" "TForm1|Three Rows" probe foreground
-  # No button is a tab stop.
+  # Every button is a tab stop.
   local button
   while read -r button; do
-    lacks_style "$button" $WS_TABSTOP || fail "a tab stop: $button"
+    has_style "$button" $WS_TABSTOP || fail "not a tab stop: $button"
   done < <(grep -F '|TForm1|Button|' <<<"$dump")
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
@@ -551,17 +561,12 @@ scenario_layout_three() {
   eventually "Button1's caption and place" "Leave|124,70,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
   eventually "Button2's caption and place" "Write|228,70,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
   log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
-  eventually "the focus" "TForm1|Three Rows|TForm1" probe focus
+  eventually "the focus" "Button|${names[1]}|TForm1" probe focus
   # The labels keep the window's own colour until a capture.
   local face
   face=$(probe syscolor 15)
   eventually "label 1's colour (the button face)" "$face" colour_in label1 80
-  # Tab moves no focus between the buttons. Nothing shows when the Tabs have arrived, so
-  # the focus is watched for a while after them.
-  point_at label1
-  press Tab Tab
-  throughout 2 "the focus after Tab" "TForm1|Three Rows|TForm1" probe focus
-  log "centred, no maximise box, no tab stops, the focus on the window itself (also after Tab)"
+  log "centred, no maximise box, every button a tab stop, the focus on the first key button"
   cancel_and_expect_nothing_written
 }
 
@@ -601,8 +606,8 @@ scenario_edit_cycle() {
   eventually "entry 2" "$q" caption_now key2
   expect_all_buttons 1
   eventually "entry 2's label colour (sky blue)" "$SKY_BLUE" colour_in label2 80
-  eventually "the focus after the capture" TForm1 focus_class
-  log "captured \"$q\" on sky blue, buttons enabled, the focus still on the window"
+  eventually "the focus after the capture" "Button|$q|TForm1" probe focus
+  log "captured \"$q\" on sky blue, buttons enabled, the focus back on the button"
 
   # Give entry 1 the key that entry 3 shows: entry 3 is swept to "No Key" on red.
   local use
@@ -988,6 +993,15 @@ scenario_long_table() {
   wait_window class=TForm1
   capture 300 q "$(key_name 0x00100001)"
   log "the last row, scrolled into view, took Q"
+  # Tab from it past the bottom buttons to the first row brings that row back into view.
+  local expected
+  for expected in "Help / Support" Cancel OK "$(byte_name EE)"; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  # Scrolled as little as brings it whole into view: to the view's top edge.
+  eventually "the first row's place" "213,0,120,16" field_now key1 "$CHILD_PLACE"
+  log "Tab to the first row scrolled it into view"
   write_and_expect "12B:EE>10 "
 }
 
@@ -1096,6 +1110,169 @@ dpi_scenario() {
 
 scenario_dpi_144() { dpi_scenario 144; }
 scenario_dpi_192() { dpi_scenario 192; }
+
+# FIELDS of the controls REF... in a fresh dump of the window last waited for, joined by |.
+fields_now_of() {
+  local fields=$1 fresh ref joined=""
+  shift
+  fresh=$(probe dump "${window_match[@]}")
+  for ref in "$@"; do
+    joined+="$(fields_in "$fresh" "$ref" "$fields")|"
+  done
+  echo "${joined%|}"
+}
+
+# Entries stored as 4-byte SDL 1.2 keys and HID usages, as sided and plain virtual-key codes
+# and as scan codes, on a French (AZERTY) keyboard: real presses are written as those
+# values. The key left of Z types A there, so the `VirtualKey` entry stores 41 for it (51,
+# Q, on a US keyboard), while its scan code stays 10. A key the encoding has no value for
+# (F16 has no SDL 1.2 key) is refused with a box naming it and the entry, and the entry
+# keeps its key.
+scenario_encodings() {
+  start_xvfb encodings
+  setxkbmap -layout fr || fail "setxkbmap -layout fr"
+  write_ini "Count=5" "Lbl1=Look up" "Encoding1=Sdl1Key" "Bytes1=4" "Adress1=0" \
+    "Lbl2=Zoom" "Encoding2=HidUsage" "Bytes2=4" "Adress2=4" "Lbl3=Crouch" "Encoding3=VirtualKeySided" "Adress3=8" \
+    "Lbl4=Use" "Encoding4=VirtualKey" "Adress4=9" "Lbl5=Fire" "Adress5=A"
+  # Space as an SDL 1.2 key and as a HID usage, left Ctrl as a sided virtual key, Space as
+  # a virtual key and as a scan code.
+  write_target 12 "20@0" "00@1" "00@2" "00@3" "2C@4" "00@5" "00@6" "00@7" "A2@8" "20@9" "39@A"
+  # A name of unshifted letters: a dot needs Shift on this layout, which xdotool loses under Wine.
+  mv "$work/game/game.dat" "$work/game/game"
+  start_keyvane
+  answer_dialog "Open file" game
+  wait_window class=TForm1
+  local space ctrl
+  space=$(key_name 0x00390001)
+  ctrl=$(key_name 0x001D0001)
+  eventually "the captions read from the stored values" "$space|$space|$ctrl|$space|$space" \
+    fields_now_of "$CHILD_TEXT" key1 key2 key3 key4 key5
+
+  arm_capture 1
+  # Wine gives xdotool's F16 a scan code of its own choosing and names it after its X key
+  # symbol, "F16".
+  press F16
+  expect_message_box Keyvane "The key \"F16\" cannot be stored for \"Look up\": this game stores \
+its keys as Sdl1Key, which has no value for it. The entry keeps its key." warning
+  close_message_box Keyvane
+  main_window_ready
+  eventually "entry 1 after the refusal" "$space" caption_now key1
+  log "F16 refused for the Sdl1Key entry, which keeps \"$space\""
+
+  capture 1 Up "$(key_name 0x01480001)"
+  capture 2 KP_Enter "$(key_name 0x011C0001)"
+  arm_capture 3
+  probe key 0xA3 0x1D extended || fail "SendInput"
+  eventually "entry 3" "$(key_name 0x011D0001)" caption_now key3
+  # The key that types a here sits where Q does on a US keyboard: scan code 10.
+  capture 4 a "$(key_name 0x00100001)"
+  capture 5 a "$(key_name 0x00100001)"
+  # Up as SDL 1.2's 0111, Num Enter as HID usage 58, right Ctrl as A3, A as 41 and scan code 10.
+  write_and_expect "0:20>11 1:00>01 4:2C>58 8:A2>A3 9:20>41 A:39>10 " "$work/game/game"
+}
+
+# The message box with CAPTION answered with the button whose text is BUTTON.
+answer_message_box() {
+  local caption=$1 button=$2
+  wait_window "class=#32770" "title=$caption"
+  click "Button:$button"
+  probe gone "class=#32770" "title=$caption" 15000 >/dev/null || fail "box \"$caption\" still open"
+}
+
+# The game saves a key while the window is open: the write asks first, naming the entry and
+# what it holds now. No writes nothing and keeps the window; Yes writes the window's keys.
+scenario_changed_target() {
+  start_xvfb changed_target
+  open_three_rows
+  capture 2 q "$(key_name 0x00100001)"
+  # The game gives "Use" the Z key.
+  printf '\x2c' | dd of="$work/game/game.dat" bs=1 seek=7 conv=notrunc status=none
+  click Button2
+  expect_message_box "Warning!!!" "Another program has changed \"$(windows_path "$work/game/game.dat")\" since \
+Keyvane read it. These entries hold other keys now:\\n\\nEntry 3 (\"Use\"): $(key_name 0x002C0001) (2C)\\n\\n\
+Write the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window open." warning
+  answer_message_box "Warning!!!" "$NO_BUTTON"
+  main_window_ready
+  expect_changed "7:12>2C "
+  eventually "entry 2 after No" "$(key_name 0x00100001)" caption_now key2
+  log "No: nothing written, the window open"
+
+  click Button2
+  answer_message_box "Warning!!!" "$YES_BUTTON"
+  # Entry 3 gets back the key the window shows.
+  write_done_and_expect "3:39>10 "
+}
+
+# The name a screen reader reads for the control REF of the window last waited for.
+accessible_name_now() { probe accname "$(control_id "$1")" "${window_match[@]}"; }
+
+# The whole edit from the keyboard: the first key button has the focus; Space arms its
+# capture and is not taken by it; the next key is taken (Space, whose key-up then clicks
+# nothing, or Tab) and the focus is back on the button; Tab and Shift+Tab go along the rows
+# and the bottom buttons; Space on the write button writes, or shows the box that refuses,
+# after which Enter gives the focus back to that button.
+scenario_keyboard() {
+  start_xvfb keyboard
+  open_three_rows
+  local ctrl space tab use
+  ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
+  tab=$(key_name 0x000F0001)
+  use=$(byte_name 12)
+  eventually "the focus" "Button|$ctrl|TForm1" probe focus
+  # Wine 8's oleacc refuses the names the program gives (SetHwndPropStr is not implemented
+  # there) and reads the captions instead: the names are logged, not checked.
+  log "names read back: $(accessible_name_now key1) / $(accessible_name_now key2) / $(accessible_name_now key3)"
+  # Keys go where the pointer is: the X server has no window manager to move the focus.
+  point_at label1
+  press space
+  eventually "entry 1 waiting for a key" "???" caption_now key1
+  eventually "the focus during the capture" TForm1 focus_class
+  throughout 1 "entry 1 after the Space that armed it" "???" caption_now key1
+  log "entry 1's name read back while it waits: $(accessible_name_now key1)"
+  # Space, entry 2's key: entry 2 loses it.
+  press space
+  eventually "entry 1 after Space" "$space" caption_now key1
+  eventually "the focus after the capture" "Button|$space|TForm1" probe focus
+  throughout 1 "entry 1 after the key-up of the Space it took" "$space" caption_now key1
+  eventually "entry 2" "No Key" caption_now key2
+  log "Space armed entry 1 and then was taken by it; the focus back on its button"
+
+  local expected
+  for expected in "No Key" "$use" "Help / Support" Cancel OK; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  press shift+Tab
+  eventually "the focus after Shift+Tab" "Button|Cancel|TForm1" probe focus
+  press Tab
+  eventually "the focus on the write button" "Button|OK|TForm1" probe focus
+  press space
+  expect_message_box "Warning!!!" 'You have "No Key". Write not possible!!!' warning
+  press Return
+  probe gone "class=#32770" "title=Warning!!!" 15000 >/dev/null || fail "Enter did not close the box"
+  main_window_ready
+  eventually "the focus after the box" "Button|OK|TForm1" probe focus
+  log "Tab and Shift+Tab along the buttons; the refusal's box closed with Enter, the focus back on the write button"
+
+  for expected in Cancel "Help / Support" "$use" "No Key"; do
+    press shift+Tab
+    eventually "the focus after Shift+Tab" "Button|$expected|TForm1" probe focus
+  done
+  press space Tab
+  eventually "entry 2 after Tab" "$tab" caption_now key2
+  eventually "the focus after the capture" "Button|$tab|TForm1" probe focus
+  for expected in "$use" "Help / Support" Cancel OK; do
+    press Tab
+    eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
+  done
+  press space
+  wait_window "class=#32770" "title=Success!!!"
+  press Return
+  expect_exit 0
+  expect_changed "2:1D>39 3:39>0F "
+  log "entry 2 took Tab; Space on the write button wrote"
+}
 
 case "${1:-}" in
 setup) setup ;;

@@ -14,6 +14,8 @@
 //                                 window: class|id|text|textWidth,textHeight|clientWidth,clientHeight|inkHeight,
 //                                 the text measured in "MS Sans Serif" of character height HEIGHT, and the
 //                                 height of the dark rows drawn on the screen in the control
+//   kvprobe accname ID MATCH      the name a screen reader reads for the control ID of the window,
+//                                 through its accessible object (MSAA)
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
 //   kvprobe foreground            the foreground window: class|text
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
@@ -36,6 +38,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -312,6 +316,53 @@ std::string iconKind(HWND box)
     return yellow >= red ? "warning" : "error";
 }
 
+// The descendant of WINDOW with the control id ID, or null.
+HWND controlById(HWND window, int id)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == id) {
+            return child;
+        }
+        if (HWND inside = controlById(child, id)) {
+            return inside;
+        }
+    }
+    return nullptr;
+}
+
+int printAccessibleName(HWND control)
+{
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        return 1;
+    }
+    int result = 1;
+    IAccessible* object = nullptr;
+    // By __uuidof: with the IID_IAccessible of MinGW's libraries, Wine answers E_NOINTERFACE.
+    const HRESULT found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&object));
+    if (FAILED(found)) {
+        std::fprintf(stderr, "kvprobe: no accessible object (error %08lX)\n", static_cast<unsigned long>(found));
+    } else {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        const HRESULT named = object->get_accName(self, &name);
+        if (FAILED(named) || name == nullptr) {
+            std::fprintf(stderr, "kvprobe: no name (error %08lX)\n", static_cast<unsigned long>(named));
+        } else {
+            char text[1024] = {};
+            WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text, nullptr, nullptr);
+            std::printf("%s\n", text);
+            SysFreeString(name);
+            result = 0;
+        }
+        object->Release();
+    }
+    CoUninitialize();
+    return result;
+}
+
 int sendAltGr()
 {
     const DWORD time = GetTickCount();
@@ -407,6 +458,13 @@ int main(int argc, char** argv)
         }
         printTexts(found.front(), std::atoi(args[1].c_str()));
         return 0;
+    }
+    if (command == "accname" && args.size() >= 3) {
+        Match match;
+        parseMatch(args, 2, match, nullptr);
+        const std::vector<HWND> found = topLevels(match, true);
+        HWND control = found.empty() ? nullptr : controlById(found.front(), std::atoi(args[1].c_str()));
+        return control != nullptr ? printAccessibleName(control) : 1;
     }
     if (command == "pixel" && args.size() == 3) {
         const COLORREF c = screenPixel(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));

@@ -10,6 +10,9 @@
 
 #include "core/MainWindowLayout.h"
 #include "core/RowView.h"
+#include "core/platform/win32/WideText.h"
+
+#include <algorithm>
 
 namespace keyvane::win32 {
 namespace {
@@ -84,12 +87,28 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_MOUSEWHEEL && rowsView_ != nullptr) {
         return SendMessageA(rowsView_->Handle(), message, wParam, lParam);
     }
+    // With no dialog manager, an activated window would take the focus itself: the control
+    // that had it when a message box opened gets it back when the box closes.
+    if (message == WM_ACTIVATE) {
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            focusBeforeDeactivation_ = focused != nullptr && IsChild(Handle(), focused) != 0 ? focused : nullptr;
+        } else if (focusBeforeDeactivation_ != nullptr && IsWindowEnabled(focusBeforeDeactivation_) != 0 &&
+                   HIWORD(wParam) == 0) {
+            SetFocus(focusBeforeDeactivation_);
+            return 0;
+        }
+    }
     return TForm::WndProc(message, wParam, lParam);
 }
 
 void TForm1::FormShow()
 {
     SetForegroundWindow(Handle());
+    // The edit starts from the keyboard as well as from the mouse.
+    if (!keyButtons_.empty()) {
+        SetFocus(keyButtons_.front()->Handle());
+    }
 }
 
 void TForm1::OpenDialog1Show(TOpenDialog& /*sender*/, HWND dialog)
@@ -122,15 +141,16 @@ void TForm1::RunModule(const Configuration& configuration, const std::string& ta
         button->SetId(keyButtonId(n));
         button->SetCaption(view.caption);
         button->OnClick = [this, row](TButton& /*sender*/) { BtnClick(row); };
-        button->SetTabStop(false);
+        button->SetTabStop(true);
+        accessibleNames_.Set(button->Handle(), wideFromAnsi(view.accessibleName));
         KeyHints.Add(*button, view.tooltip);
         keyLabels_.push_back(label);
         keyButtons_.push_back(button);
     }
 
-    Button3->SetTabStop(false);
-    Button1->SetTabStop(false);
-    Button2->SetTabStop(false);
+    Button3->SetTabStop(true);
+    Button1->SetTabStop(true);
+    Button2->SetTabStop(true);
     Button1->SetCaption(configuration.cancelCaption());
     Button2->SetCaption(configuration.writeCaption());
     Button3->SetCaption(configuration.helpCaption());
@@ -167,7 +187,7 @@ void TForm1::FormDpiChanged()
     arrange(currentLayout());
 }
 
-void TForm1::ShowEntries() const
+void TForm1::ShowEntries()
 {
     const bool enabled = table_.buttonsEnabled();
     for (std::size_t row = 0; row < keyButtons_.size(); ++row) {
@@ -176,6 +196,7 @@ void TForm1::ShowEntries() const
             keyButtons_[row]->SetCaption(view.caption);
         }
         KeyHints.SetText(*keyButtons_[row], view.tooltip);
+        accessibleNames_.Set(keyButtons_[row]->Handle(), wideFromAnsi(view.accessibleName));
         keyLabels_[row]->SetColor(colorOf(view.colour));
         if (keyButtons_[row]->Enabled() != view.enabled) {
             keyButtons_[row]->SetEnabled(view.enabled);
@@ -188,6 +209,33 @@ void TForm1::ShowEntries() const
     }
 }
 
+void TForm1::MoveFocus(bool backwards)
+{
+    std::vector<HWND> ring;
+    for (const TButton* button : keyButtons_) {
+        ring.push_back(button->Handle());
+    }
+    for (const TButton* button : {Button3, Button1, Button2}) {
+        ring.push_back(button->Handle());
+    }
+    std::erase_if(ring, [](HWND window) { return IsWindowEnabled(window) == 0; });
+    if (ring.empty()) {
+        return;
+    }
+    const auto focused = std::find(ring.begin(), ring.end(), GetFocus());
+    std::size_t next = 0;
+    if (focused != ring.end()) {
+        const auto at = static_cast<std::size_t>(focused - ring.begin());
+        next = backwards ? (at + ring.size() - 1) % ring.size() : (at + 1) % ring.size();
+    } else if (backwards) {
+        next = ring.size() - 1;
+    }
+    SetFocus(ring[next]);
+    if (rowsView_ != nullptr && GetParent(ring[next]) == rowsView_->Handle()) {
+        rowsView_->ScrollIntoView(ring[next]);
+    }
+}
+
 void TForm1::BtnClick(std::size_t row)
 {
     // The clicked button gives the focus back to the window before it is disabled.
@@ -196,11 +244,19 @@ void TForm1::BtnClick(std::size_t row)
     ShowEntries();
 }
 
-// `handled` stays false: a key goes on to its dispatch after its capture, so a system
-// key keeps its usual effect in the window.
-void TForm1::AppMessage(MSG& message, bool& /*handled*/)
+// `handled` stays false for a captured key: it goes on to its dispatch after its capture,
+// so a system key keeps its usual effect in the window.
+void TForm1::AppMessage(MSG& message, bool& handled)
 {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
+        return;
+    }
+    const auto waiting = table_.captureIndex();
+    // The loop has no dialog manager: Tab moves the focus here, unless it is the key a
+    // capture waits for.
+    if (!waiting && message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        MoveFocus((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        handled = true;
         return;
     }
     const QueuedKey current = queuedKey(message);
@@ -210,6 +266,12 @@ void TForm1::AppMessage(MSG& message, bool& /*handled*/)
     const QueuedKey next = hasNext ? queuedKey(following) : QueuedKey{};
     const auto refusal = passToTable(table_, current, hasNext ? &next : nullptr);
     ShowEntries();
+    // The window held the focus while the buttons were disabled; once the capture has
+    // ended, it goes back to the row's button. The key itself still reaches the window,
+    // so a Space that ended the capture does not click that button on its key-up.
+    if (waiting && !table_.captureIndex()) {
+        SetFocus(keyButtons_[*waiting]->Handle());
+    }
     if (refusal) {
         showUserMessage(Application(), *refusal);
     }

@@ -4,6 +4,7 @@
 // time by RunModule, and the three fixed buttons at the bottom. It owns the binding table
 // and hands it the clicks and key-downs; the table keeps every rule.
 
+#include "ui/win32/framework/AccessibleNames.h"
 #include "ui/win32/framework/Form.h"
 #include "ui/win32/framework/Label.h"
 #include "ui/win32/framework/OpenDialog.h"
@@ -54,16 +55,25 @@ class TForm1 final : public TForm {
   private:
     // Shows the binding table's entries in the rows: captions, label colours, and
     // whether the buttons take clicks.
-    void ShowEntries() const;
+    void ShowEntries();
     // The layout for the table at the form's DPI, and the controls and the form put where it says.
     [[nodiscard]] MainWindowLayout currentLayout() const;
     void arrange(const MainWindowLayout& layout);
+    // Tab and Shift+Tab with no capture waiting: the focus moves along the buttons that
+    // take clicks, the rows from the top, then the bottom row from left to right; a row
+    // scrolled out of view comes into it.
+    void MoveFocus(bool backwards);
 
     BindingTable table_;
     TScrollBox* rowsView_ = nullptr; // only for a table taller than the screen
     // The rows' controls.
     std::vector<TLabel*> keyLabels_;
     std::vector<TButton*> keyButtons_;
+    // The control that had the focus when the window was last deactivated (by a message
+    // box, say), to get it back.
+    HWND focusBeforeDeactivation_ = nullptr;
+    // The key buttons' names for screen readers: the action and the key.
+    AccessibleNames accessibleNames_;
 };
 
 // The label colour of a state colour: nothing for the window's own colour.

@@ -50,6 +50,18 @@ void TScrollBox::scrollTo(int position)
     UpdateWindow(Handle());
 }
 
+void TScrollBox::ScrollIntoView(HWND child)
+{
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&place), 2);
+    if (place.top < 0) {
+        scrollTo(position_ + place.top);
+    } else if (place.bottom > pageHeight()) {
+        scrollTo(position_ + place.bottom - pageHeight());
+    }
+}
+
 void TScrollBox::scroll(WORD request)
 {
     switch (request) {

@@ -17,6 +17,8 @@ class TScrollBox final : public TControl {
     void ScrollToTop() { scrollTo(0); }
     // The height of what scrolls, in pixels from the box's top.
     void SetContentHeight(int height);
+    // Scrolls as little as brings the child window whole into view.
+    void ScrollIntoView(HWND child);
 
   private:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
