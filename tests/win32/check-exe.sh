@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks a built Keyvane.exe without running it: the format of its Windows width, the GUI
+# Checks a built program without running it: the format of its Windows width, its
 # subsystem, imports of system DLLs only, and its size.
-#   check-exe.sh EXE PE32|PE32+ OBJDUMP
+#   check-exe.sh EXE PE32|PE32+ OBJDUMP [GUI|console] [MAX_KIB]
+# By default Keyvane.exe's: a GUI program of at most 512 KiB.
 set -euo pipefail
-exe=$1 format=$2 objdump=$3
-max_size=524288 # 512 KiB
+exe=$1 format=$2 objdump=$3 subsystem_kind=${4:-GUI}
+max_size=$((${5:-512} * 1024))
 
 # DLLs that every Windows has.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll
@@ -25,7 +26,9 @@ seen_magic=$(awk '$1 == "Magic" { print $2; exit }' <<<"$headers")
 check "$format program (magic $seen_magic)" "$([ "$seen_magic" = "$magic" ] && echo yes || echo no)"
 
 subsystem=$(sed -n 's/^Subsystem\s*//p' <<<"$headers" | head -1)
-check "GUI subsystem ($subsystem)" "$([[ "$subsystem" == *"(Windows GUI)"* ]] && echo yes || echo no)"
+# objdump names the console subsystem CUI.
+expected_subsystem="(Windows $([ "$subsystem_kind" = console ] && echo CUI || echo GUI))"
+check "$subsystem_kind subsystem ($subsystem)" "$([[ "$subsystem" == *"$expected_subsystem"* ]] && echo yes || echo no)"
 
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u | tr '\n' ' ')
 foreign=""
