@@ -74,17 +74,17 @@ const BindingEntry& BindingTable::entry(std::size_t index) const
     return entries_[index];
 }
 
-std::optional<Key> BindingTable::keyOf(const BindingEntry& entry) const
+std::optional<Key> BindingTable::keyOf(std::uint32_t value, const KeyStorage& storage) const
 {
-    if (entry.value == entry.storage.unbound) {
+    if (value == storage.unbound) {
         return std::nullopt;
     }
-    return codec_.keyOf(entry.value, entry.storage.encoding);
+    return codec_.keyOf(value, storage.encoding);
 }
 
-std::string BindingTable::captionOf(const BindingEntry& entry) const
+std::string BindingTable::keyNameOf(std::uint32_t value, const KeyStorage& storage) const
 {
-    const auto key = keyOf(entry);
+    const auto key = keyOf(value, storage);
     return key ? codec_.layout().keyName(*key) : std::string();
 }
 
@@ -116,7 +116,7 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
         }
         entry.value = littleEndianValue(bytes);
         entry.readValue = entry.value;
-        entry.caption = captionOf(entry);
+        entry.caption = keyNameOf(entry.value, entry.storage);
         entries.push_back(std::move(entry));
     }
 
@@ -229,9 +229,7 @@ std::optional<UserMessage> BindingTable::changesSinceRead(const std::vector<std:
         const BindingEntry& entry = entries_[i];
         const std::uint32_t now = littleEndianValue(current[i]);
         if (now != entry.readValue) {
-            BindingEntry nowHeld = entry;
-            nowHeld.value = now;
-            changed.push_back({i + 1, entry.label, captionOf(nowHeld), current[i]});
+            changed.push_back({i + 1, entry.label, keyNameOf(now, entry.storage), current[i]});
         }
     }
     if (changed.empty()) {

@@ -93,7 +93,12 @@ class BindingTable {
 
     // The key an entry's value stands for; nothing for the game's "no key" value and for
     // a value that stands for no key.
-    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const;
+    [[nodiscard]] std::optional<Key> keyOf(const BindingEntry& entry) const
+    {
+        return keyOf(entry.value, entry.storage);
+    }
+    // The name of the key a value stored that way stands for; "" for none.
+    [[nodiscard]] std::string keyNameOf(std::uint32_t value, const KeyStorage& storage) const;
     [[nodiscard]] const KeyCodec& codec() const noexcept { return codec_; }
 
   private:
@@ -104,7 +109,7 @@ class BindingTable {
         StateColour colour = StateColour::Window;
     };
 
-    [[nodiscard]] std::string captionOf(const BindingEntry& entry) const;
+    [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, const KeyStorage& storage) const;
     void sweep(std::size_t capturedIndex);
     // What the file holds now at every entry's place; throws when an entry lies outside it.
     [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
