@@ -33,7 +33,7 @@ Assignment parseAssignment(std::string_view text)
         keyText = text.substr(equals);
         --equals;
     }
-    const auto key = parseKeyArgument(trimIniBlanks(keyText));
+    const auto key = authoring::parseKeyArgument(trimIniBlanks(keyText));
     if (!key) {
         throw UsageError("\"" + std::string(keyText) +
                          "\" is no key: give a key's name on a US keyboard (W, Space, Right Ctrl) or a value ($1F)");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/KeyArgument.h"
+#include "authoring/KeyArgument.h"
 #include "core/BindingTable.h"
 
 #include <cstddef>
@@ -13,7 +13,7 @@ namespace keyvane::cli {
 // "LABEL=KEY", as `set` takes it and `show --profile` prints it.
 struct Assignment {
     std::string entry;
-    KeyArgument key;
+    authoring::KeyArgument key;
 };
 
 // Splits at the last "=" ("Zoom in==" gives the key "="); throws UsageError for a text

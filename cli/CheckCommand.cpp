@@ -1,6 +1,6 @@
+#include "authoring/IniChecker.h"
+#include "authoring/WholeFile.h"
 #include "cli/Commands.h"
-#include "cli/IniChecker.h"
-#include "cli/WholeFile.h"
 #include "core/UsKeyboardLayout.h"
 
 #include <ostream>
@@ -14,14 +14,14 @@ ExitCode runCheck(const CommandContext& context, const std::vector<std::string>&
                                               : "unknown option " + arguments.front());
     }
     const Configuration configuration = loadConfiguration(context);
-    const std::string bytes = wholeFile(context.files, configuration.iniFilePath());
+    const std::string bytes = authoring::wholeFile(context.files, configuration.iniFilePath());
     const KeyCodec codec(usKeyboardLayout());
-    std::optional<CheckTarget> target;
+    std::optional<authoring::CheckTarget> target;
     if (!arguments.empty()) {
-        target.emplace(CheckTarget{context.files, arguments.front(), codec});
+        target.emplace(authoring::CheckTarget{context.files, arguments.front(), codec});
     }
-    const auto findings = checkIni(bytes, configuration, target);
-    for (const Finding& finding : findings) {
+    const auto findings = authoring::checkIni(bytes, configuration, target);
+    for (const authoring::Finding& finding : findings) {
         context.io.out << context.iniPath << ":" << finding.line << ": " << finding.message << "\n";
     }
     return findings.empty() ? ExitCode::Success : ExitCode::Problems;

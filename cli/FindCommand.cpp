@@ -1,8 +1,8 @@
+#include "authoring/DraftIni.h"
+#include "authoring/Utf8Path.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
-#include "cli/DraftIni.h"
 #include "cli/FindReport.h"
-#include "cli/Utf8Path.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
@@ -13,7 +13,7 @@ namespace keyvane::cli {
 namespace {
 
 // "FILE=KEY", or a FILE alone; a name that is an existing file is never split.
-ChangedSave changedSave(const std::string& argument)
+authoring::ChangedSave changedSave(const std::string& argument)
 {
     if (argument.find('=') == std::string::npos || isExistingFile(argument)) {
         return {argument, std::nullopt};
@@ -43,25 +43,26 @@ ExitCode runFind(const CommandContext& context, const std::vector<std::string>& 
     if (files.size() < 2) {
         throw UsageError("find needs BASE and at least one FILE");
     }
-    std::vector<ChangedSave> saves;
+    std::vector<authoring::ChangedSave> saves;
     std::transform(files.begin() + 1, files.end(), std::back_inserter(saves), changedSave);
 
     const KeyCodec codec(usKeyboardLayout());
-    const FindResult result = findKeyPlaces(context.files, codec, files.front(), same, saves);
+    const authoring::FindResult result = authoring::findKeyPlaces(context.files, codec, files.front(), same, saves);
 
     std::vector<std::string> paths{files.front()};
     if (same) {
         paths.push_back(*same);
     }
-    std::vector<LabelledFindings> labelled;
+    std::vector<authoring::LabelledFindings> labelled;
     for (std::size_t i = 0; i < saves.size(); ++i) {
         paths.push_back(saves[i].path);
-        labelled.push_back({labelOfSave(saves[i].path), shownFileName(fileNameOf(saves[i].path)), result.saves[i]});
+        labelled.push_back({authoring::labelOfSave(saves[i].path), shownFileName(authoring::fileNameOf(saves[i].path)),
+                            result.saves[i]});
     }
     warnAboutFindings(result, paths, context.io.err);
-    context.io.out << draftIni(labelled, "");
-    const bool eachFound =
-        std::ranges::all_of(result.saves, [](const SaveFindings& findings) { return findings.placeCount == 1; });
+    context.io.out << authoring::draftIni(labelled, "");
+    const bool eachFound = std::ranges::all_of(
+        result.saves, [](const authoring::SaveFindings& findings) { return findings.placeCount == 1; });
     return eachFound ? ExitCode::Success : ExitCode::Problems;
 }
 

@@ -15,7 +15,7 @@ std::string offsetText(std::int64_t offset)
 
 } // namespace
 
-void warnAboutFindings(const FindResult& result, const std::vector<std::string>& paths, std::ostream& err)
+void warnAboutFindings(const authoring::FindResult& result, const std::vector<std::string>& paths, std::ostream& err)
 {
     if (std::ranges::any_of(result.sizes, [&](std::int64_t size) { return size != result.comparedSize; })) {
         err << "keyvane-cli: warning: the files differ in length (";
@@ -30,13 +30,13 @@ void warnAboutFindings(const FindResult& result, const std::vector<std::string>&
     err << "keyvane-cli: warning: " << result.unexplainedBytes
         << (result.unexplainedBytes == 1 ? " byte changed" : " bytes changed")
         << " in every FILE but hold no key (a checksum, a counter or a time?):";
-    for (const ChangedRange& range : result.unexplained) {
+    for (const authoring::ChangedRange& range : result.unexplained) {
         err << " " << offsetText(range.first);
         if (range.last != range.first) {
             err << "-" << offsetText(range.last);
         }
     }
-    if (result.unexplained.size() == MaxListedRanges) {
+    if (result.unexplained.size() == authoring::MaxListedRanges) {
         err << " ...";
     }
     err << ". Keyvane does not update checksums: a game may refuse a file whose checksum no longer matches.\n";

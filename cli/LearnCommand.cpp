@@ -1,9 +1,9 @@
+#include "authoring/DraftIni.h"
+#include "authoring/KeyFinder.h"
+#include "authoring/TemporaryCopy.h"
+#include "authoring/Utf8Path.h"
 #include "cli/Commands.h"
-#include "cli/DraftIni.h"
 #include "cli/FindReport.h"
-#include "cli/KeyFinder.h"
-#include "cli/TemporaryCopy.h"
-#include "cli/Utf8Path.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
@@ -55,9 +55,10 @@ class Session {
         return trimmed(answer);
     }
 
-    SaveFindings find(const std::optional<KeyArgument>& key)
+    authoring::SaveFindings find(const std::optional<authoring::KeyArgument>& key)
     {
-        const FindResult result = findKeyPlaces(context_.files, codec_, copy_.path(), std::nullopt, {{target_, key}});
+        const authoring::FindResult result =
+            authoring::findKeyPlaces(context_.files, codec_, copy_.path(), std::nullopt, {{target_, key}});
         warnAboutFindings(result, {copy_.path(), target_}, context_.io.err);
         return result.saves.front();
     }
@@ -65,15 +66,15 @@ class Session {
     void learnOneSave()
     {
         std::ostream& out = context_.io.out;
-        SaveFindings findings = find(std::nullopt);
+        authoring::SaveFindings findings = find(std::nullopt);
         if (findings.placeCount == 0) {
             out << "No key changed since the last save.\n";
             return;
         }
         out << "Candidates:\n";
         for (std::size_t i = 0; i < findings.places.size(); ++i) {
-            out << "  " << i + 1 << ") " << evidenceText(findings.places[i].offset, findings.places[i].fits.front())
-                << "\n";
+            out << "  " << i + 1 << ") "
+                << authoring::evidenceText(findings.places[i].offset, findings.places[i].fits.front()) << "\n";
         }
         const std::string label = ask("Which action was it? (its label; Enter skips this save) ");
         if (label.empty()) {
@@ -81,7 +82,7 @@ class Session {
         }
         const std::string keyText = ask("Which key did you set? (Enter takes candidate 1) ");
         if (!keyText.empty()) {
-            const auto key = parseKeyArgument(keyText);
+            const auto key = authoring::parseKeyArgument(keyText);
             if (!key) {
                 out << "\"" << keyText << "\" is no key's name; this save is skipped.\n";
                 return;
@@ -97,8 +98,8 @@ class Session {
         }
         findings.places.resize(1);
         findings.placeCount = 1;
-        out << label << ": " << evidenceText(findings.places.front().offset, findings.places.front().fits.front())
-            << "\n";
+        out << label << ": "
+            << authoring::evidenceText(findings.places.front().offset, findings.places.front().fits.front()) << "\n";
         learned_.push_back({label, label, std::move(findings)});
     }
 
@@ -109,8 +110,8 @@ class Session {
             out << "Nothing was learned; no Keyvane.ini was written.\n";
             return ExitCode::Problems;
         }
-        const std::string draft = draftIni(learned_, "");
-        const auto destination = pathOf(context_.iniPath);
+        const std::string draft = authoring::draftIni(learned_, "");
+        const auto destination = authoring::pathOf(context_.iniPath);
         if (std::filesystem::exists(destination) &&
             ask(shownFileName(context_.iniPath) + " exists: replace it? (y/N) ") != "y") {
             out << "Not replaced; the draft:\n" << draft;
@@ -129,9 +130,9 @@ class Session {
 
     const CommandContext& context_;
     std::string target_;
-    TemporaryCopy copy_;
+    authoring::TemporaryCopy copy_;
     KeyCodec codec_;
-    std::vector<LabelledFindings> learned_;
+    std::vector<authoring::LabelledFindings> learned_;
 };
 
 } // namespace

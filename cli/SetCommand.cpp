@@ -1,6 +1,6 @@
+#include "authoring/WholeFile.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
-#include "cli/WholeFile.h"
 #include "core/platform/Paths.h"
 
 #include <ostream>
@@ -10,12 +10,12 @@ namespace {
 
 std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
 {
-    return parseProfileText(wholeFile(files, path));
+    return parseProfileText(authoring::wholeFile(files, path));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's
 // encoding.
-Key keyFor(const BindingTable& table, std::size_t index, const KeyArgument& argument)
+Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArgument& argument)
 {
     if (argument.key) {
         return *argument.key;

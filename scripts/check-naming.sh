@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/native}
 
-mapfile -t files < <(git ls-files 'core/*.cpp' 'help/*.cpp' 'cli/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
+mapfile -t files < <(git ls-files 'core/*.cpp' 'authoring/*.cpp' 'help/*.cpp' 'cli/*.cpp' 'ui/qt/*.cpp' | grep -v '/win32/')
 log="$build/naming.log"
 status=0
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \

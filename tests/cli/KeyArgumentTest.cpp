@@ -1,4 +1,4 @@
-#include "cli/KeyArgument.h"
+#include "authoring/KeyArgument.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
 #include "core/UsKeyNames.h"
@@ -28,13 +28,13 @@ TEST(KeyArguments, AreUsNamesInAnyCaseOrStoredValues)
         {"0X111", {}, 0x111},
     };
     for (const Case& each : cases) {
-        const auto argument = parseKeyArgument(each.text);
+        const auto argument = authoring::parseKeyArgument(each.text);
         ASSERT_TRUE(argument) << each.text;
         EXPECT_EQ(argument->key, each.key) << each.text;
         EXPECT_EQ(argument->value, each.value) << each.text;
     }
     for (const char* notAKey : {"", "Foo", "$", "0x", "$1G", "Right  Ctrl", "9D"}) {
-        EXPECT_FALSE(parseKeyArgument(notAKey)) << notAKey;
+        EXPECT_FALSE(authoring::parseKeyArgument(notAKey)) << notAKey;
     }
 }
 
@@ -43,7 +43,7 @@ TEST(KeyArguments, NameEveryNamedKeyBackWithItsOwnName)
     for (std::size_t slot = 0; slot < KeySlots; ++slot) {
         const std::string name = usKeyName(keyInSlot(slot));
         if (!name.empty()) {
-            const auto key = usKeyNamed(name);
+            const auto key = authoring::usKeyNamed(name);
             ASSERT_TRUE(key) << name;
             EXPECT_EQ(usKeyName(*key), name);
         }

@@ -1,4 +1,4 @@
-#include "cli/KeyArgument.h"
+#include "authoring/KeyArgument.h"
 
 #include "core/IniLines.h"
 #include "core/UsKeyNames.h"
@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 namespace {
 
 // The US names by folded name, built once from the names the window programs show; of
@@ -76,4 +76,4 @@ std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, KeyEncod
     return codec.valueOf(*argument.key, encoding);
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

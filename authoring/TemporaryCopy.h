@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // A copy of a file in the system's temporary folder, removed when it goes.
 class TemporaryCopy {
@@ -21,4 +21,4 @@ class TemporaryCopy {
     std::filesystem::path path_;
 };
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // The bytes of a small text file (a "Keyvane.ini", a binding set), read in one go.
 [[nodiscard]] inline std::string wholeFile(FileSystem& files, const std::string& path)
@@ -16,4 +16,4 @@ namespace keyvane::cli {
     return readRange(*file, 0, static_cast<int>(std::min<std::int64_t>(size, std::numeric_limits<int>::max())));
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // A key as a command line gives it: a key's US name ("Right Ctrl", any case) or a stored
 // value ("$9D", "0x9D"), which stands for whatever key it stores in each encoding.
@@ -29,4 +29,4 @@ struct KeyArgument {
 [[nodiscard]] std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, KeyEncoding encoding,
                                                          const KeyCodec& codec);
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/KeyArgument.h"
+#include "authoring/KeyArgument.h"
 #include "core/Key.h"
 #include "core/KeyCodec.h"
 #include "core/KeyStorage.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // A save of the game's settings made after changing one key, and the key given, if any.
 struct ChangedSave {
@@ -71,4 +71,4 @@ inline constexpr std::size_t FindBlockSize = std::size_t{1} << 20;
 [[nodiscard]] FindResult findKeyPlaces(FileSystem& files, const KeyCodec& codec, const std::string& base,
                                        const std::optional<std::string>& same, const std::vector<ChangedSave>& saves);
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

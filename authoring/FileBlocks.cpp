@@ -1,4 +1,4 @@
-#include "cli/FileBlocks.h"
+#include "authoring/FileBlocks.h"
 
 #include "core/Errors.h"
 #include "core/platform/Paths.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 FileBlocks::FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize)
     : paths_(paths), blockSize_(static_cast<std::int64_t>(blockSize))
@@ -38,4 +38,4 @@ bool FileBlocks::next()
     return true;
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

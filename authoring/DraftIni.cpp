@@ -1,13 +1,13 @@
-#include "cli/DraftIni.h"
+#include "authoring/DraftIni.h"
 
-#include "cli/Utf8Path.h"
+#include "authoring/Utf8Path.h"
 
 #include "core/HexText.h"
 #include "core/UsKeyNames.h"
 
 #include <cstdio>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 namespace {
 
 std::string hexDigits(std::int64_t value, int width)
@@ -131,4 +131,4 @@ std::string draftIni(const std::vector<LabelledFindings>& saves, const std::stri
     return text;
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

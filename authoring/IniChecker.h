@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // Something wrong in "Keyvane.ini", at the line of the key concerned.
 struct Finding {
@@ -31,4 +31,4 @@ struct CheckTarget {
 [[nodiscard]] std::vector<Finding> checkIni(std::string_view iniBytes, const Configuration& configuration,
                                             const std::optional<CheckTarget>& target);
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -1,11 +1,11 @@
-#include "cli/TemporaryCopy.h"
+#include "authoring/TemporaryCopy.h"
 
-#include "cli/Utf8Path.h"
+#include "authoring/Utf8Path.h"
 
 #include <random>
 #include <system_error>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 TemporaryCopy::TemporaryCopy(const std::string& source)
 {
@@ -28,4 +28,4 @@ void TemporaryCopy::refresh(const std::string& source)
     std::filesystem::copy_file(pathOf(source), path_);
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

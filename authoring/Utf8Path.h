@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // A file name as the core keeps it (UTF-8 on Windows, the system's bytes elsewhere) as a
 // path: std::filesystem would read a narrow name in the ANSI code page on Windows.
@@ -23,4 +23,4 @@ namespace keyvane::cli {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

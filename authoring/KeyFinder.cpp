@@ -1,11 +1,11 @@
-#include "cli/KeyFinder.h"
+#include "authoring/KeyFinder.h"
 
-#include "cli/FileBlocks.h"
+#include "authoring/FileBlocks.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 namespace {
 
 // Calls `visit` with each position from `start` to `end` where the two files differ. Equal
@@ -217,4 +217,4 @@ FindResult findKeyPlaces(FileSystem& files, const KeyCodec& codec, const std::st
     return result;
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cli/KeyFinder.h"
+#include "authoring/KeyFinder.h"
 
 #include <string>
 #include <vector>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // A save's findings under the label its entry gets.
 struct LabelledFindings {
@@ -26,4 +26,4 @@ struct LabelledFindings {
 // The label of a save: its file name without folder and extension.
 [[nodiscard]] std::string labelOfSave(const std::string& path);
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 
 // Several files read in step, one block at a time, as far as the shortest goes: memory
 // stays the same whatever their size. Each block comes with a few bytes of the blocks
@@ -55,4 +55,4 @@ class FileBlocks {
     std::int64_t windowEnd_ = 0;
 };
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring

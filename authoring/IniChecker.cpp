@@ -1,4 +1,4 @@
-#include "cli/IniChecker.h"
+#include "authoring/IniChecker.h"
 
 #include "core/Errors.h"
 #include "core/FileRange.h"
@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-namespace keyvane::cli {
+namespace keyvane::authoring {
 namespace {
 
 constexpr std::array PlainKeys{"count",   "formname", "openname", "filtername", "button1",
@@ -325,4 +325,4 @@ std::vector<Finding> checkIni(std::string_view iniBytes, const Configuration& co
     return Checker(iniBytes, configuration).run(target);
 }
 
-} // namespace keyvane::cli
+} // namespace keyvane::authoring
