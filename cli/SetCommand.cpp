@@ -8,9 +8,9 @@
 namespace keyvane::cli {
 namespace {
 
-std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
+std::vector<Assignment> bindingSetFile(FileSystem& files, const std::string& path)
 {
-    return parseProfileText(authoring::wholeFile(files, path));
+    return parseBindingSet(authoring::wholeFile(files, path));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's
@@ -43,7 +43,7 @@ ExitCode runSet(const CommandContext& context, const std::vector<std::string>& a
             if (++i == arguments.size()) {
                 throw UsageError("--profile needs a FILE");
             }
-            const auto fromFile = profileFile(context.files, arguments[i]);
+            const auto fromFile = bindingSetFile(context.files, arguments[i]);
             assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
         } else {
             assignments.push_back(parseAssignment(arguments[i]));

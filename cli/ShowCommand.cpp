@@ -8,11 +8,11 @@
 namespace keyvane::cli {
 ExitCode runShow(const CommandContext& context, const std::vector<std::string>& arguments)
 {
-    bool profile = false;
+    bool asBindingSet = false;
     std::vector<std::string> targets;
     for (const std::string& argument : arguments) {
         if (argument == "--profile") {
-            profile = true;
+            asBindingSet = true;
         } else if (argument.starts_with("-") && argument.size() > 1) {
             throw UsageError("unknown option " + argument);
         } else {
@@ -26,8 +26,8 @@ ExitCode runShow(const CommandContext& context, const std::vector<std::string>& 
     for (std::size_t i = 0; i < table.entryCount(); ++i) {
         const BindingEntry& entry = table.entries()[i];
         const auto key = table.keyOf(entry);
-        if (profile) {
-            context.io.out << (key ? "" : "; ") << profileNameOf(table, i) << "=" << (key ? usKeyName(*key) : "")
+        if (asBindingSet) {
+            context.io.out << (key ? "" : "; ") << bindingSetNameOf(table, i) << "=" << (key ? usKeyName(*key) : "")
                            << "\n";
         } else {
             context.io.out << i + 1 << "\t" << entry.label << "\t" << hexText(entry.offset) << "\t"
