@@ -41,7 +41,12 @@ probe() { "$WINE" "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
 # Where the layout puts the main window's controls for ENTRIES rows at DPI (96 unless
 # given): "NAME LEFT,TOP,WIDTH,HEIGHT" lines, named as control_id names them, and "client
 # WIDTH,HEIGHT".
-layout_of() { "$WINE" "$MAIN_WINDOW_PLACES_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+layout_of() {
+  local places
+  places=$("$WINE" "$MAIN_WINDOW_PLACES_EXE" "$@" 2>/dev/null | tr -d '\r')
+  [ -n "$places" ] || fail "main_window_places $* printed nothing"
+  echo "$places"
+}
 
 # The place of NAME in PLACES (as layout_of prints them), as kvprobe prints a place.
 place_in() { awk -v name="$2" '$1 == name { print $2 }' <<<"$1"; }
