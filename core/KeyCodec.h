@@ -24,8 +24,9 @@ class KeyCodec {
     [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, KeyEncoding encoding) const;
 
     // The key a stored value stands for; nothing for a value that stands for no key. Of
-    // keys that store one value (both Ctrl keys in `VirtualKey`), the left-hand or main
-    // one.
+    // keys that store one value, the one players mean: the left-hand or main one (both
+    // Ctrl keys in `VirtualKey`), and in `PlainScanCode` the arrows, Insert, Delete, Home,
+    // End, Page Up and Page Down rather than the keypad keys.
     [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const;
 
     [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }
