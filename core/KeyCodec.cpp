@@ -113,6 +113,16 @@ std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) co
     return value;
 }
 
+std::optional<std::uint32_t> KeyCodec::valueOf(Key key, const KeyStorage& storage) const
+{
+    const Key stored = storage.sides == KeySides::Merged ? mainTwinOf(key) : key;
+    const auto value = valueOf(stored, storage.encoding);
+    if (!value || *value == storage.unbound || *value > largestValue(storage.bytes)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const
 {
     switch (encoding) {

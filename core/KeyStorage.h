@@ -33,12 +33,22 @@ inline constexpr std::array AllKeyEncodings{KeyEncoding::ScanCode,   KeyEncoding
 // The widths a binding may take, in bytes.
 inline constexpr std::array AllowedBytes{1, 2, 4};
 
+// Whether a game tells the right-hand keys from their main twins. Some turn Right Ctrl,
+// Right Shift, Right Alt and Num Enter into Ctrl, Shift, Alt and Enter before they store
+// or look up a key: a right-hand key's own value would never match a key press there.
+enum class KeySides : std::uint8_t {
+    Apart,  // every key stores its own value
+    Merged, // a right-hand key stores its main twin's value
+};
+
 // How one binding keeps its key in the target file: the encoding, the width in bytes
-// (little-endian), and the value that means "no key" to the game.
+// (little-endian), the value that means "no key" to the game, and whether the right-hand
+// keys store their main twins' values.
 struct KeyStorage {
     KeyEncoding encoding = KeyEncoding::ScanCode;
     int bytes = 1;
     std::uint32_t unbound = 0;
+    KeySides sides = KeySides::Apart;
     friend bool operator==(const KeyStorage&, const KeyStorage&) = default;
 };
 

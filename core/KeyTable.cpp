@@ -1,6 +1,7 @@
 #include "core/KeyTable.h"
 
 #include <limits>
+#include <utility>
 
 namespace keyvane {
 namespace {
@@ -20,6 +21,22 @@ constexpr std::array<RowIndex, KeySlots> RowBySlot = [] {
 }();
 
 } // namespace
+
+Key mainTwinOf(Key key) noexcept
+{
+    constexpr std::array twins{
+        std::pair{keyCalled("Right Ctrl"), keyCalled("Ctrl")},
+        std::pair{keyCalled("Right Shift"), keyCalled("Shift")},
+        std::pair{keyCalled("Right Alt"), keyCalled("Alt")},
+        std::pair{keyCalled("Num Enter"), keyCalled("Enter")},
+    };
+    for (const auto& [rightHand, main] : twins) {
+        if (key == rightHand) {
+            return main;
+        }
+    }
+    return key;
+}
 
 const KeyFacts* factsOf(Key key) noexcept
 {

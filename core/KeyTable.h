@@ -263,6 +263,10 @@ using key_rows::KeyTable;
     throw "no key has that name";
 }
 
+// The main twin of a right-hand key that games may merge with it (Right Ctrl's is Ctrl,
+// Num Enter's Enter); any other key is its own.
+[[nodiscard]] Key mainTwinOf(Key key) noexcept;
+
 // A key's facts: its first row, or null for a key the table lacks.
 [[nodiscard]] const KeyFacts* factsOf(Key key) noexcept;
 

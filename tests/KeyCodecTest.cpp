@@ -246,6 +246,38 @@ TEST(KeyCodec, CharacterKeysFollowTheLayoutInTheEncodingsThatNameCharacters)
     EXPECT_EQ(codec.valueOf(plain(0x39), KeyEncoding::Sdl1Key), 0x20u);
 }
 
+TEST(KeyCodec, MergedSidesStoreARightHandKeyAsItsMainTwinInEveryEncoding)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    const std::pair<Key, Key> twins[] = {{extended(0x1D), plain(0x1D)},
+                                         {plain(0x36), plain(0x2A)},
+                                         {extended(0x38), plain(0x38)},
+                                         {extended(0x1C), plain(0x1C)}};
+    for (const KeyEncoding encoding : AllKeyEncodings) {
+        const KeyStorage apart{encoding, 4, 0, KeySides::Apart};
+        const KeyStorage merged{encoding, 4, 0, KeySides::Merged};
+        for (const auto& [rightHand, main] : twins) {
+            EXPECT_EQ(codec.valueOf(rightHand, merged), codec.valueOf(main, encoding)) << nameOf(encoding);
+            EXPECT_EQ(codec.valueOf(rightHand, apart), codec.valueOf(rightHand, encoding)) << nameOf(encoding);
+        }
+        // Keys without a twin keep their own value.
+        EXPECT_EQ(codec.valueOf(extended(0x48), merged), codec.valueOf(extended(0x48), encoding)) << nameOf(encoding);
+        EXPECT_EQ(codec.valueOf(extended(0x5C), merged), codec.valueOf(extended(0x5C), encoding)) << nameOf(encoding);
+    }
+}
+
+TEST(KeyCodec, ABindingKeepsNoValueThatMeansNoKeyOrDoesNotFitItsBytes)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    // Space is 39 as a scan code, 2C as a HID usage; Up is 0111 in SDL 1.2.
+    EXPECT_EQ(codec.valueOf(plain(0x39), KeyStorage{KeyEncoding::ScanCode, 1, 0x39}), std::nullopt);
+    EXPECT_EQ(codec.valueOf(plain(0x39), KeyStorage{KeyEncoding::ScanCode, 1, 0xFF}), 0x39u);
+    EXPECT_EQ(codec.valueOf(extended(0x48), KeyStorage{KeyEncoding::Sdl1Key, 1, 0}), std::nullopt);
+    EXPECT_EQ(codec.valueOf(extended(0x48), KeyStorage{KeyEncoding::Sdl1Key, 2, 0}), 0x0111u);
+}
+
 TEST(KeyEncodingNames, AreMatchedWithoutRegardToCase)
 {
     EXPECT_EQ(keyEncodingNamed("hidusage"), KeyEncoding::HidUsage);
