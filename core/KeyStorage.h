@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace keyvane {
 
@@ -51,6 +52,25 @@ struct KeyStorage {
     KeySides sides = KeySides::Apart;
     friend bool operator==(const KeyStorage&, const KeyStorage&) = default;
 };
+
+// What a game tells keys apart by: two bindings clash when their stored keys are equal,
+// the same value stored the same way. Names are no guide: one value may stand for two keys
+// (both Ctrl keys as a virtual key), and names need not be unique on every layout.
+struct StoredKey {
+    std::uint32_t value = 0;
+    KeyEncoding encoding = KeyEncoding::ScanCode;
+    int bytes = 1;
+    friend bool operator==(const StoredKey&, const StoredKey&) = default;
+    friend bool operator<(const StoredKey& a, const StoredKey& b)
+    {
+        return std::tie(a.value, a.encoding, a.bytes) < std::tie(b.value, b.encoding, b.bytes);
+    }
+};
+
+[[nodiscard]] inline StoredKey storedKeyOf(std::uint32_t value, const KeyStorage& storage) noexcept
+{
+    return {value, storage.encoding, storage.bytes};
+}
 
 // The value of `bytes` little-endian bytes.
 [[nodiscard]] std::uint32_t littleEndianValue(std::string_view bytes) noexcept;
