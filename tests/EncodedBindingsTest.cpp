@@ -2,6 +2,7 @@
 // encoding, in 2 or 4 bytes, or with another value for "no key".
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/StoredValueText.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
@@ -84,6 +85,20 @@ TEST_F(EncodedBindings, ClashesFollowTheStoredValueNotTheKey)
         ASSERT_EQ(capture(0, each.first), std::nullopt);
         ASSERT_EQ(capture(1, each.second), std::nullopt);
         EXPECT_EQ(table.entry(0).caption == NoKeyCaption, each.clash);
+    }
+}
+
+TEST_F(EncodedBindings, APlainScanCodeTheKeypadSharesShowsAsTheKeyPlayersMean)
+{
+    // A game that drops the E0 prefix reads the arrows and the keys above them as the
+    // keypad's digits; its players know them as the arrows.
+    load("Count=5\nEncoding=PlainScanCode\nAdress1=0\nAdress2=1\nAdress3=2\nAdress4=3\nAdress5=4\n",
+         "\x48\x53\x4C\x1C\x1D");
+    const char* const shown[] = {"Up", "Delete", "Num 5", "Enter", "Ctrl"};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_EQ(table.entry(i).caption, shown[i]);
+        const std::string tooltip = storedValueText(table, i);
+        EXPECT_EQ(tooltip.substr(tooltip.find("): ") + 3), shown[i]) << tooltip;
     }
 }
 
