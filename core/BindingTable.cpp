@@ -41,37 +41,21 @@ bool liesInside(const BindingEntry& entry, std::int64_t size)
     return entry.offset >= 0 && std::int64_t{entry.offset} + entry.storage.bytes <= size;
 }
 
-// An entry that lost its key, or waits for one, holds none to clash with.
-bool showsKey(const BindingEntry& entry)
-{
-    return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
-}
-
 } // namespace
-
-std::optional<RgbColour> rgbOf(StateColour colour) noexcept
-{
-    switch (colour) {
-    case StateColour::Window:
-        return std::nullopt;
-    case StateColour::Lime:
-        return RgbColour{0, 255, 0};
-    case StateColour::SkyBlue:
-        return RgbColour{166, 202, 240};
-    case StateColour::Red:
-        return RgbColour{255, 0, 0};
-    }
-    return std::nullopt;
-}
 
 BindingTable::BindingTable(FileSystem& files, const KeyboardLayout& layout) : files_(files), codec_(layout) {}
 
 const BindingEntry& BindingTable::entry(std::size_t index) const
 {
+    checkIndex(index);
+    return entries_[index];
+}
+
+void BindingTable::checkIndex(std::size_t index) const
+{
     if (index >= entries_.size()) {
         throw std::out_of_range("no binding entry " + std::to_string(index + 1));
     }
-    return entries_[index];
 }
 
 std::optional<Key> BindingTable::keyOf(std::uint32_t value, const KeyStorage& storage) const
@@ -115,50 +99,56 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
             throw ConfigurationError(outsideFileMessage(index, entry, file->size(), targetFileName));
         }
         entry.value = littleEndianValue(bytes);
-        entry.readValue = entry.value;
-        entry.caption = keyNameOf(entry.value, entry.storage);
+        entry.fileValue = entry.value;
         entries.push_back(std::move(entry));
     }
 
     entries_ = std::move(entries);
     targetFileName_ = std::move(targetFileName);
-    capture_ = {};
+    capture_.reset();
 }
 
 void BindingTable::startCapture(std::size_t index)
 {
-    if (index >= entries_.size()) {
-        throw std::out_of_range("no binding entry " + std::to_string(index + 1));
-    }
+    checkIndex(index);
     BindingEntry& waiting = entries_[index];
-    // A second click on a waiting entry keeps what it showed before the first.
-    if (capture_.index != index) {
-        capture_ = {index, waiting.caption, waiting.colour};
+    // A second click on a waiting entry keeps the state it had before the first.
+    if (!capture_ || capture_->index != index) {
+        endCapture();
+        capture_ = Capture{index, waiting.state};
     }
-    waiting.caption = WaitingCaption;
-    waiting.colour = StateColour::Lime;
+    waiting.state = EntryState::Waiting;
+}
+
+void BindingTable::endCapture()
+{
+    if (capture_) {
+        entries_[capture_->index].state = capture_->before;
+        capture_.reset();
+    }
 }
 
 std::optional<UserMessage> BindingTable::keyDown(Key key)
 {
     // Only a capture gives an entry a key: any other key-down (Tab to another window, say)
     // changes nothing.
-    if (!capture_.index) {
+    if (!capture_) {
         return std::nullopt;
     }
-    const std::size_t index = *capture_.index;
-    BindingEntry& captured = entries_[index];
-    const Capture capture = std::exchange(capture_, {});
+    return assign(capture_->index, key);
+}
 
-    const auto value = codec_.valueOf(key, captured.storage.encoding);
-    if (!value || *value == captured.storage.unbound || *value > largestValue(captured.storage.bytes)) {
-        captured.caption = capture.caption;
-        captured.colour = capture.colour;
-        return keyNotStorableMessage(codec_.layout().keyName(key), captured.label, nameOf(captured.storage.encoding));
+std::optional<UserMessage> BindingTable::assign(std::size_t index, Key key)
+{
+    checkIndex(index);
+    endCapture();
+    BindingEntry& assigned = entries_[index];
+    const auto value = codec_.valueOf(key, assigned.storage.encoding);
+    if (!value || *value == assigned.storage.unbound || *value > largestValue(assigned.storage.bytes)) {
+        return keyNotStorableMessage(codec_.layout().keyName(key), assigned.label, nameOf(assigned.storage.encoding));
     }
-    captured.value = *value;
-    captured.caption = codec_.layout().keyName(key);
-    captured.colour = StateColour::SkyBlue;
+    assigned.value = *value;
+    assigned.state = EntryState::Captured;
     sweep(index);
     return std::nullopt;
 }
@@ -167,15 +157,15 @@ void BindingTable::sweep(std::size_t capturedIndex)
 {
     // The game tells keys apart by the value it reads, so entries clash exactly when they
     // would store the same value the same way; names need not be unique on every system and
-    // layout, and one value may stand for two keys (both Ctrl keys as a virtual key).
+    // layout, and one value may stand for two keys (both Ctrl keys as a virtual key). An
+    // entry that lost its key, or stores none, has none to lose.
     const BindingEntry& captured = entries_[capturedIndex];
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         BindingEntry& other = entries_[i];
         const bool sameValue = other.value == captured.value && other.storage.encoding == captured.storage.encoding &&
                                other.storage.bytes == captured.storage.bytes;
-        if (i != capturedIndex && sameValue && showsKey(other) && keyOf(other)) {
-            other.caption = NoKeyCaption;
-            other.colour = StateColour::Red;
+        if (i != capturedIndex && sameValue && other.state != EntryState::LostKey && keyOf(other)) {
+            other.state = EntryState::LostKey;
         }
     }
 }
@@ -183,7 +173,7 @@ void BindingTable::sweep(std::size_t capturedIndex)
 WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
 {
     for (const BindingEntry& entry : entries_) {
-        if (entry.caption == NoKeyCaption) {
+        if (entry.state == EntryState::LostKey) {
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
     }
@@ -228,7 +218,7 @@ std::optional<UserMessage> BindingTable::changesSinceRead(const std::vector<std:
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];
         const std::uint32_t now = littleEndianValue(current[i]);
-        if (now != entry.readValue) {
+        if (now != entry.fileValue) {
             changed.push_back({i + 1, entry.label, keyNameOf(now, entry.storage), current[i]});
         }
     }
@@ -249,7 +239,7 @@ void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::stri
         }
         file.flush();
         for (BindingEntry& entry : entries_) {
-            entry.readValue = entry.value;
+            entry.fileValue = entry.value;
         }
     } catch (const KeyvaneError& writeError) {
         try {

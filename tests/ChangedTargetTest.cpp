@@ -2,6 +2,7 @@
 // file after Keyvane read it.
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -128,7 +129,7 @@ TEST_F(ChangedTarget, EachAnswerAndWhatTheFileHoldsAfterIt)
             EXPECT_EQ(result.outcome, WriteOutcome::Kept);
             EXPECT_EQ(result.message, std::nullopt);
             EXPECT_EQ(files.files["game.dat"], gameSaved) << "nothing written";
-            EXPECT_EQ(table.entry(0).caption, "Z") << "the window keeps its keys";
+            EXPECT_EQ(rowView(table, 0).caption, "Z") << "the window keeps its keys";
         }
     }
 }
