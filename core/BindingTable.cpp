@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace keyvane {
@@ -238,9 +239,7 @@ void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::stri
             file.writeAt(entry.offset, littleEndianBytes(entry.value, entry.storage.bytes));
         }
         file.flush();
-        for (BindingEntry& entry : entries_) {
-            entry.fileValue = entry.value;
-        }
+        takeWrittenValues();
     } catch (const KeyvaneError& writeError) {
         try {
             for (std::size_t i = entries_.size(); i-- > 0;) {
@@ -253,6 +252,25 @@ void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::stri
                 " Restoring the original bytes failed too, so the file may be damaged: " + restoreError.what());
         }
         throw FileIoError(std::string(writeError.what()) + " The file was left as it was; nothing was written.");
+    }
+}
+
+void BindingTable::takeWrittenValues()
+{
+    std::unordered_map<std::int64_t, char> lastWritten;
+    lastWritten.reserve(entries_.size());
+    for (const BindingEntry& entry : entries_) {
+        const std::string bytes = littleEndianBytes(entry.value, entry.storage.bytes);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            lastWritten[std::int64_t{entry.offset} + static_cast<std::int64_t>(i)] = bytes[i];
+        }
+    }
+    for (BindingEntry& entry : entries_) {
+        std::string now(static_cast<std::size_t>(entry.storage.bytes), '\0');
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            now[i] = lastWritten[std::int64_t{entry.offset} + static_cast<std::int64_t>(i)];
+        }
+        entry.fileValue = littleEndianValue(now);
     }
 }
 

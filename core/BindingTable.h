@@ -126,6 +126,8 @@ class BindingTable {
     [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
     [[nodiscard]] std::optional<UserMessage> changesSinceRead(const std::vector<std::string>& current) const;
     void writeAllOrNothing(OpenFile& file, const std::vector<std::string>& originals);
+    // After a write: where entries overlap, the later one's bytes are what the file holds.
+    void takeWrittenValues();
 
     FileSystem& files_;
     KeyCodec codec_;
