@@ -3,33 +3,22 @@
 #include "authoring/Utf8Path.h"
 
 #include "core/HexText.h"
+#include "core/IniSchema.h"
 #include "core/UsKeyNames.h"
-
-#include <cstdio>
 
 namespace keyvane::authoring {
 namespace {
 
-std::string hexDigits(std::int64_t value, int width)
-{
-    char digits[24] = {};
-    std::snprintf(digits, sizeof digits, "%0*llX", width, static_cast<unsigned long long>(value));
-    return digits;
-}
-
-bool isDefault(const KeyStorage& storage)
-{
-    return storage.encoding == KeyStorage{}.encoding && storage.bytes == KeyStorage{}.bytes;
-}
-
-std::string storageLines(const KeyStorage& storage, const std::string& suffix)
+// The storage keys whose values are not what a missing key reads as, with `number`'s own
+// keys for an entry (0: the file's).
+std::string storageLines(const KeyStorage& storage, std::int32_t number)
 {
     std::string lines;
-    if (storage.encoding != KeyStorage{}.encoding) {
-        lines += "Encoding" + suffix + "=" + std::string(nameOf(storage.encoding)) + "\n";
-    }
-    if (storage.bytes != KeyStorage{}.bytes) {
-        lines += "Bytes" + suffix + "=" + std::to_string(storage.bytes) + "\n";
+    for (const IniKeyText& written : storageKeyTexts(storage)) {
+        if (written.value != written.key->fallback) {
+            const std::string name = number == 0 ? std::string(written.key->name) : entryKeyName(*written.key, number);
+            lines += name + "=" + written.value + "\n";
+        }
     }
     return lines;
 }
@@ -69,9 +58,9 @@ std::string labelOfSave(const std::string& path)
 std::string evidenceText(std::int64_t offset, const KeyFit& fit)
 {
     const int bytes = fit.storage.bytes;
-    std::string text = "offset $" + hexDigits(offset, 8) + (bytes == 1 ? ", byte " : ", bytes ") +
-                       hexBytesText(littleEndianBytes(fit.oldValue, bytes)) + " -> " +
-                       hexBytesText(littleEndianBytes(fit.newValue, bytes));
+    std::string text = "offset $" + hexDigits(static_cast<std::uint64_t>(offset), 8) +
+                       (bytes == 1 ? ", byte " : ", bytes ") + hexBytesText(littleEndianBytes(fit.oldValue, bytes)) +
+                       " -> " + hexBytesText(littleEndianBytes(fit.newValue, bytes));
     if (fit.storage.encoding != KeyEncoding::ScanCode) {
         text += " (" + std::string(nameOf(fit.storage.encoding)) + ")";
     }
@@ -99,13 +88,13 @@ std::string draftIni(const std::vector<LabelledFindings>& saves, const std::stri
 
     std::string text = "; A draft made by keyvane-cli find: check it with keyvane-cli check.\n[Settings]\n";
     if (!title.empty()) {
-        text += "FormName=" + title + "\n";
+        text += std::string(iniKey("FormName").name) + "=" + title + "\n";
     }
-    text += "Count=" + std::to_string(found.size()) + "\n";
+    text += std::string(iniKey("Count").name) + "=" + std::to_string(found.size()) + "\n";
     if (shared) {
-        text += storageLines(*shared, "");
+        text += storageLines(*shared, 0);
     }
-    int number = 0;
+    std::int32_t number = 0;
     for (const LabelledFindings& save : saves) {
         const SaveFindings& findings = save.findings;
         if (findings.placeCount != 1) {
@@ -117,15 +106,16 @@ std::string draftIni(const std::vector<LabelledFindings>& saves, const std::stri
         }
         const KeyPlace& place = findings.places.front();
         const KeyFit& fit = place.fits.front();
-        const std::string suffix = std::to_string(++number);
+        ++number;
         text += "; " + save.source + ": " + evidenceText(place.offset, fit) + "\n";
         if (const std::string others = alsoFitted(place); !others.empty()) {
             text += ";   also fits " + others + "\n";
         }
-        text += "Lbl" + suffix + "=" + save.label + "\n";
-        text += "Adress" + suffix + "=" + hexDigits(place.offset, 1) + "\n";
-        if (!shared && !isDefault(fit.storage)) {
-            text += storageLines(fit.storage, suffix);
+        text += entryKeyName(iniKey("Lbl"), number) + "=" + save.label + "\n";
+        text +=
+            entryKeyName(iniKey("Adress"), number) + "=" + hexDigits(static_cast<std::uint64_t>(place.offset)) + "\n";
+        if (!shared) {
+            text += storageLines(fit.storage, number);
         }
     }
     return text;

@@ -1,27 +1,9 @@
 #include "authoring/KeyArgument.h"
 
-#include "core/IniLines.h"
-#include "core/UsKeyNames.h"
-
-#include <array>
 #include <charconv>
 
 namespace keyvane::authoring {
 namespace {
-
-// The US names by folded name, built once from the names the window programs show; of
-// two keys with one name the first slot wins (the main "\" before the 102-key one).
-const auto& keysByFoldedName()
-{
-    static const auto names = [] {
-        std::array<std::string, KeySlots> folded;
-        for (std::size_t slot = 0; slot < KeySlots; ++slot) {
-            folded[slot] = foldIniName(usKeyName(keyInSlot(slot)));
-        }
-        return folded;
-    }();
-    return names;
-}
 
 std::optional<std::uint32_t> hexValue(std::string_view text)
 {
@@ -41,21 +23,6 @@ std::optional<std::uint32_t> hexValue(std::string_view text)
 }
 
 } // namespace
-
-std::optional<Key> usKeyNamed(std::string_view name)
-{
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    const std::string folded = foldIniName(name);
-    const auto& names = keysByFoldedName();
-    for (std::size_t slot = 0; slot < KeySlots; ++slot) {
-        if (names[slot] == folded) {
-            return keyInSlot(slot);
-        }
-    }
-    return std::nullopt;
-}
 
 std::optional<KeyArgument> parseKeyArgument(std::string_view text)
 {

@@ -3,6 +3,7 @@
 #include "core/Key.h"
 #include "core/KeyCodec.h"
 #include "core/KeyStorage.h"
+#include "core/UsKeyNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,8 +20,8 @@ struct KeyArgument {
     std::optional<std::uint32_t> value;
 };
 
-// The key of a US key name, matched without regard to case; nothing for no name.
-[[nodiscard]] std::optional<Key> usKeyNamed(std::string_view name);
+// Key arguments name keys as the core does.
+using keyvane::usKeyNamed;
 
 // Nothing for a text that names no key and is no hexadecimal value.
 [[nodiscard]] std::optional<KeyArgument> parseKeyArgument(std::string_view text);

@@ -14,9 +14,9 @@ template <typename Visit>
 void forEachDifference(const FileBlocks& blocks, std::size_t a, std::size_t b, std::int64_t start, std::int64_t end,
                        Visit visit)
 {
-    constexpr std::int64_t Stretch = 4096;
-    for (std::int64_t from = start; from < end; from += Stretch) {
-        const std::int64_t to = std::min(end, from + Stretch);
+    constexpr std::int64_t stretch = 4096;
+    for (std::int64_t from = start; from < end; from += stretch) {
+        const std::int64_t to = std::min(end, from + stretch);
         if (std::memcmp(blocks.from(a, from), blocks.from(b, from), static_cast<std::size_t>(to - from)) == 0) {
             continue;
         }

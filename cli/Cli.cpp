@@ -14,26 +14,10 @@
 namespace keyvane::cli {
 namespace {
 
-using Runner = ExitCode (*)(const CommandContext&, const std::vector<std::string>&);
-
-Runner runnerOf(std::string_view command)
+const Command* commandNamed(std::string_view name)
 {
-    if (command == "show") {
-        return runShow;
-    }
-    if (command == "set") {
-        return runSet;
-    }
-    if (command == "check") {
-        return runCheck;
-    }
-    if (command == "find") {
-        return runFind;
-    }
-    if (command == "learn") {
-        return runLearn;
-    }
-    return nullptr;
+    const auto found = std::ranges::find(AllCommands, name, &Command::name);
+    return found == AllCommands.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -60,7 +44,7 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
 {
     std::string iniPath(IniFileName);
     std::vector<std::string> rest;
-    std::string command;
+    const Command* command = nullptr;
     try {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string& argument = arguments[i];
@@ -71,34 +55,34 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
                 iniPath = arguments[i];
             } else if (argument.starts_with("--ini=")) {
                 iniPath = argument.substr(6);
-            } else if (command.empty() && (argument == "--help" || argument == "-h")) {
-                streams.out << programHelp();
+            } else if (command == nullptr && (argument == "--help" || argument == "-h")) {
+                streams.out << programHelp(AllCommands);
                 return ExitCode::Success;
-            } else if (command.empty() && argument == "--version") {
+            } else if (command == nullptr && argument == "--version") {
                 streams.out << help::versionText("keyvane-cli");
                 return ExitCode::Success;
-            } else if (command.empty()) {
-                if (!runnerOf(argument)) {
+            } else if (command == nullptr) {
+                command = commandNamed(argument);
+                if (command == nullptr) {
                     throw UsageError(argument.starts_with("-") ? "unknown option " + argument
                                                                : "unknown command " + argument);
                 }
-                command = argument;
             } else {
                 rest.push_back(argument);
             }
         }
-        if (command.empty()) {
+        if (command == nullptr) {
             throw UsageError("no command given");
         }
         if (std::ranges::find(rest, "--help") != rest.end() || std::ranges::find(rest, "-h") != rest.end()) {
-            streams.out << *commandHelp(command);
+            streams.out << commandHelp(*command);
             return ExitCode::Success;
         }
         const CommandContext context{iniPath, streams, files, profiles};
-        return runnerOf(command)(context, rest);
+        return command->run(context, CommandArguments(command->options, rest));
     } catch (const UsageError& error) {
         streams.err << "keyvane-cli: " << error.what() << "\nTry: keyvane-cli "
-                    << (command.empty() ? "" : command + " ") << "--help\n";
+                    << (command == nullptr ? "" : std::string(command->name) + " ") << "--help\n";
         return ExitCode::BadCommandLine;
     } catch (const Refusal& refusal) {
         streams.err << "keyvane-cli: " << refusal.what() << "\n";

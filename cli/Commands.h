@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/Cli.h"
+#include "cli/Command.h"
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,12 +32,14 @@ class Refusal : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Each command takes the arguments after its name.
-ExitCode runShow(const CommandContext& context, const std::vector<std::string>& arguments);
-ExitCode runSet(const CommandContext& context, const std::vector<std::string>& arguments);
-ExitCode runCheck(const CommandContext& context, const std::vector<std::string>& arguments);
-ExitCode runFind(const CommandContext& context, const std::vector<std::string>& arguments);
-ExitCode runLearn(const CommandContext& context, const std::vector<std::string>& arguments);
+// The commands, each with the function that runs it in a file of its own, in the order the
+// help lists them.
+extern const Command ShowCommand;
+extern const Command SetCommand;
+extern const Command CheckCommand;
+extern const Command FindCommand;
+extern const Command LearnCommand;
+inline constexpr std::array AllCommands{&ShowCommand, &SetCommand, &CheckCommand, &FindCommand, &LearnCommand};
 
 // The configuration of the context: throws Refusal when "Keyvane.ini" is not there.
 [[nodiscard]] Configuration loadConfiguration(const CommandContext& context);

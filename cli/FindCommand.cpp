@@ -22,24 +22,16 @@ authoring::ChangedSave changedSave(const std::string& argument)
     return {std::move(assignment.entry), std::move(assignment.key)};
 }
 
-} // namespace
+constexpr CommandOption SameOption{"--same", "FILE",
+                                   "the settings saved twice with no change: bytes that differ between\n"
+                                   "BASE and FILE are never candidates."};
+constexpr std::array Options{SameOption};
 
-ExitCode runFind(const CommandContext& context, const std::vector<std::string>& arguments)
+ExitCode runFind(const CommandContext& context, const CommandArguments& arguments)
 {
-    std::optional<std::string> same;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--same") {
-            if (++i == arguments.size()) {
-                throw UsageError("--same needs a FILE");
-            }
-            same = arguments[i];
-        } else if (arguments[i].starts_with("-") && arguments[i].size() > 1) {
-            throw UsageError("unknown option " + arguments[i]);
-        } else {
-            files.push_back(arguments[i]);
-        }
-    }
+    const std::optional<std::string> same = arguments.valueOf(SameOption);
+    const std::vector<std::string> files = arguments.operands();
+    refuseOptions(files);
     if (files.size() < 2) {
         throw UsageError("find needs BASE and at least one FILE");
     }
@@ -65,5 +57,23 @@ ExitCode runFind(const CommandContext& context, const std::vector<std::string>& 
         result.saves, [](const authoring::SaveFindings& findings) { return findings.placeCount == 1; });
     return eachFound ? ExitCode::Success : ExitCode::Problems;
 }
+
+} // namespace
+
+constinit const Command FindCommand{
+    "find",
+    "find [--same FILE] BASE FILE[=KEY]...",
+    "draft a Keyvane.ini from saves of the game's settings",
+    "BASE is the game's settings file as saved; each FILE a copy saved after changing one\n"
+    "action's key in the game (jump.dat=J: the key given was J). Finds the places where\n"
+    "BASE holds a key and FILE holds KEY (any key, where none is given), in every encoding\n"
+    "and width Keyvane knows, and prints a draft Keyvane.ini: one entry per FILE, labelled\n"
+    "with its name without extension, a ; comment above it with the evidence. A FILE with\n"
+    "no candidate or several gets a comment listing them instead, and the exit code is 1.\n"
+    "Bytes that changed in every FILE and hold no key (a counter, a checksum) are named on\n"
+    "standard error: Keyvane does not update checksums.\n",
+    Options,
+    runFind,
+};
 
 } // namespace keyvane::cli

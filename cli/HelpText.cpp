@@ -1,76 +1,82 @@
 #include "cli/HelpText.h"
 
-#include <array>
+#include "core/IniSchema.h"
+
+#include <algorithm>
 
 namespace keyvane::cli {
 namespace {
 
-struct CommandText {
-    std::string_view name;
-    std::string_view synopsis;
-    std::string_view summary;
-    std::string_view details;
-};
-
-constexpr std::array Commands{
-    CommandText{"show", "show [--profile] TARGET", "print the bindings of TARGET as the window shows them",
-                "Prints one line per entry, its fields separated by tabs: number, label, offset, stored\n"
-                "bytes (hexadecimal, lowest first) and key (empty for an entry with no key).\n"
-                "  --profile   print the binding set instead: one LABEL=KEY line per entry, which\n"
-                "              `set TARGET --profile FILE` applies again.\n"},
-    CommandText{"set", "set TARGET LABEL=KEY... | set TARGET --profile FILE",
-                "give entries new keys and write TARGET, all or nothing",
-                "Applies each LABEL=KEY in turn as the window applies a key press: a key given to one\n"
-                "entry is taken from any other entry that held it. Nothing is written while an entry\n"
-                "is left without a key (they are named), nor when a key cannot be stored for an entry.\n"
-                "LABEL is an entry's label (any case) or its number; KEY a key's name on a US\n"
-                "keyboard (any case: W, Space, \"Right Ctrl\", Num 8, F1) or a stored value ($1F, 0x1F).\n"
-                "  --profile FILE   take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
-                "                   blank lines and lines starting with ; or # are skipped).\n"},
-    CommandText{"check", "check [TARGET]", "find what is wrong in Keyvane.ini, and against TARGET",
-                "Prints one line per finding, as Keyvane.ini:LINE: message. Without TARGET it checks\n"
-                "the file alone: Count, the keys of every entry, misspelt and numbered keys beyond\n"
-                "Count, addresses, encodings and widths, FilterName. With TARGET also: entries outside\n"
-                "the file, entries that overlap, values that stand for no key, entries that hold the\n"
-                "same key. Exits 1 when anything was found.\n"},
-    CommandText{"find", "find [--same FILE] BASE FILE[=KEY]...",
-                "draft a Keyvane.ini from saves of the game's settings",
-                "BASE is the game's settings file as saved; each FILE a copy saved after changing one\n"
-                "action's key in the game (jump.dat=J: the key given was J). Finds the places where\n"
-                "BASE holds a key and FILE holds KEY (any key, where none is given), in every encoding\n"
-                "and width Keyvane knows, and prints a draft Keyvane.ini: one entry per FILE, labelled\n"
-                "with its name without extension, a ; comment above it with the evidence. A FILE with\n"
-                "no candidate or several gets a comment listing them instead, and the exit code is 1.\n"
-                "Bytes that changed in every FILE and hold no key (a counter, a checksum) are named on\n"
-                "standard error: Keyvane does not update checksums.\n"
-                "  --same FILE   the settings saved twice with no change: bytes that differ between\n"
-                "                BASE and FILE are never candidates.\n"},
-    CommandText{"learn", "learn TARGET", "find the entries one save at a time, with the game open",
-                "Keeps a copy of TARGET, then asks you to change one key in the game and save. Press\n"
-                "Enter after each save: it shows the candidates, asks which action it was and which key\n"
-                "you set (Enter takes the first candidate). Type `end` instead of saving to finish: the\n"
-                "draft goes to Keyvane.ini (or --ini PATH), asking before it replaces one.\n"},
-};
-
-const CommandText* commandNamed(std::string_view name)
+// `text`'s lines, the first after `head` and the others set under it.
+std::string hangingLines(const std::string& head, std::string_view text)
 {
-    for (const CommandText& command : Commands) {
-        if (command.name == name) {
-            return &command;
-        }
+    std::string lines = head;
+    const std::string indent(head.size(), ' ');
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines += (start == 0 ? "" : indent) + std::string(text.substr(start, end - start)) + "\n";
+        start = end + 1;
     }
-    return nullptr;
+    return lines;
+}
+
+std::string optionHelp(const CommandOption& option)
+{
+    std::string head = "  " + std::string(option.name);
+    if (!option.valueName.empty()) {
+        head += " " + std::string(option.valueName);
+    }
+    return hangingLines(head + "   ", option.help);
+}
+
+std::string_view kindText(IniValueKind kind)
+{
+    switch (kind) {
+    case IniValueKind::Text:
+        return "text";
+    case IniValueKind::Number:
+        return "a number";
+    case IniValueKind::Hexadecimal:
+        return "hexadecimal digits";
+    case IniValueKind::FileFilter:
+        return "description|pattern pairs";
+    case IniValueKind::EncodingName:
+        return "an encoding's name";
+    case IniValueKind::ByteWidth:
+        return "1, 2 or 4";
+    }
+    return {};
+}
+
+std::string shownName(const IniKey& key)
+{
+    switch (key.scope) {
+    case IniKeyScope::File:
+        return std::string(key.name);
+    case IniKeyScope::Entry:
+        return std::string(key.name) + "N";
+    case IniKeyScope::FileAndEntry:
+        return std::string(key.name) + "[N]";
+    }
+    return {};
+}
+
+std::string padded(std::string text, std::size_t width)
+{
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
 }
 
 } // namespace
 
-std::string programHelp()
+std::string programHelp(std::span<const Command* const> commands)
 {
     std::string text = "Usage: keyvane-cli [--ini PATH] COMMAND [ARGUMENTS]\n"
                        "The command-line companion of Keyvane: reads Keyvane.ini as the window programs do\n"
                        "(from the current folder, or PATH) and works on the game's file TARGET.\n\nCommands:\n";
-    for (const CommandText& command : Commands) {
-        text += "  " + std::string(command.synopsis) + "\n      " + std::string(command.summary) + "\n";
+    for (const Command* command : commands) {
+        text += "  " + std::string(command->usage) + "\n      " + std::string(command->summary) + "\n";
     }
     text += "\nOptions:\n"
             "  --ini PATH   read (or for learn, write) this Keyvane.ini\n"
@@ -80,14 +86,36 @@ std::string programHelp()
     return text;
 }
 
-std::optional<std::string> commandHelp(std::string_view command)
+std::string commandHelp(const Command& command)
 {
-    const CommandText* found = commandNamed(command);
-    if (found == nullptr) {
-        return std::nullopt;
+    std::string text = "Usage: keyvane-cli [--ini PATH] " + std::string(command.usage) + "\n" +
+                       std::string(command.summary) + ".\n\n" + std::string(command.details);
+    for (const CommandOption& option : command.options) {
+        text += optionHelp(option);
     }
-    return "Usage: keyvane-cli [--ini PATH] " + std::string(found->synopsis) + "\n" + std::string(found->summary) +
-           ".\n\n" + std::string(found->details);
+    if (command.moreHelp != nullptr) {
+        text += "\n" + command.moreHelp();
+    }
+    return text;
+}
+
+std::string iniKeysHelp()
+{
+    std::size_t nameWidth = 0;
+    std::size_t fallbackWidth = 0;
+    for (const IniKey& key : IniKeys) {
+        nameWidth = std::max(nameWidth, shownName(key).size());
+        fallbackWidth = std::max(fallbackWidth, key.fallback.value_or("(required)").size());
+    }
+    std::string text = "The keys of Keyvane.ini, all in [Settings]. N is an entry's number, from 1 (Lbl1);\n"
+                       "Key[N] is one key for every entry, which an entry's own KeyN overrides (Bytes3):\n";
+    text += "  " + padded("Key", nameWidth) + "  " + padded("Default", fallbackWidth) + "  Value\n";
+    for (const IniKey& key : IniKeys) {
+        text += "  " + padded(shownName(key), nameWidth) + "  " +
+                padded(std::string(key.fallback.value_or("(required)")), fallbackWidth) + "  " +
+                std::string(kindText(key.kind)) + ": " + std::string(key.summary) + "\n";
+    }
+    return text;
 }
 
 } // namespace keyvane::cli

@@ -135,10 +135,9 @@ class Session {
     std::vector<authoring::LabelledFindings> learned_;
 };
 
-} // namespace
-
-ExitCode runLearn(const CommandContext& context, const std::vector<std::string>& arguments)
+ExitCode runLearn(const CommandContext& context, const CommandArguments& commandArguments)
 {
+    const std::vector<std::string> arguments = commandArguments.operands();
     if (arguments.size() != 1 || arguments.front().starts_with("-")) {
         throw UsageError("learn takes one TARGET");
     }
@@ -147,5 +146,19 @@ ExitCode runLearn(const CommandContext& context, const std::vector<std::string>&
     }
     return Session(context, arguments.front()).run();
 }
+
+} // namespace
+
+constinit const Command LearnCommand{
+    "learn",
+    "learn TARGET",
+    "find the entries one save at a time, with the game open",
+    "Keeps a copy of TARGET, then asks you to change one key in the game and save. Press\n"
+    "Enter after each save: it shows the candidates, asks which action it was and which key\n"
+    "you set (Enter takes the first candidate). Type `end` instead of saving to finish: the\n"
+    "draft goes to Keyvane.ini (or --ini PATH), asking before it replaces one.\n",
+    {},
+    runLearn,
+};
 
 } // namespace keyvane::cli

@@ -29,24 +29,25 @@ Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArg
     return *key;
 }
 
-} // namespace
+constexpr CommandOption ProfileOption{"--profile", "FILE",
+                                      "take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
+                                      "blank lines and lines starting with ; or # are skipped)."};
+constexpr std::array Options{ProfileOption};
 
-ExitCode runSet(const CommandContext& context, const std::vector<std::string>& arguments)
+ExitCode runSet(const CommandContext& context, const CommandArguments& arguments)
 {
-    if (arguments.empty()) {
+    const auto& items = arguments.items();
+    if (items.empty() || items.front().option != nullptr) {
         throw UsageError("set needs a TARGET");
     }
-    const std::string& target = arguments.front();
+    const std::string& target = items.front().text;
     std::vector<Assignment> assignments;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--profile") {
-            if (++i == arguments.size()) {
-                throw UsageError("--profile needs a FILE");
-            }
-            const auto fromFile = profileFile(context.files, arguments[i]);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i].is(ProfileOption)) {
+            const auto fromFile = profileFile(context.files, items[i].text);
             assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
         } else {
-            assignments.push_back(parseAssignment(arguments[i]));
+            assignments.push_back(parseAssignment(items[i].text));
         }
     }
     if (assignments.empty()) {
@@ -93,5 +94,20 @@ ExitCode runSet(const CommandContext& context, const std::vector<std::string>& a
     context.io.out << "Written: " << shownFileName(target) << "\n";
     return ExitCode::Success;
 }
+
+} // namespace
+
+constinit const Command SetCommand{
+    "set",
+    "set TARGET LABEL=KEY... | set TARGET --profile FILE",
+    "give entries new keys and write TARGET, all or nothing",
+    "Applies each LABEL=KEY in turn as the window applies a key press: a key given to one\n"
+    "entry is taken from any other entry that held it. Nothing is written while an entry\n"
+    "is left without a key (they are named), nor when a key cannot be stored for an entry.\n"
+    "LABEL is an entry's label (any case) or its number; KEY a key's name on a US\n"
+    "keyboard (any case: W, Space, \"Right Ctrl\", Num 8, F1) or a stored value ($1F, 0x1F).\n",
+    Options,
+    runSet,
+};
 
 } // namespace keyvane::cli

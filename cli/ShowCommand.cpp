@@ -6,19 +6,18 @@
 #include <ostream>
 
 namespace keyvane::cli {
-ExitCode runShow(const CommandContext& context, const std::vector<std::string>& arguments)
+namespace {
+
+constexpr CommandOption ProfileOption{"--profile", "",
+                                      "print the binding set instead: one LABEL=KEY line per entry, which\n"
+                                      "`set TARGET --profile FILE` applies again."};
+constexpr std::array Options{ProfileOption};
+
+ExitCode runShow(const CommandContext& context, const CommandArguments& arguments)
 {
-    bool profile = false;
-    std::vector<std::string> targets;
-    for (const std::string& argument : arguments) {
-        if (argument == "--profile") {
-            profile = true;
-        } else if (argument.starts_with("-") && argument.size() > 1) {
-            throw UsageError("unknown option " + argument);
-        } else {
-            targets.push_back(argument);
-        }
-    }
+    const bool profile = arguments.has(ProfileOption);
+    const std::vector<std::string> targets = arguments.operands();
+    refuseOptions(targets);
     if (targets.size() != 1) {
         throw UsageError("show takes one TARGET");
     }
@@ -37,5 +36,17 @@ ExitCode runShow(const CommandContext& context, const std::vector<std::string>& 
     }
     return ExitCode::Success;
 }
+
+} // namespace
+
+constinit const Command ShowCommand{
+    "show",
+    "show [--profile] TARGET",
+    "print the bindings of TARGET as the window shows them",
+    "Prints one line per entry, its fields separated by tabs: number, label, offset, stored\n"
+    "bytes (hexadecimal, lowest first) and key (empty for an entry with no key).\n",
+    Options,
+    runShow,
+};
 
 } // namespace keyvane::cli

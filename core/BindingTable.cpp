@@ -156,16 +156,13 @@ std::optional<UserMessage> BindingTable::assign(std::size_t index, Key key)
 
 void BindingTable::sweep(std::size_t capturedIndex)
 {
-    // The game tells keys apart by the value it reads, so entries clash exactly when they
-    // would store the same value the same way; names need not be unique on every system and
-    // layout, and one value may stand for two keys (both Ctrl keys as a virtual key). An
-    // entry that lost its key, or stores none, has none to lose.
+    // An entry that lost its key, or stores none, has none to lose.
     const BindingEntry& captured = entries_[capturedIndex];
+    const StoredKey capturedKey = storedKeyOf(captured.value, captured.storage);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         BindingEntry& other = entries_[i];
-        const bool sameValue = other.value == captured.value && other.storage.encoding == captured.storage.encoding &&
-                               other.storage.bytes == captured.storage.bytes;
-        if (i != capturedIndex && sameValue && other.state != EntryState::LostKey && keyOf(other)) {
+        const bool clashes = storedKeyOf(other.value, other.storage) == capturedKey;
+        if (i != capturedIndex && clashes && other.state != EntryState::LostKey && keyOf(other)) {
             other.state = EntryState::LostKey;
         }
     }

@@ -4,8 +4,6 @@
 #include "core/IntegerText.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 namespace keyvane {
 
@@ -19,41 +17,52 @@ std::string Configuration::text(std::string_view key, std::string_view fallback)
     return file_->readString(SettingsSection, key, fallback);
 }
 
-std::string Configuration::label(std::int32_t entry) const
+std::string Configuration::text(const IniKey& key) const
 {
-    return text("Lbl" + std::to_string(entry), "Noname");
+    return text(key.name, key.fallback.value_or(""));
+}
+
+std::string Configuration::entryText(const IniKey& key, std::int32_t entry) const
+{
+    return text(entryKeyName(key, entry), key.fallback.value_or(""));
 }
 
 std::int32_t Configuration::count() const
 {
-    return tryParseInteger(text("Count", "")).value_or(-1);
+    return tryParseInteger(text(iniKey("Count"))).value_or(-1);
+}
+
+std::optional<std::int32_t> Configuration::usableCount() const
+{
+    const std::int32_t entries = count();
+    return entries < 1 || entries > MaxEntryCount ? std::nullopt : std::optional(entries);
 }
 
 std::int32_t Configuration::entryCount() const
 {
-    const std::int32_t entries = count();
-    if (entries < 1 || entries > MaxEntryCount) {
-        const std::string written = text("Count", "");
+    const auto entries = usableCount();
+    if (!entries) {
+        const std::string written = text(iniKey("Count"));
         throw ConfigurationError("\"Count\" in section [Settings] of \"" + shownFileName(iniFilePath_) +
                                  "\" must be a number of bindings from 1 to " + std::to_string(MaxEntryCount) +
                                  (written.empty() ? "; it is missing or empty." : "; it is \"" + written + "\"."));
     }
-    return entries;
+    return *entries;
 }
 
 std::int32_t Configuration::address(std::int32_t entry) const
 {
-    return parseInteger("$" + text("Adress" + std::to_string(entry), "0"));
+    return parseInteger("$" + entryText(iniKey("Adress"), entry));
 }
 
-std::optional<WrittenValue> Configuration::writtenValue(const std::string& key) const
+std::optional<WrittenValue> Configuration::writtenValue(std::string_view key) const
 {
     // No value holds a line end: the fallback tells a missing key from any written value.
     constexpr std::string_view missing = "\n";
     if (text(key, missing) == missing) {
         return std::nullopt;
     }
-    return WrittenValue{key, file_->readEvery(SettingsSection, key)};
+    return WrittenValue{std::string(key), file_->readEvery(SettingsSection, key)};
 }
 
 void Configuration::throwBadValue(const std::string& key, const std::string& value, const std::string& why) const
@@ -83,28 +92,20 @@ StorageTexts Configuration::fileStorageTexts() const
 {
     // Most files name no entry's own storage: one look at the key names spares each entry
     // three lookups.
-    const auto isEntryKey = [](const std::string& name) {
-        return std::ranges::any_of(
-            std::array<std::string_view, 3>{"encoding", "bytes", "unbound"}, [&](std::string_view prefix) {
-                return name.size() > prefix.size() &&
-                       std::equal(prefix.begin(), prefix.end(), name.begin(),
-                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-            });
-    };
-    return {writtenValue("Encoding"), writtenValue("Bytes"), writtenValue("Unbound"),
-            std::ranges::any_of(file_->keyNames(SettingsSection), isEntryKey)};
+    return {writtenValue(iniKey("Encoding").name), writtenValue(iniKey("Bytes").name),
+            writtenValue(iniKey("Unbound").name),
+            std::ranges::any_of(file_->keyNames(SettingsSection), mayOverrideForAnEntry)};
 }
 
 KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const
 {
-    const std::string number = std::to_string(entry);
-    const auto entryOrFile = [&](const char* key, const std::optional<WrittenValue>& fileText) {
-        auto own = fileTexts.entryKeys ? writtenValue(key + number) : std::nullopt;
+    const auto entryOrFile = [&](const IniKey& key, const std::optional<WrittenValue>& fileText) {
+        auto own = fileTexts.entryKeys ? writtenValue(entryKeyName(key, entry)) : std::nullopt;
         return own ? own : fileText;
     };
 
     KeyStorage storage;
-    const auto encoding = entryOrFile("Encoding", fileTexts.encoding);
+    const auto encoding = entryOrFile(iniKey("Encoding"), fileTexts.encoding);
     if (encoding) {
         std::string names;
         for (const KeyEncoding each : AllKeyEncodings) {
@@ -112,7 +113,7 @@ KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fil
         }
         storage.encoding = meaningOf(*encoding, keyEncodingNamed, "the encodings Keyvane knows are " + names + ".");
     }
-    const auto bytes = entryOrFile("Bytes", fileTexts.bytes);
+    const auto bytes = entryOrFile(iniKey("Bytes"), fileTexts.bytes);
     if (bytes) {
         const auto allowedWidth = [](const std::string& value) -> std::optional<int> {
             const auto* allowed =
@@ -127,7 +128,7 @@ KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fil
                       std::string(nameOf(storage.encoding)) + " needs at least " +
                           std::to_string(minimumBytes(storage.encoding)) + " bytes per binding (\"Bytes\").");
     }
-    if (const auto unbound = entryOrFile("Unbound", fileTexts.unbound)) {
+    if (const auto unbound = entryOrFile(iniKey("Unbound"), fileTexts.unbound)) {
         const auto fitting = [&](const std::string& value) -> std::optional<std::uint32_t> {
             const auto parsed = tryParseInteger("$" + value);
             if (!parsed || static_cast<std::uint32_t>(*parsed) > largestValue(storage.bytes)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IniSchema.h"
 #include "core/KeyStorage.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProfileReader.h"
@@ -17,10 +18,6 @@ namespace keyvane {
 // Looked for in the current directory, not beside the program.
 inline constexpr std::string_view IniFileName = "Keyvane.ini";
 inline constexpr std::string_view SettingsSection = "Settings";
-
-// Beyond this many rows the window would pass the 16-bit coordinates that window
-// systems keep sizes in.
-inline constexpr std::int32_t MaxEntryCount = 2000;
 
 // A key as written in "Keyvane.ini", with every value the file gives it (more than one
 // where the key is repeated; the first is the one the reader reads).
@@ -45,21 +42,26 @@ class Configuration {
 
     [[nodiscard]] const std::string& iniFilePath() const noexcept { return iniFilePath_; }
 
-    [[nodiscard]] std::string text(std::string_view key, std::string_view fallback) const;
+    // Every key is read through its row of IniKeys. A key of the file's, or when it is
+    // missing its fallback ("" for a required key).
+    [[nodiscard]] std::string text(const IniKey& key) const;
+    // Entry n's own key ("Lbl" + n), or when it is missing its fallback. Entries are
+    // numbered from 1.
+    [[nodiscard]] std::string entryText(const IniKey& key, std::int32_t entry) const;
 
-    [[nodiscard]] std::string openName() const { return text("OpenName", "Open file"); }
-    [[nodiscard]] std::string filterName() const { return text("FilterName", "*.*|*.*"); }
-    [[nodiscard]] std::string formName() const { return text("FormName", "Keyvane"); }
-    [[nodiscard]] std::string cancelCaption() const { return text("Button1", "Cancel"); }
-    [[nodiscard]] std::string writeCaption() const { return text("Button2", "OK"); }
-    [[nodiscard]] std::string helpCaption() const { return text("Button3", "Help / Support"); }
-
-    // Entries are numbered from 1, as in the keys "Lbl1", "Adress1" and so on.
-    [[nodiscard]] std::string label(std::int32_t entry) const;
+    [[nodiscard]] std::string openName() const { return text(iniKey("OpenName")); }
+    [[nodiscard]] std::string filterName() const { return text(iniKey("FilterName")); }
+    [[nodiscard]] std::string formName() const { return text(iniKey("FormName")); }
+    [[nodiscard]] std::string cancelCaption() const { return text(iniKey("Button1")); }
+    [[nodiscard]] std::string writeCaption() const { return text(iniKey("Button2")); }
+    [[nodiscard]] std::string helpCaption() const { return text(iniKey("Button3")); }
+    [[nodiscard]] std::string label(std::int32_t entry) const { return entryText(iniKey("Lbl"), entry); }
 
     // "Count" as written, -1 when it is missing or no integer.
     [[nodiscard]] std::int32_t count() const;
-    // "Count" checked to be a number of entries the tool can show; throws ConfigurationError.
+    // "Count" when it is a number of entries the tool can show.
+    [[nodiscard]] std::optional<std::int32_t> usableCount() const;
+    // The same, throwing ConfigurationError for any other.
     [[nodiscard]] std::int32_t entryCount() const;
     // "Adress" + n: bare hexadecimal digits; throws ConversionError.
     [[nodiscard]] std::int32_t address(std::int32_t entry) const;
@@ -71,8 +73,9 @@ class Configuration {
     [[nodiscard]] KeyStorage keyStorage(std::int32_t entry) const { return keyStorage(entry, fileStorageTexts()); }
 
   private:
+    [[nodiscard]] std::string text(std::string_view key, std::string_view fallback) const;
     // The values of a key, or nothing when the key is missing.
-    [[nodiscard]] std::optional<WrittenValue> writtenValue(const std::string& key) const;
+    [[nodiscard]] std::optional<WrittenValue> writtenValue(std::string_view key) const;
     // What a key's value means, by `parse`, which gives nothing for a value it cannot use
     // (said with `why`); every value of a repeated key must mean the same.
     template <typename Parse>

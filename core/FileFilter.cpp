@@ -1,8 +1,11 @@
 #include "core/FileFilter.h"
 
-namespace keyvane {
+#include <algorithm>
 
-std::vector<FileFilter> parseFileFilter(std::string_view filter)
+namespace keyvane {
+namespace {
+
+std::vector<std::string> partsOf(std::string_view filter)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -11,6 +14,14 @@ std::vector<FileFilter> parseFileFilter(std::string_view filter)
         parts.emplace_back(filter.substr(start, bar - start));
         start = bar + 1;
     }
+    return parts;
+}
+
+} // namespace
+
+std::vector<FileFilter> parseFileFilter(std::string_view filter)
+{
+    const std::vector<std::string> parts = partsOf(filter);
     std::vector<FileFilter> filters;
     for (std::size_t i = 0; i < parts.size(); i += 2) {
         const std::string& pattern = i + 1 < parts.size() ? parts[i + 1] : parts[i];
@@ -19,6 +30,12 @@ std::vector<FileFilter> parseFileFilter(std::string_view filter)
         }
     }
     return filters;
+}
+
+bool isWrittenInPairs(std::string_view filter)
+{
+    const std::vector<std::string> parts = partsOf(filter);
+    return parts.size() % 2 == 0 && std::ranges::none_of(parts, [](const std::string& part) { return part.empty(); });
 }
 
 } // namespace keyvane

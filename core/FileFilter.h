@@ -16,4 +16,7 @@ struct FileFilter {
 // pattern matches what it names.
 [[nodiscard]] std::vector<FileFilter> parseFileFilter(std::string_view filter);
 
+// Whether "FilterName" is written as it is meant to be: whole pairs, no part of them empty.
+[[nodiscard]] bool isWrittenInPairs(std::string_view filter);
+
 } // namespace keyvane

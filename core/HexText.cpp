@@ -4,11 +4,16 @@
 
 namespace keyvane {
 
+std::string hexDigits(std::uint64_t value, int width)
+{
+    char digits[24] = {};
+    std::snprintf(digits, sizeof digits, "%0*llX", width, static_cast<unsigned long long>(value));
+    return digits;
+}
+
 std::string hexText(std::int32_t value)
 {
-    char digits[16] = {};
-    std::snprintf(digits, sizeof digits, "$%08X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
-    return digits;
+    return "$" + hexDigits(static_cast<std::uint32_t>(value), 8);
 }
 
 std::string hexBytesText(std::string_view bytes)

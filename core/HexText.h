@@ -6,6 +6,10 @@
 
 namespace keyvane {
 
+// Bare upper-case hexadecimal digits, at least `width` of them: how "Keyvane.ini" writes
+// an address or a stored value ("1F").
+[[nodiscard]] std::string hexDigits(std::uint64_t value, int width = 1);
+
 // An offset as a user writes it in "Keyvane.ini": "$" and eight upper-case digits.
 [[nodiscard]] std::string hexText(std::int32_t value);
 

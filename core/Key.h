@@ -28,4 +28,20 @@ inline constexpr std::size_t KeySlots = 512;
     return {static_cast<std::uint8_t>(slot % 256), slot >= 256};
 }
 
+// A key in one byte, as DirectInput and many games keep it: the scan code in bits 0-6 and
+// the extended flag in bit 7.
+inline constexpr std::uint8_t ScanCodeBits = 0x7F;
+inline constexpr std::uint8_t ExtendedBit = 0x80;
+
+// A scan code from 80 on wraps, as a byte's sum does.
+[[nodiscard]] constexpr std::uint8_t scanCodeByteOf(Key key) noexcept
+{
+    return static_cast<std::uint8_t>(key.scanCode + (key.extended ? ExtendedBit : 0u));
+}
+
+[[nodiscard]] constexpr Key keyOfScanCodeByte(std::uint8_t byte) noexcept
+{
+    return {static_cast<std::uint8_t>(byte & ScanCodeBits), (byte & ExtendedBit) != 0};
+}
+
 } // namespace keyvane

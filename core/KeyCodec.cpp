@@ -1,13 +1,24 @@
 #include "core/KeyCodec.h"
 
-#include "core/UsKeyCodes.h"
-#include "core/UsKeyNames.h"
+#include "core/KeyTable.h"
 
 namespace keyvane {
 namespace {
 
-constexpr std::uint32_t ScanCodeBits = 0x7F;
-constexpr std::uint32_t ExtendedBit = 0x80;
+using KeyByPlainScanCode = std::array<Key, ScanCodeBits + 1>;
+
+// Where keys share a plain scan code, the table's order says which one the code stands for.
+constexpr KeyByPlainScanCode KeysByPlainScanCode = [] {
+    KeyByPlainScanCode keys{};
+    for (std::size_t code = 0; code < keys.size(); ++code) {
+        keys[code] = {static_cast<std::uint8_t>(code), false};
+    }
+    for (std::size_t i = KeyTable.size(); i-- > 0;) {
+        const Key key = KeyTable[i].key;
+        keys[key.scanCode & ScanCodeBits] = key;
+    }
+    return keys;
+}();
 
 // SDL 1.2 stores a character key as the Latin-1 character it types, in lower case.
 std::uint16_t sdl1KeyOfCharacter(char32_t c) noexcept
@@ -32,8 +43,8 @@ const KeyCodec::Tables& KeyCodec::tables() const
         return *tables_;
     }
     auto tables = std::make_unique<Tables>();
-    for (const UsKeyCodes& row : usKeyCodeTable()) {
-        if (!isCharacterKey(row.key)) {
+    for (const KeyFacts& row : KeyTable) {
+        if (row.naming != KeyNaming::Character) {
             continue;
         }
         tables->layoutVirtualKeys[slotOf(row.key)] = layout_.virtualKey(row.key).value_or(0);
@@ -44,7 +55,7 @@ const KeyCodec::Tables& KeyCodec::tables() const
     // Earlier rows win: the table lists main keys before their aliases.
     for (const KeyEncoding encoding : AllKeyEncodings) {
         KeyByValue& keys = tables->keyByValue[indexOf(encoding)];
-        for (const UsKeyCodes& row : usKeyCodeTable()) {
+        for (const KeyFacts& row : KeyTable) {
             const std::uint16_t value = tableValue(*tables, row.key, encoding);
             if (value != 0 && value < ValueLimit && !keys[value]) {
                 keys[value] = row.key;
@@ -57,15 +68,15 @@ const KeyCodec::Tables& KeyCodec::tables() const
 
 std::uint16_t KeyCodec::tableValue(const Tables& tables, Key key, KeyEncoding encoding) noexcept
 {
-    const UsKeyCodes* row = usKeyCodesOf(key);
+    const KeyFacts* row = factsOf(key);
     if (row == nullptr) {
         return 0;
     }
     const std::size_t slot = slotOf(key);
     switch (encoding) {
     case KeyEncoding::VirtualKeySided:
-        if (const std::uint8_t sided = sidedVirtualKeyOf(key); sided != 0) {
-            return sided;
+        if (row->sidedVirtualKey != 0) {
+            return row->sidedVirtualKey;
         }
         [[fallthrough]];
     case KeyEncoding::VirtualKey:
@@ -89,8 +100,7 @@ std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) co
     }
     switch (encoding) {
     case KeyEncoding::ScanCode:
-        // A scan code from 80 on wraps, as a byte's sum does.
-        return (key.scanCode + (key.extended ? ExtendedBit : 0u)) & 0xFFu;
+        return scanCodeByteOf(key);
     case KeyEncoding::PlainScanCode:
         return key.scanCode & ScanCodeBits;
     default:
@@ -103,6 +113,16 @@ std::optional<std::uint32_t> KeyCodec::valueOf(Key key, KeyEncoding encoding) co
     return value;
 }
 
+std::optional<std::uint32_t> KeyCodec::valueOf(Key key, const KeyStorage& storage) const
+{
+    const Key stored = storage.sides == KeySides::Merged ? mainTwinOf(key) : key;
+    const auto value = valueOf(stored, storage.encoding);
+    if (!value || *value == storage.unbound || *value > largestValue(storage.bytes)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const
 {
     switch (encoding) {
@@ -110,12 +130,12 @@ std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) co
         if (value > 0xFF || (value & ScanCodeBits) == 0) {
             return std::nullopt;
         }
-        return Key{static_cast<std::uint8_t>(value & ScanCodeBits), (value & ExtendedBit) != 0};
+        return keyOfScanCodeByte(static_cast<std::uint8_t>(value));
     case KeyEncoding::PlainScanCode:
         if (value == 0 || value > ScanCodeBits) {
             return std::nullopt;
         }
-        return Key{static_cast<std::uint8_t>(value), false};
+        return KeysByPlainScanCode[value];
     default:
         break;
     }

@@ -23,9 +23,15 @@ class KeyCodec {
     // The value a key stores; nothing for a key the encoding has no code for.
     [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, KeyEncoding encoding) const;
 
+    // The value a binding stored that way keeps for a key: merged sides applied; nothing
+    // where the encoding has no code for the key, where the code is the game's "no key"
+    // value, or where it does not fit the binding's bytes.
+    [[nodiscard]] std::optional<std::uint32_t> valueOf(Key key, const KeyStorage& storage) const;
+
     // The key a stored value stands for; nothing for a value that stands for no key. Of
-    // keys that store one value (both Ctrl keys in `VirtualKey`), the left-hand or main
-    // one.
+    // keys that store one value, the one players mean: the left-hand or main one (both
+    // Ctrl keys in `VirtualKey`), and in `PlainScanCode` the arrows, Insert, Delete, Home,
+    // End, Page Up and Page Down rather than the keypad keys.
     [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const;
 
     [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }

@@ -7,13 +7,12 @@
 namespace keyvane {
 namespace {
 
-std::string scanCodeMeaning(std::uint32_t value)
+std::string scanCodeMeaning(std::uint8_t byte)
 {
-    constexpr std::uint32_t scanCodeBits = 0x7F;
-    constexpr std::uint32_t extendedBit = 0x80;
+    const Key key = keyOfScanCodeByte(byte);
     char meaning[32] = {};
-    std::snprintf(meaning, sizeof meaning, "scan code %02X%s", static_cast<unsigned>(value & scanCodeBits),
-                  (value & extendedBit) != 0 ? ", extended" : "");
+    std::snprintf(meaning, sizeof meaning, "scan code %02X%s", unsigned{key.scanCode},
+                  key.extended ? ", extended" : "");
     return meaning;
 }
 
@@ -29,7 +28,7 @@ std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std:
         if (storage.bytes != 1) {
             text += " (ScanCode)";
         }
-        return text + ": " + scanCodeMeaning(value);
+        return text + ": " + scanCodeMeaning(static_cast<std::uint8_t>(value));
     }
     return text + " (" + std::string(nameOf(storage.encoding)) + "): " + (keyName.empty() ? "no key" : keyName);
 }

@@ -3,6 +3,7 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
 #include "core/RowView.h"
+#include "core/StoredValueText.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
@@ -100,7 +101,7 @@ TEST_F(EncodedBindings, AKeyIsNamedAfterTheValueTheGameWillRead)
         {"VirtualKey", RightCtrl, "Ctrl"},
         {"VirtualKey", Key{0x1C, true}, "Enter"},
         {"PlainScanCode", RightCtrl, "Ctrl"},
-        {"PlainScanCode", Up, "Num 8"},
+        {"PlainScanCode", Key{0x48}, "Up"}, // keypad 8 stores what the game reads as Up
         {"VirtualKeySided", RightCtrl, "Right Ctrl"},
         {"HidUsage", RightCtrl, "Right Ctrl"},
     };
@@ -116,6 +117,20 @@ TEST_F(EncodedBindings, AKeyIsNamedAfterTheValueTheGameWillRead)
         const std::string file = written();
         load(std::string("Count=1\nEncoding=") + each.encoding + "\nAdress1=0\n", file);
         EXPECT_EQ(rowView(table, 0).caption, each.name);
+    }
+}
+
+TEST_F(EncodedBindings, APlainScanCodeTheKeypadSharesShowsAsTheKeyPlayersMean)
+{
+    // A game that drops the E0 prefix reads the arrows and the keys above them as the
+    // keypad's digits; its players know them as the arrows.
+    load("Count=5\nEncoding=PlainScanCode\nAdress1=0\nAdress2=1\nAdress3=2\nAdress4=3\nAdress5=4\n",
+         "\x48\x53\x4C\x1C\x1D");
+    const char* const shown[] = {"Up", "Delete", "Num 5", "Enter", "Ctrl"};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_EQ(rowView(table, i).caption, shown[i]);
+        const std::string tooltip = storedValueText(table, i);
+        EXPECT_EQ(tooltip.substr(tooltip.find("): ") + 3), shown[i]) << tooltip;
     }
 }
 

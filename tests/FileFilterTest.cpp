@@ -16,5 +16,26 @@ TEST(FileFilter, SplitsDescriptionAndPatternPairs)
     EXPECT_EQ(parseFileFilter("Data|*.dat|"), (std::vector<FileFilter>{{"Data", "*.dat"}}));
 }
 
+TEST(FileFilter, IsWrittenInPairsOnlyWithEveryPartGiven)
+{
+    struct Case {
+        const char* filter;
+        bool inPairs;
+    };
+    const Case cases[] = {
+        {"*.*|*.*", true},
+        {"Controls (*.dat)|*.dat|All files|*.*", true},
+        {"Controls|*.dat|All", false},
+        {"*.exe", false},
+        {"", false},
+        {"Data|", false},
+        {"|*.dat", false},
+        {"Data|*.dat||*.*", false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(isWrittenInPairs(each.filter), each.inPairs) << each.filter;
+    }
+}
+
 } // namespace
 } // namespace keyvane

@@ -1,10 +1,12 @@
 #include "core/KeyCodec.h"
-#include "core/UsKeyCodes.h"
+#include "core/KeyTable.h"
 #include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 namespace keyvane {
 namespace {
@@ -85,19 +87,20 @@ TEST(KeyCodec, AValueStandsForTheKeyThatStoresIt)
 {
     const testing::UsKeyNames us;
     const KeyCodec codec(us);
-    // Where two keys store one value, the value stands for the left-hand or main one.
+    // Where two keys store one value, the value stands for the left-hand or main one, and a
+    // plain scan code for the arrow or editing key rather than the keypad's.
     const std::map<std::pair<KeyEncoding, std::uint32_t>, Key> shared{
-        {{KeyEncoding::PlainScanCode, 0x48}, plain(0x48)}, // Up and keypad 8
-        {{KeyEncoding::PlainScanCode, 0x1D}, plain(0x1D)}, // both Ctrl keys
-        {{KeyEncoding::PlainScanCode, 0x45}, plain(0x45)}, // Num Lock and Pause
-        {{KeyEncoding::PlainScanCode, 0x1C}, plain(0x1C)}, // both Enter keys
-        {{KeyEncoding::PlainScanCode, 0x35}, plain(0x35)}, // / and Num /
-        {{KeyEncoding::PlainScanCode, 0x37}, plain(0x37)}, // Num * and Print Screen
-        {{KeyEncoding::PlainScanCode, 0x38}, plain(0x38)}, // both Alt keys
-        {{KeyEncoding::PlainScanCode, 0x53}, plain(0x53)}, // Num . and Delete
-        {{KeyEncoding::PlainScanCode, 0x5B}, plain(0x5B)}, // the Windows key, which has no plain twin
-        {{KeyEncoding::VirtualKey, 0x11}, plain(0x1D)},      {{KeyEncoding::VirtualKey, 0x10}, plain(0x2A)},
-        {{KeyEncoding::VirtualKey, 0x12}, plain(0x38)},      {{KeyEncoding::VirtualKey, 0x0D}, plain(0x1C)},
+        {{KeyEncoding::PlainScanCode, 0x48}, extended(0x48)}, // Up and keypad 8
+        {{KeyEncoding::PlainScanCode, 0x1D}, plain(0x1D)},    // both Ctrl keys
+        {{KeyEncoding::PlainScanCode, 0x45}, plain(0x45)},    // Num Lock and Pause
+        {{KeyEncoding::PlainScanCode, 0x1C}, plain(0x1C)},    // both Enter keys
+        {{KeyEncoding::PlainScanCode, 0x35}, plain(0x35)},    // / and Num /
+        {{KeyEncoding::PlainScanCode, 0x37}, plain(0x37)},    // Num * and Print Screen
+        {{KeyEncoding::PlainScanCode, 0x38}, plain(0x38)},    // both Alt keys
+        {{KeyEncoding::PlainScanCode, 0x53}, extended(0x53)}, // Num . and Delete
+        {{KeyEncoding::PlainScanCode, 0x5B}, extended(0x5B)}, // the Windows key, which has no plain twin
+        {{KeyEncoding::VirtualKey, 0x11}, plain(0x1D)},       {{KeyEncoding::VirtualKey, 0x10}, plain(0x2A)},
+        {{KeyEncoding::VirtualKey, 0x12}, plain(0x38)},       {{KeyEncoding::VirtualKey, 0x0D}, plain(0x1C)},
         {{KeyEncoding::VirtualKeySided, 0x0D}, plain(0x1C)},
     };
     for (const ReferenceRow& row : References) {
@@ -114,17 +117,46 @@ TEST(KeyCodec, EveryKeyOfTheTableStoresAValueThatStandsForItOrItsTwin)
 {
     const testing::UsKeyNames us;
     const KeyCodec codec(us);
-    for (const UsKeyCodes& row : usKeyCodeTable()) {
+    for (const KeyFacts& row : KeyTable) {
         for (const KeyEncoding encoding : AllKeyEncodings) {
+            SCOPED_TRACE(std::string(row.usName) + " (" + std::to_string(slotOf(row.key)) + ") in " +
+                         std::string(nameOf(encoding)));
             const auto value = codec.valueOf(row.key, encoding);
             if (!value) {
-                EXPECT_EQ(encoding, KeyEncoding::Sdl1Key) << "only SDL 1.2 lacks keys (F16 to F24)";
+                // Keys outside the code tables (media keys, Help) store only scan codes.
+                if (codec.valueOf(row.key, KeyEncoding::HidUsage)) {
+                    EXPECT_EQ(encoding, KeyEncoding::Sdl1Key) << "only SDL 1.2 lacks keys (F16 to F24)";
+                }
                 continue;
             }
             const auto key = codec.keyOf(*value, encoding);
             ASSERT_TRUE(key.has_value()) << std::hex << *value;
             EXPECT_EQ(codec.valueOf(*key, encoding), value) << "the twin stores the same value";
+            // The twin is the first key of the table that stores the value.
+            const auto* first = std::ranges::find_if(
+                KeyTable, [&](const KeyFacts& other) { return codec.valueOf(other.key, encoding) == value; });
+            EXPECT_EQ(*key, first->key);
         }
+    }
+}
+
+TEST(KeyCodec, APlainScanCodeThatTwoKeysShareStandsForTheKeyPlayersMean)
+{
+    // Games that drop the E0 prefix read the arrows and the keys above them as the keypad's
+    // digits, and players know them as the arrows; the other pairs keep the main key.
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {0x47, "Home"},    {0x48, "Up"},    {0x49, "Page Up"},      {0x4B, "Left"},     {0x4D, "Right"},
+        {0x4F, "End"},     {0x50, "Down"},  {0x51, "Page Down"},    {0x52, "Insert"},   {0x53, "Delete"},
+        {0x4A, "Num -"},   {0x4C, "Num 5"}, {0x4E, "Num +"},        {0x1C, "Enter"},    {0x1D, "Ctrl"},
+        {0x38, "Alt"},     {0x35, "/"},     {0x37, "Num *"},        {0x45, "Num Lock"}, {0x46, "Scroll Lock"},
+        {0x54, "Sys Req"}, {0x56, "\\"},    {0x5B, "Left Windows"},
+    };
+    for (const auto& [value, name] : cases) {
+        const auto key = codec.keyOf(value, KeyEncoding::PlainScanCode);
+        ASSERT_TRUE(key.has_value()) << std::hex << value;
+        EXPECT_EQ(usKeyName(*key), name) << std::hex << value;
     }
 }
 
@@ -212,6 +244,38 @@ TEST(KeyCodec, CharacterKeysFollowTheLayoutInTheEncodingsThatNameCharacters)
     // Keys that type no character are the same on every layout.
     EXPECT_EQ(codec.valueOf(extended(0x48), KeyEncoding::VirtualKey), 0x26u);
     EXPECT_EQ(codec.valueOf(plain(0x39), KeyEncoding::Sdl1Key), 0x20u);
+}
+
+TEST(KeyCodec, MergedSidesStoreARightHandKeyAsItsMainTwinInEveryEncoding)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    const std::pair<Key, Key> twins[] = {{extended(0x1D), plain(0x1D)},
+                                         {plain(0x36), plain(0x2A)},
+                                         {extended(0x38), plain(0x38)},
+                                         {extended(0x1C), plain(0x1C)}};
+    for (const KeyEncoding encoding : AllKeyEncodings) {
+        const KeyStorage apart{encoding, 4, 0, KeySides::Apart};
+        const KeyStorage merged{encoding, 4, 0, KeySides::Merged};
+        for (const auto& [rightHand, main] : twins) {
+            EXPECT_EQ(codec.valueOf(rightHand, merged), codec.valueOf(main, encoding)) << nameOf(encoding);
+            EXPECT_EQ(codec.valueOf(rightHand, apart), codec.valueOf(rightHand, encoding)) << nameOf(encoding);
+        }
+        // Keys without a twin keep their own value.
+        EXPECT_EQ(codec.valueOf(extended(0x48), merged), codec.valueOf(extended(0x48), encoding)) << nameOf(encoding);
+        EXPECT_EQ(codec.valueOf(extended(0x5C), merged), codec.valueOf(extended(0x5C), encoding)) << nameOf(encoding);
+    }
+}
+
+TEST(KeyCodec, ABindingKeepsNoValueThatMeansNoKeyOrDoesNotFitItsBytes)
+{
+    const testing::UsKeyNames us;
+    const KeyCodec codec(us);
+    // Space is 39 as a scan code, 2C as a HID usage; Up is 0111 in SDL 1.2.
+    EXPECT_EQ(codec.valueOf(plain(0x39), KeyStorage{KeyEncoding::ScanCode, 1, 0x39}), std::nullopt);
+    EXPECT_EQ(codec.valueOf(plain(0x39), KeyStorage{KeyEncoding::ScanCode, 1, 0xFF}), 0x39u);
+    EXPECT_EQ(codec.valueOf(extended(0x48), KeyStorage{KeyEncoding::Sdl1Key, 1, 0}), std::nullopt);
+    EXPECT_EQ(codec.valueOf(extended(0x48), KeyStorage{KeyEncoding::Sdl1Key, 2, 0}), 0x0111u);
 }
 
 TEST(KeyEncodingNames, AreMatchedWithoutRegardToCase)

@@ -102,6 +102,43 @@ TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
     }
 }
 
+TEST_F(CheckCommand, TakesLinesStartingWithASemicolonOrAHashForComments)
+{
+    // The reader takes a "=" in a comment for a key's, named after the text before it.
+    const char* comments[] = {
+        "; zoom.dat: offset $00000018, byte 39 -> 0D: Space -> =\n",
+        "# Adress1=5\n",
+        "; Lbl1=Run\n; Lbl1=Run\n",
+        "  ;Count=7\n",
+        "# no equals sign\n",
+    };
+    for (const char* comment : comments) {
+        const auto outcome = check(std::string("[Settings]\nCount=1\n") + comment + "Lbl1=Jump\nAdress1=0\n", true);
+        EXPECT_EQ(outcome.out, "") << comment;
+        EXPECT_EQ(outcome.code, ExitCode::Success) << comment;
+    }
+}
+
+TEST_F(CheckCommand, PassesTheDraftThatFindMadeForAnEqualsKey)
+{
+    // A real game's settings, whose offset 18 holds "=" (zoom in); the base has Space there.
+    const std::string setup = testing::readWholeFile(std::string(KEYVANE_CLI_DATA_DIR) + "/kenbuild-setup.dat");
+    ASSERT_EQ(setup.at(0x18), '\x0D');
+    std::string base = setup;
+    base[0x18] = '\x39';
+    const std::string basePath = folder.write("setup.dat", base);
+    const std::string save = folder.write("zoomin.dat", setup);
+    for (const std::string& given : {save, save + "=="}) {
+        const auto found = runCli({"find", basePath, given});
+        ASSERT_EQ(found.code, ExitCode::Success) << found.out << found.err;
+        ASSERT_NE(found.out.find("Space -> =\n"), std::string::npos) << found.out;
+        const std::string draft = folder.write("Keyvane.ini", found.out);
+        const auto checked = runCli({"--ini", draft, "check", basePath});
+        EXPECT_EQ(checked.out, "") << given << "\n" << found.out;
+        EXPECT_EQ(checked.code, ExitCode::Success) << given;
+    }
+}
+
 TEST_F(CheckCommand, PassesTheDemos)
 {
     for (const char* demo : {"demo", "sdl-demo"}) {

@@ -138,6 +138,23 @@ TEST_F(FindCommand, TakesAnyKeyWhereNoneIsGivenAndSaysWhatElseFitted)
     EXPECT_NE(outcome.out.find("Lbl1=jump\nAdress1=12C\n"), std::string::npos) << outcome.out;
 }
 
+TEST_F(FindCommand, NamesAPlainScanCodeAsTheGameReadsItInTheDraftAndInShow)
+{
+    // Crouch goes from Ctrl to Up, which a game that drops the E0 prefix stores as 48, the
+    // keypad 8's code.
+    const std::size_t crouch = 2;
+    ASSERT_EQ(Bindings[crouch].storage.encoding, KeyEncoding::PlainScanCode);
+    const std::string base = folder.write("base.dat", game.saved(1));
+    const auto outcome = runCli({"find", base, folder.write("crouch.dat", game.saved(1, {crouch})) + "=Up"});
+    ASSERT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find("(PlainScanCode): Ctrl -> Up\n"), std::string::npos) << outcome.out;
+
+    const std::string ini = folder.write("Keyvane.ini", outcome.out);
+    const auto shown = runCli({"--ini", ini, "show", folder.write("crouched.dat", game.saved(1, {crouch}))});
+    ASSERT_EQ(shown.code, ExitCode::Success) << shown.err;
+    EXPECT_NE(shown.out.find("\t48\tUp\n"), std::string::npos) << shown.out;
+}
+
 TEST_F(FindCommand, ListsTheCandidatesOfASaveWithNoneOrSeveral)
 {
     // Two keys changed in one save; a save whose change is not the key given.

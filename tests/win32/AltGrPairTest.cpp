@@ -1,4 +1,5 @@
 #include "ui/win32/AltGrPair.h"
+#include "ui/win32/PassToTable.h"
 
 #include "core/Configuration.h"
 #include "core/RowView.h"
@@ -6,6 +7,8 @@
 #include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <cstddef>
 #include <optional>
@@ -19,10 +22,10 @@ using keyvane::testing::FakeFileSystem;
 using keyvane::testing::FakeProfileReader;
 using keyvane::testing::UsKeyNames;
 
-constexpr std::uint32_t KeyDown = 0x0100;
-constexpr std::uint32_t SysKeyDown = 0x0104;
-constexpr std::uint32_t KeyUp = 0x0101;
-constexpr std::uint32_t Char = 0x0102;
+constexpr std::uint32_t KeyDown = WM_KEYDOWN;
+constexpr std::uint32_t SysKeyDown = WM_SYSKEYDOWN;
+constexpr std::uint32_t KeyUp = WM_KEYUP;
+constexpr std::uint32_t Char = WM_CHAR;
 
 // Key messages as Windows queues them for real key presses.
 QueuedKey leftCtrl(std::uint32_t time, std::uint32_t message = KeyDown)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/BindingTable.h"
-
 #include <cstdint>
-#include <optional>
 
 namespace keyvane::win32 {
 
@@ -16,18 +13,14 @@ struct QueuedKey {
     std::uint32_t time = 0;
 };
 
+// A key-down: WM_KEYDOWN, or WM_SYSKEYDOWN for a key pressed with Alt or F10.
+[[nodiscard]] bool isKeyDown(const QueuedKey& key) noexcept;
+
 // On layouts with AltGr, Windows reports a press of the right Alt as two key-downs with
 // the same message time: a synthetic left Ctrl, then the right Alt. True when `current`
 // is that Ctrl: a key-down of the left Ctrl followed in the queue (`next`, null when the
 // queue holds no further keyboard message) by a key-down of the right Alt of the same
 // time.
 [[nodiscard]] bool isAltGrControl(const QueuedKey& current, const QueuedKey* next) noexcept;
-
-// Hands a key-down (WM_KEYDOWN or WM_SYSKEYDOWN) of the loop to the binding table, as
-// AppMessage does; other messages are not the table's. The Ctrl of an AltGr pair is passed
-// over, so the capture waits for the right Alt that follows it. Gives what the table says
-// of a key it cannot store.
-[[nodiscard]] std::optional<UserMessage> passToTable(BindingTable& table, const QueuedKey& current,
-                                                     const QueuedKey* next);
 
 } // namespace keyvane::win32

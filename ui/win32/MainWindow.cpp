@@ -1,9 +1,9 @@
 #include "ui/win32/MainWindow.h"
 
-#include "ui/win32/AltGrPair.h"
 #include "ui/win32/ControlIds.h"
 #include "ui/win32/HelpSupport.h"
 #include "ui/win32/MessageBoxes.h"
+#include "ui/win32/PassToTable.h"
 
 #include "ui/win32/framework/ScreenDpi.h"
 #include "ui/win32/framework/WindowClasses.h"

@@ -16,7 +16,6 @@
 namespace keyvane {
 namespace {
 
-constexpr xkb_keycode_t XKeyCodeOffset = 8; // X key codes are Linux input codes plus 8
 constexpr std::size_t ScanCodes = 256;
 struct SpacingAccent {
     xkb_keysym_t deadKey;
@@ -121,22 +120,22 @@ std::vector<Claim> layoutClaims(xkb_keymap& keymap, std::uint32_t layout)
     std::vector<Claim> claims;
     std::array<bool, ScanCodes> claimed{};
     // In input code order: of two keys with one scan code, the first that types something names it.
-    for (xkb_keycode_t key = std::max(xkb_keymap_min_keycode(&keymap), XKeyCodeOffset);
-         key <= xkb_keymap_max_keycode(&keymap); ++key) {
-        const Key scanCode = keyOfEvdev(key - XKeyCodeOffset);
-        if (scanCode.scanCode == 0 || scanCode.extended || claimed[scanCode.scanCode] || !isCharacterKey(scanCode)) {
+    for (xkb_keycode_t keyCode = xkb_keymap_min_keycode(&keymap); keyCode <= xkb_keymap_max_keycode(&keymap);
+         ++keyCode) {
+        const auto evdevCode = evdevCodeOfNativeKey(keyCode);
+        const Key key = evdevCode ? keyOfEvdev(*evdevCode) : Key{};
+        if (key.scanCode == 0 || key.extended || claimed[key.scanCode] || !isCharacterKey(key)) {
             continue;
         }
-        const xkb_keysym_t keysym = baseKeysym(keymap, key, layout);
+        const xkb_keysym_t keysym = baseKeysym(keymap, keyCode, layout);
         if (std::string name = characterName(keysym); !name.empty()) {
-            claims.push_back(
-                {Claim::Source::Character, scanCode.scanCode, std::move(name), xkb_keysym_to_utf32(keysym)});
+            claims.push_back({Claim::Source::Character, key.scanCode, std::move(name), xkb_keysym_to_utf32(keysym)});
         } else if (std::string accent = deadKeyName(keysym); !accent.empty()) {
-            claims.push_back({Claim::Source::DeadKey, scanCode.scanCode, std::move(accent)});
+            claims.push_back({Claim::Source::DeadKey, key.scanCode, std::move(accent)});
         } else {
             continue;
         }
-        claimed[scanCode.scanCode] = true;
+        claimed[key.scanCode] = true;
     }
     return claims;
 }

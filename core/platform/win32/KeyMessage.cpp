@@ -1,10 +1,13 @@
 #include "core/platform/win32/KeyMessage.h"
 
+#include "core/KeyTable.h"
+
 namespace keyvane {
 namespace {
 
 constexpr std::uint32_t ExtendedFlag = 0x01000000u;
-constexpr std::uint8_t NumLockOrPause = 0x45;
+constexpr std::uint8_t NumLockOrPause = keyCalled("Num Lock").scanCode;
+static_assert(keyCalled("Pause") == Key{NumLockOrPause, true});
 
 } // namespace
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "authoring/checks/CheckedIni.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The checks of a "Keyvane.ini", one file each, in the order checkIni runs them. Each adds
+// what it finds to the CheckedIni.
+namespace keyvane::authoring {
+
+// Whether the file has a [Settings] section, the one Keyvane reads every key from.
+bool checkSettingsSection(CheckedIni& ini);
+
+// Each line of [Settings] on its own: lines the reader ignores or reads twice, values cut
+// short, names Keyvane does not read, entry numbers with leading zeros.
+void checkKeyLines(CheckedIni& ini);
+
+// "Count", when it is a number of entries the programs show.
+std::optional<std::int32_t> checkCount(CheckedIni& ini);
+
+// Keys of entries that no entry of `count` reads.
+void checkEntryNumbers(CheckedIni& ini, std::int32_t count);
+
+// A place in the target file that an entry takes.
+struct EntryPlace {
+    std::int32_t number = 0;
+    std::string label;
+    std::int32_t offset = 0;
+    KeyStorage storage;
+    int line = 0;
+};
+
+// Each entry's keys as the programs read them; the places of the entries that read well.
+std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count);
+
+// "FilterName", as pairs of a description and a pattern.
+void checkFileFilter(CheckedIni& ini);
+
+// The places against the target file: inside it, holding keys, no two alike, none overlapping.
+void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::vector<EntryPlace>& places);
+
+} // namespace keyvane::authoring
