@@ -1,5 +1,6 @@
 #include "ui/qt/MainWindow.h"
 #include "core/Configuration.h"
+#include "core/RowView.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
@@ -603,7 +604,7 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
     QVERIFY(!shown->isVisible());
-    QCOMPARE(session.table.entry(3).caption, "W"); // the key-down in the dialog reached the table
+    QCOMPARE(rowView(session.table, 3).caption, "W"); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());
 }
 
