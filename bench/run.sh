@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole benchmark: builds the bench preset and runs the core benchmarks, printing every
 # figure with its floor and the ratio to it, then the two programs' start-up, size and
-# memory (bench/programs.sh), and keyvane-cli find against cmp (bench/cli-find.sh); exits
-# non-zero when a target is missed.
+# memory (bench/programs.sh), and keyvane-cli find against reading both files once
+# (bench/cli-find.sh); exits non-zero when a target is missed.
 #   bench/run.sh [Google Benchmark options]
 # The 64 MiB target file goes to $TMPDIR (default /tmp): point it at the disk to measure.
 set -euo pipefail

@@ -58,9 +58,7 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     const std::vector<BindingEntry> before(table.entries().begin(), table.entries().end());
     for (const Assignment& assignment : assignments) {
         const std::size_t index = entryNamed(table, assignment.entry);
-        const Key key = keyFor(table, index, assignment.key);
-        table.startCapture(index);
-        if (const auto message = table.keyDown(key)) {
+        if (const auto message = table.assign(index, keyFor(table, index, assignment.key))) {
             throw Refusal(message->text + " Nothing was written.");
         }
     }
@@ -77,7 +75,7 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     if (result.outcome == WriteOutcome::Refused) {
         std::string lost;
         for (const BindingEntry& entry : table.entries()) {
-            if (entry.caption == NoKeyCaption) {
+            if (entry.state == EntryState::LostKey) {
                 lost += (lost.empty() ? "" : ", ") + ("\"" + entry.label + "\"");
             }
         }
@@ -88,8 +86,9 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     for (std::size_t i = 0; i < table.entryCount(); ++i) {
         const BindingEntry& entry = table.entries()[i];
         if (entry.value != before[i].value) {
-            context.io.out << entry.label << ": " << (before[i].caption.empty() ? "(no key)" : before[i].caption)
-                           << " -> " << entry.caption << "\n";
+            const std::string was = table.keyNameOf(before[i]);
+            context.io.out << entry.label << ": " << (was.empty() ? "(no key)" : was) << " -> "
+                           << table.keyNameOf(entry) << "\n";
         }
     }
     context.io.out << "Written: " << shownFileName(target) << "\n";

@@ -30,8 +30,8 @@ ExitCode runShow(const CommandContext& context, const CommandArguments& argument
                            << "\n";
         } else {
             context.io.out << i + 1 << "\t" << entry.label << "\t" << hexText(entry.offset) << "\t"
-                           << hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes)) << "\t" << entry.caption
-                           << "\n";
+                           << hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes)) << "\t"
+                           << table.keyNameOf(entry) << "\n";
         }
     }
     return ExitCode::Success;

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace keyvane {
@@ -41,37 +42,21 @@ bool liesInside(const BindingEntry& entry, std::int64_t size)
     return entry.offset >= 0 && std::int64_t{entry.offset} + entry.storage.bytes <= size;
 }
 
-// An entry that lost its key, or waits for one, holds none to clash with.
-bool showsKey(const BindingEntry& entry)
-{
-    return entry.caption != NoKeyCaption && entry.caption != WaitingCaption;
-}
-
 } // namespace
-
-std::optional<RgbColour> rgbOf(StateColour colour) noexcept
-{
-    switch (colour) {
-    case StateColour::Window:
-        return std::nullopt;
-    case StateColour::Lime:
-        return RgbColour{0, 255, 0};
-    case StateColour::SkyBlue:
-        return RgbColour{166, 202, 240};
-    case StateColour::Red:
-        return RgbColour{255, 0, 0};
-    }
-    return std::nullopt;
-}
 
 BindingTable::BindingTable(FileSystem& files, const KeyboardLayout& layout) : files_(files), codec_(layout) {}
 
 const BindingEntry& BindingTable::entry(std::size_t index) const
 {
+    checkIndex(index);
+    return entries_[index];
+}
+
+void BindingTable::checkIndex(std::size_t index) const
+{
     if (index >= entries_.size()) {
         throw std::out_of_range("no binding entry " + std::to_string(index + 1));
     }
-    return entries_[index];
 }
 
 std::optional<Key> BindingTable::keyOf(std::uint32_t value, const KeyStorage& storage) const
@@ -115,64 +100,70 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
             throw ConfigurationError(outsideFileMessage(index, entry, file->size(), targetFileName));
         }
         entry.value = littleEndianValue(bytes);
-        entry.readValue = entry.value;
-        entry.caption = keyNameOf(entry.value, entry.storage);
+        entry.fileValue = entry.value;
         entries.push_back(std::move(entry));
     }
 
     entries_ = std::move(entries);
     targetFileName_ = std::move(targetFileName);
-    capture_ = {};
+    capture_.reset();
 }
 
 void BindingTable::startCapture(std::size_t index)
 {
-    if (index >= entries_.size()) {
-        throw std::out_of_range("no binding entry " + std::to_string(index + 1));
-    }
+    checkIndex(index);
     BindingEntry& waiting = entries_[index];
-    // A second click on a waiting entry keeps what it showed before the first.
-    if (capture_.index != index) {
-        capture_ = {index, waiting.caption, waiting.colour};
+    // A second click on a waiting entry keeps the state it had before the first.
+    if (!capture_ || capture_->index != index) {
+        endCapture();
+        capture_ = Capture{index, waiting.state};
     }
-    waiting.caption = WaitingCaption;
-    waiting.colour = StateColour::Lime;
+    waiting.state = EntryState::Waiting;
+}
+
+void BindingTable::endCapture()
+{
+    if (capture_) {
+        entries_[capture_->index].state = capture_->before;
+        capture_.reset();
+    }
 }
 
 std::optional<UserMessage> BindingTable::keyDown(Key key)
 {
     // Only a capture gives an entry a key: any other key-down (Tab to another window, say)
     // changes nothing.
-    if (!capture_.index) {
+    if (!capture_) {
         return std::nullopt;
     }
-    const std::size_t index = *capture_.index;
-    BindingEntry& captured = entries_[index];
-    const Capture capture = std::exchange(capture_, {});
+    return assign(capture_->index, key);
+}
 
-    const auto value = codec_.valueOf(key, captured.storage.encoding);
-    if (!value || *value == captured.storage.unbound || *value > largestValue(captured.storage.bytes)) {
-        captured.caption = capture.caption;
-        captured.colour = capture.colour;
-        return keyNotStorableMessage(codec_.layout().keyName(key), captured.label, nameOf(captured.storage.encoding));
+std::optional<UserMessage> BindingTable::assign(std::size_t index, Key key)
+{
+    checkIndex(index);
+    endCapture();
+    BindingEntry& assigned = entries_[index];
+    const auto value = codec_.valueOf(key, assigned.storage.encoding);
+    if (!value || *value == assigned.storage.unbound || *value > largestValue(assigned.storage.bytes)) {
+        return keyNotStorableMessage(codec_.layout().keyName(key), assigned.label, nameOf(assigned.storage.encoding));
     }
-    captured.value = *value;
-    captured.caption = codec_.layout().keyName(key);
-    captured.colour = StateColour::SkyBlue;
+    assigned.value = *value;
+    assigned.state = EntryState::Captured;
     sweep(index);
     return std::nullopt;
 }
 
 void BindingTable::sweep(std::size_t capturedIndex)
 {
+    // An entry that lost its key, or stores none, has none to lose.
     const BindingEntry& captured = entries_[capturedIndex];
     const StoredKey capturedKey = storedKeyOf(captured.value, captured.storage);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         BindingEntry& other = entries_[i];
         const bool clashes = storedKeyOf(other.value, other.storage) == capturedKey;
-        if (i != capturedIndex && clashes && showsKey(other) && keyOf(other)) {
-            other.caption = NoKeyCaption;
-            other.colour = StateColour::Red;
+        if (i != capturedIndex && clashes && other.state != EntryState::LostKey && keyOf(other)) {
+            other.state = EntryState::LostKey;
         }
     }
 }
@@ -180,7 +171,7 @@ void BindingTable::sweep(std::size_t capturedIndex)
 WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
 {
     for (const BindingEntry& entry : entries_) {
-        if (entry.caption == NoKeyCaption) {
+        if (entry.state == EntryState::LostKey) {
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
     }
@@ -225,7 +216,7 @@ std::optional<UserMessage> BindingTable::changesSinceRead(const std::vector<std:
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];
         const std::uint32_t now = littleEndianValue(current[i]);
-        if (now != entry.readValue) {
+        if (now != entry.fileValue) {
             changed.push_back({i + 1, entry.label, keyNameOf(now, entry.storage), current[i]});
         }
     }
@@ -245,9 +236,7 @@ void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::stri
             file.writeAt(entry.offset, littleEndianBytes(entry.value, entry.storage.bytes));
         }
         file.flush();
-        for (BindingEntry& entry : entries_) {
-            entry.readValue = entry.value;
-        }
+        takeWrittenValues();
     } catch (const KeyvaneError& writeError) {
         try {
             for (std::size_t i = entries_.size(); i-- > 0;) {
@@ -260,6 +249,25 @@ void BindingTable::writeAllOrNothing(OpenFile& file, const std::vector<std::stri
                 " Restoring the original bytes failed too, so the file may be damaged: " + restoreError.what());
         }
         throw FileIoError(std::string(writeError.what()) + " The file was left as it was; nothing was written.");
+    }
+}
+
+void BindingTable::takeWrittenValues()
+{
+    std::unordered_map<std::int64_t, char> lastWritten;
+    lastWritten.reserve(entries_.size());
+    for (const BindingEntry& entry : entries_) {
+        const std::string bytes = littleEndianBytes(entry.value, entry.storage.bytes);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            lastWritten[std::int64_t{entry.offset} + static_cast<std::int64_t>(i)] = bytes[i];
+        }
+    }
+    for (BindingEntry& entry : entries_) {
+        std::string now(static_cast<std::size_t>(entry.storage.bytes), '\0');
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            now[i] = lastWritten[std::int64_t{entry.offset} + static_cast<std::int64_t>(i)];
+        }
+        entry.fileValue = littleEndianValue(now);
     }
 }
 

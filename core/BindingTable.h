@@ -7,7 +7,6 @@
 #include "core/UserMessages.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
-#include "design/Look.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,32 +14,28 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace keyvane {
 
-inline constexpr std::string_view WaitingCaption = "???";
-inline constexpr std::string_view NoKeyCaption = "No Key";
-
-// The background of an entry's label: the window's own colour until the entry's first
-// capture, then the colour of its latest state.
-enum class StateColour { Window, Lime, SkyBlue, Red };
-
-// Nothing for StateColour::Window: the shell paints the window's own colour.
-[[nodiscard]] std::optional<RgbColour> rgbOf(StateColour colour) noexcept;
+// Where an entry stands in an edit; how each state looks is the row view's business.
+enum class EntryState {
+    AsRead,   // holds what the file held at the load
+    Waiting,  // a capture waits for its key
+    Captured, // a capture gave it its value
+    LostKey,  // another entry took its key: it keeps its old value, and nothing is written
+};
 
 struct BindingEntry {
     std::string label;
     std::int32_t offset = 0;
     KeyStorage storage;
-    std::uint32_t value = 0;     // the stored value: as read, or as a capture will write it
-    std::uint32_t readValue = 0; // what the file held when Keyvane read it
-    std::string caption;         // a key name, "???" or "No Key"
-    StateColour colour = StateColour::Window;
+    EntryState state = EntryState::AsRead;
+    std::uint32_t value = 0;     // as read, or as a capture will write it
+    std::uint32_t fileValue = 0; // what the file holds at the entry's place, as last read or written
 };
 
-// Refused: an entry shows "No Key". Kept: another program changed the file since it was
+// Refused: an entry lost its key. Kept: another program changed the file since it was
 // read, and the user chose to write nothing.
 enum class WriteOutcome { Refused, Written, Kept };
 
@@ -53,9 +48,10 @@ struct WriteResult {
 using ConfirmOverwrite = std::function<bool(const UserMessage& question)>;
 
 // The bindings of one target file and the rules the user meets: a click arms a capture,
-// the next key-down ends it, any other entry that would store the same value loses its
-// key, and the table is written back only when no entry has lost its key. A shell renders
-// the entries and forwards clicks and key-downs here. Entries are counted from 0.
+// the next key-down ends it by assigning that key, any other entry that would store the
+// same value loses its key, and the table is written back only when no entry has lost its
+// key. A shell renders the entries (RowView) and forwards clicks and key-downs here; a
+// command line assigns keys directly. Entries are counted from 0.
 class BindingTable {
   public:
     BindingTable(FileSystem& files, const KeyboardLayout& layout);
@@ -68,13 +64,18 @@ class BindingTable {
     // The entry waits for a key: the capture starts.
     void startCapture(std::size_t index);
 
-    // A key went down (system keys, pressed with Alt, alike). It ends a pending capture;
-    // without one it changes nothing. A key the entry's encoding cannot store leaves the
-    // entry as it was and gives the message that says so. The shell still hands the key
-    // on to its window as usual.
+    // A key went down (system keys, pressed with Alt, alike). It ends a pending capture by
+    // assigning the key to the waiting entry; without one it changes nothing. The shell
+    // still hands the key on to its window as usual.
     [[nodiscard]] std::optional<UserMessage> keyDown(Key key);
 
-    // The write-back: refused while an entry shows "No Key"; otherwise every byte of every
+    // The entry takes the key: it will store the key's value in its own storage, and every
+    // other entry holding that value the same way loses its key. A key the entry's storage
+    // cannot hold leaves the entry as it was and gives the message that says so. A pending
+    // capture ends first, its entry as it was before the click.
+    [[nodiscard]] std::optional<UserMessage> assign(std::size_t index, Key key);
+
+    // The write-back: refused while an entry has lost its key; otherwise every byte of every
     // entry is written, all or nothing. When another program has changed an entry's bytes
     // since the load, nothing is written unless `confirm` (asked with the file released)
     // says yes; without `confirm`, nothing is written then. A failure throws, with the
@@ -85,11 +86,14 @@ class BindingTable {
     [[nodiscard]] std::span<const BindingEntry> entries() const noexcept { return entries_; }
     [[nodiscard]] const BindingEntry& entry(std::size_t index) const;
     // The entry waiting for a key.
-    [[nodiscard]] std::optional<std::size_t> captureIndex() const noexcept { return capture_.index; }
+    [[nodiscard]] std::optional<std::size_t> captureIndex() const noexcept
+    {
+        return capture_ ? std::optional(capture_->index) : std::nullopt;
+    }
     [[nodiscard]] const std::string& targetFileName() const noexcept { return targetFileName_; }
     // Every button of the window (key buttons, write, cancel, help) is enabled unless a
     // capture is pending.
-    [[nodiscard]] bool buttonsEnabled() const noexcept { return !capture_.index; }
+    [[nodiscard]] bool buttonsEnabled() const noexcept { return !capture_; }
 
     // The key an entry's value stands for; nothing for the game's "no key" value and for
     // a value that stands for no key.
@@ -97,30 +101,38 @@ class BindingTable {
     {
         return keyOf(entry.value, entry.storage);
     }
-    // The name of the key a value stored that way stands for; "" for none.
+    // The name of the key a value stored that way stands for, which is the key the game
+    // will read; "" for none. Every name of a binding's key comes from here.
     [[nodiscard]] std::string keyNameOf(std::uint32_t value, const KeyStorage& storage) const;
+    [[nodiscard]] std::string keyNameOf(const BindingEntry& entry) const
+    {
+        return keyNameOf(entry.value, entry.storage);
+    }
     [[nodiscard]] const KeyCodec& codec() const noexcept { return codec_; }
 
   private:
-    // A pending capture, and what its entry showed before, for a key it cannot store.
+    // A pending capture, and its entry's state before the click, for a key it cannot store.
     struct Capture {
-        std::optional<std::size_t> index;
-        std::string caption;
-        StateColour colour = StateColour::Window;
+        std::size_t index = 0;
+        EntryState before = EntryState::AsRead;
     };
 
     [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, const KeyStorage& storage) const;
+    void checkIndex(std::size_t index) const;
+    void endCapture();
     void sweep(std::size_t capturedIndex);
     // What the file holds now at every entry's place; throws when an entry lies outside it.
     [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
     [[nodiscard]] std::optional<UserMessage> changesSinceRead(const std::vector<std::string>& current) const;
     void writeAllOrNothing(OpenFile& file, const std::vector<std::string>& originals);
+    // After a write: where entries overlap, the later one's bytes are what the file holds.
+    void takeWrittenValues();
 
     FileSystem& files_;
     KeyCodec codec_;
     std::string targetFileName_;
     std::vector<BindingEntry> entries_;
-    Capture capture_;
+    std::optional<Capture> capture_;
 };
 
 } // namespace keyvane

@@ -36,7 +36,7 @@ std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std:
 std::string storedValueText(const BindingTable& table, std::size_t index)
 {
     const BindingEntry& entry = table.entry(index);
-    return storedValueText(entry.offset, entry.storage, entry.value, table.keyNameOf(entry.value, entry.storage));
+    return storedValueText(entry.offset, entry.storage, entry.value, table.keyNameOf(entry));
 }
 
 } // namespace keyvane

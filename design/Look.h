@@ -19,4 +19,10 @@ inline constexpr int WindowFontHeight = 10;
 inline constexpr int LinkFontHeight = 12;
 inline constexpr RgbColour VisitedLinkColour{128, 0, 128};
 
+// The background of a binding's label after its first capture: lime while it waits for a
+// key, sky blue once it has one, red after another binding took it.
+inline constexpr RgbColour WaitingColour{0, 255, 0};
+inline constexpr RgbColour CapturedColour{166, 202, 240};
+inline constexpr RgbColour NoKeyColour{255, 0, 0};
+
 } // namespace keyvane

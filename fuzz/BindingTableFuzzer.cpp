@@ -2,7 +2,7 @@
 // write-backs on a real temporary file, with every encoding, width and "no key" value a
 // Keyvane.ini can give, for the whole file and for single entries. After every step the
 // table is compared with a plain model of the rules, and the file with what it must hold:
-// nothing written while an entry shows "No Key", after a write every entry's bytes are its
+// nothing written while an entry has lost its key, after a write every entry's bytes are its
 // value in its width and every other byte is as before, and the size never changes.
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
@@ -31,9 +31,9 @@
 namespace {
 
 using keyvane::BindingTable;
+using keyvane::EntryState;
 using keyvane::Key;
 using keyvane::KeyStorage;
-using keyvane::StateColour;
 
 constexpr int MaxSteps = 48;
 constexpr std::size_t MaxFileSize = 600;
@@ -61,14 +61,12 @@ struct ModelEntry {
     std::int32_t offset = 0;
     KeyStorage storage;
     std::uint32_t value = 0;
-    std::string caption;
-    StateColour colour = StateColour::Window;
+    EntryState state = EntryState::AsRead;
 };
 
 struct ModelCapture {
     std::optional<std::size_t> index;
-    std::string caption;
-    StateColour colour = StateColour::Window;
+    EntryState before = EntryState::AsRead;
 };
 
 // The rules written out plainly.
@@ -85,10 +83,34 @@ std::optional<Key> keyOf(const ModelEntry& entry)
     return codec().keyOf(entry.value, entry.storage.encoding);
 }
 
+// What the key button shows: the name of the key the game will read, or a state's marker.
 std::string captionOf(const ModelEntry& entry)
 {
+    if (entry.state == EntryState::Waiting) {
+        return "???";
+    }
+    if (entry.state == EntryState::LostKey) {
+        return "No Key";
+    }
     const auto key = keyOf(entry);
     return key ? layout().keyName(*key) : std::string();
+}
+
+// Behind the label: the window's own colour until the first capture, then lime, sky blue
+// or red.
+std::optional<keyvane::RgbColour> colourOf(const ModelEntry& entry)
+{
+    switch (entry.state) {
+    case EntryState::AsRead:
+        return std::nullopt;
+    case EntryState::Waiting:
+        return keyvane::RgbColour{0, 255, 0};
+    case EntryState::Captured:
+        return keyvane::RgbColour{166, 202, 240};
+    case EntryState::LostKey:
+        return keyvane::RgbColour{255, 0, 0};
+    }
+    return std::nullopt;
 }
 
 // An encoding, width or "no key" value as the file or one entry may write it; each is
@@ -202,9 +224,9 @@ std::uint32_t valueAt(const std::string& file, const ConfiguredEntry& entry)
                                                                     static_cast<std::size_t>(entry.storage.bytes)));
 }
 
-std::string describe(std::uint32_t value, const std::string& caption)
+std::string describe(std::uint32_t value, EntryState state)
 {
-    return std::to_string(value) + " \"" + caption + "\"";
+    return std::to_string(value) + " in state " + std::to_string(static_cast<int>(state));
 }
 
 class Run {
@@ -239,7 +261,6 @@ class Run {
             entry.offset = static_cast<std::int32_t>(configured.offset);
             entry.storage = configured.storage;
             entry.value = valueAt(file_, configured);
-            entry.caption = captionOf(entry);
             model_.entries.push_back(entry);
         }
     }
@@ -259,10 +280,10 @@ class Run {
         }
         ModelEntry& waiting = model_.entries[index];
         if (model_.capture.index != index) {
-            model_.capture = {index, waiting.caption, waiting.colour};
+            endCapture();
+            model_.capture = {index, waiting.state};
         }
-        waiting.caption = keyvane::WaitingCaption;
-        waiting.colour = StateColour::Lime;
+        waiting.state = EntryState::Waiting;
     }
 
     void keyDown(Key key)
@@ -276,8 +297,7 @@ class Run {
         }
         const std::size_t index = *model_.capture.index;
         ModelEntry& captured = model_.entries[index];
-        const ModelCapture capture = model_.capture;
-        model_.capture = {};
+        endCapture();
 
         const auto value = codec().valueOf(key, captured.storage.encoding);
         const bool storable =
@@ -286,23 +306,18 @@ class Run {
             failure(storable ? "a key the entry can store was refused" : "a key the entry cannot store was taken");
         }
         if (!storable) {
-            captured.caption = capture.caption;
-            captured.colour = capture.colour;
             return;
         }
         captured.value = *value;
-        captured.caption = layout().keyName(key);
-        captured.colour = StateColour::SkyBlue;
+        captured.state = EntryState::Captured;
         // The game reads the value, so two entries clash on the same value stored the same
         // way, whatever each one's "no key" value.
         for (std::size_t i = 0; i < model_.entries.size(); ++i) {
             ModelEntry& other = model_.entries[i];
-            const bool showsKey = other.caption != keyvane::NoKeyCaption && other.caption != keyvane::WaitingCaption;
-            if (i != index && showsKey && other.value == captured.value &&
+            if (i != index && other.state != EntryState::LostKey && other.value == captured.value &&
                 other.storage.encoding == captured.storage.encoding && other.storage.bytes == captured.storage.bytes &&
                 keyOf(other)) {
-                other.caption = keyvane::NoKeyCaption;
-                other.colour = StateColour::Red;
+                other.state = EntryState::LostKey;
             }
         }
     }
@@ -311,7 +326,7 @@ class Run {
     {
         bool noKey = false;
         for (const ModelEntry& entry : model_.entries) {
-            noKey = noKey || entry.caption == keyvane::NoKeyCaption;
+            noKey = noKey || entry.state == EntryState::LostKey;
         }
         keyvane::WriteResult result{};
         try {
@@ -324,12 +339,12 @@ class Run {
         }
         if (noKey) {
             if (result.outcome != keyvane::WriteOutcome::Refused) {
-                failure("a write-back went ahead while an entry showed \"No Key\"");
+                failure("a write-back went ahead while an entry had lost its key");
             }
             return;
         }
         if (result.outcome != keyvane::WriteOutcome::Written) {
-            failure("a write-back was refused with no entry showing \"No Key\"");
+            failure("a write-back was refused with no entry that lost its key");
         }
         // In entry order: where entries overlap, the later one's bytes stay.
         for (const ModelEntry& entry : model_.entries) {
@@ -355,19 +370,28 @@ class Run {
             const keyvane::BindingEntry& got = table_.entry(i);
             const ModelEntry& expected = model_.entries[i];
             if (got.offset != expected.offset || got.storage != expected.storage || got.value != expected.value ||
-                got.caption != expected.caption || got.colour != expected.colour) {
+                got.state != expected.state) {
                 failure("entry " + std::to_string(i) + " differs from the rules after " + step + ": holds " +
-                        describe(got.value, got.caption) + ", should hold " +
-                        describe(expected.value, expected.caption));
+                        describe(got.value, got.state) + ", should hold " + describe(expected.value, expected.state));
             }
             // What a shell shows of the row must be made for any state the rules reach.
-            if (keyvane::rowView(table_, i).caption != expected.caption) {
+            const keyvane::RowView row = keyvane::rowView(table_, i);
+            if (row.caption != captionOf(expected) || row.colour != colourOf(expected)) {
                 failure("the row view of entry " + std::to_string(i) + " differs from it after " + step);
             }
         }
     }
 
   private:
+    // The entry a capture waited for is as it was before the click.
+    void endCapture()
+    {
+        if (model_.capture.index) {
+            model_.entries[*model_.capture.index].state = model_.capture.before;
+            model_.capture = {};
+        }
+    }
+
     std::string file_; // what the file must hold
     Configured configured_;
     std::string iniPath_;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs each fuzz target for a bounded time, one after another.
 #   fuzz/run.sh [seconds per target] [target ...]
-# Defaults: 600 seconds (or $FUZZ_SECONDS) for each of integer_text, ini_document and
-# binding_table. New inputs go to build/fuzz/corpus/<target>, crashes to
+# Defaults: 600 seconds (or $FUZZ_SECONDS) for each of integer_text, ini_document,
+# binding_table and key_finder. New inputs go to build/fuzz/corpus/<target>, crashes to
 # build/fuzz/artifacts/<target>; the seeds in fuzz/corpus are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-${FUZZ_SECONDS:-600}}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(integer_text ini_document binding_table)
+[ ${#targets[@]} -gt 0 ] || targets=(integer_text ini_document binding_table key_finder)
 
-# libFuzzer and the sanitizers come with clang and its runtime, which the test command does not need.
+# libFuzzer and the sanitizers come with clang and its runtime.
 scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
 cmake --preset fuzz >/dev/null

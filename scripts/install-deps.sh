@@ -25,6 +25,8 @@ if [ "${1:-}" = "--tests" ]; then
     dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # Both Windows programs are cross-built; the 64-bit one runs under Wine's 64-bit loader.
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64
+    # The fuzz targets: clang, with libFuzzer and the sanitizers' runtime.
+    clang-14 libclang-rt-14-dev
   )
   # Wine's 32-bit half only where 32-bit code can run at all: elsewhere it cannot start,
   # and the i386 architecture would only slow every apt-get down.

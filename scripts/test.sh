@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian machine, builds every preset, runs every test and
-# checks the .deb.
+# Sets up everything on a fresh Debian machine, builds every preset, runs every test, runs
+# each fuzz target for 20 seconds and checks the .deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +24,9 @@ else
   ctest --preset win32-static
   echo "The 32-bit Windows tests were not run: $reason, so Wine cannot start a 32-bit Keyvane.exe here."
 fi
+
+# Each fuzz target briefly, from its corpus: the sanitizers and the fuzzers' own checks on
+# inputs no test holds. Only the fuzz targets are built (clang, ASan and UBSan).
+fuzz/run.sh 20
 
 scripts/check-package.sh

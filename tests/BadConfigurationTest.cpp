@@ -4,6 +4,7 @@
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/support/FakePlatform.h"
@@ -65,7 +66,7 @@ TEST_P(BadConfiguration, GivesTheDefaultOrAClearError)
         EXPECT_EQ(table.entryCount(), static_cast<std::size_t>(bad.entries));
         EXPECT_EQ(table.entry(0).label, bad.firstLabel);
         EXPECT_EQ(table.entry(0).offset, bad.firstOffset);
-        EXPECT_EQ(table.entry(0).caption, "A");
+        EXPECT_EQ(rowView(table, 0).caption, "A");
     } catch (const ConfigurationError& error) {
         EXPECT_EQ(bad.outcome, Outcome::ConfigurationError) << error.what();
         EXPECT_NE(std::string(error.what()).find(bad.messagePart), std::string::npos) << error.what();

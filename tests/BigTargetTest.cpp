@@ -2,6 +2,7 @@
 // and written must not pass through 32 bits anywhere.
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakePlatform.h"
@@ -57,8 +58,8 @@ TEST_F(BigTarget, LoadsAndWritesTheLastReachableByte)
 {
     ASSERT_EQ(std::filesystem::file_size(target), BigSize);
     table.load(configuration("Lbl1=Forward\nAdress1=7FFFFFFE\nLbl2=Crouch\nAdress2=7FFFFFFF\n"), target);
-    EXPECT_EQ(table.entry(0).caption, "W");
-    EXPECT_EQ(table.entry(1).caption, "Ctrl");
+    EXPECT_EQ(rowView(table, 0).caption, "W");
+    EXPECT_EQ(rowView(table, 1).caption, "Ctrl");
 
     ASSERT_EQ(testing::captureKey(table, 1, Key{0x39}), std::nullopt); // Space
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);

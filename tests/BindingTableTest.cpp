@@ -1,10 +1,12 @@
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "core/UsKeyNames.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ShownColours.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +41,16 @@ class BindingTableTest : public ::testing::Test {
     // Entries by the numbers users see, from 1.
     void startCapture(std::size_t number) { table.startCapture(number - 1); }
     [[nodiscard]] const BindingEntry& entry(std::size_t number) const { return table.entry(number - 1); }
+    [[nodiscard]] RowView row(std::size_t number) const { return rowView(table, number - 1); }
 
     void capture(std::size_t number, Key key) { EXPECT_EQ(testing::captureKey(table, number - 1, key), std::nullopt); }
+    std::optional<UserMessage> assign(std::size_t number, Key key) { return table.assign(number - 1, key); }
 
     [[nodiscard]] std::vector<std::string> captions() const
     {
         std::vector<std::string> all;
-        for (const BindingEntry& each : table.entries()) {
-            all.push_back(each.caption);
+        for (std::size_t i = 0; i < table.entryCount(); ++i) {
+            all.push_back(rowView(table, i).caption);
         }
         return all;
     }
@@ -72,7 +76,7 @@ TEST_F(BindingTableTest, LoadShowsEveryEntryAsStored)
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "S", "D", "Space"}));
     EXPECT_EQ(entry(1).label, "Forward");
     EXPECT_EQ(entry(1).value, 0x11u);
-    EXPECT_EQ(entry(1).colour, StateColour::Window);
+    EXPECT_EQ(row(1).colour, testing::WindowColour);
     EXPECT_TRUE(table.buttonsEnabled());
     EXPECT_EQ(files.opens, 1) << "one open for the whole load";
     EXPECT_EQ(files.openNow, 0);
@@ -83,15 +87,15 @@ TEST_F(BindingTableTest, CaptureWaitsThenTakesTheKey)
     load();
     startCapture(3);
     EXPECT_EQ(table.captureIndex(), 2u);
-    EXPECT_EQ(entry(3).caption, "???");
-    EXPECT_EQ(entry(3).colour, StateColour::Lime);
+    EXPECT_EQ(row(3).caption, "???");
+    EXPECT_EQ(row(3).colour, testing::Lime);
     EXPECT_FALSE(table.buttonsEnabled());
 
     press(Key{0x1D, true});
     EXPECT_EQ(table.captureIndex(), std::nullopt);
     EXPECT_TRUE(table.buttonsEnabled());
-    EXPECT_EQ(entry(3).caption, "Right Ctrl");
-    EXPECT_EQ(entry(3).colour, StateColour::SkyBlue);
+    EXPECT_EQ(row(3).caption, "Right Ctrl");
+    EXPECT_EQ(row(3).colour, testing::SkyBlue);
     EXPECT_EQ(entry(3).value, 0x9Du);
 }
 
@@ -100,18 +104,43 @@ TEST_F(BindingTableTest, TakingAnotherEntrysKeySweepsIt)
     load();
     capture(2, Key{0x20}); // entry 2 takes D from entry 4
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "D", "S", "No Key", "Space"}));
-    EXPECT_EQ(entry(4).colour, StateColour::Red);
+    EXPECT_EQ(row(4).colour, testing::Red);
     EXPECT_EQ(entry(4).value, 0x20u) << "a swept entry keeps its old value";
-    EXPECT_EQ(entry(2).colour, StateColour::SkyBlue);
+    EXPECT_EQ(row(2).colour, testing::SkyBlue);
 
     // a new capture of another key for entry 2 leaves entry 4 swept
     capture(2, Key{0x1E});
-    EXPECT_EQ(entry(4).caption, "No Key");
-    EXPECT_EQ(entry(4).colour, StateColour::Red);
+    EXPECT_EQ(row(4).caption, "No Key");
+    EXPECT_EQ(row(4).colour, testing::Red);
 
     capture(4, Key{0x20});
-    EXPECT_EQ(entry(4).caption, "D");
-    EXPECT_EQ(entry(4).colour, StateColour::SkyBlue);
+    EXPECT_EQ(row(4).caption, "D");
+    EXPECT_EQ(row(4).colour, testing::SkyBlue);
+}
+
+TEST_F(BindingTableTest, AssignGivesAKeyWithoutACaptureByTheSameRules)
+{
+    load();
+    EXPECT_EQ(assign(1, Key{0x20}), std::nullopt); // entry 1 takes D from entry 4
+    EXPECT_EQ(captions(), (std::vector<std::string>{"D", "A", "S", "No Key", "Space"}));
+    EXPECT_EQ(row(1).colour, testing::SkyBlue);
+    EXPECT_EQ(row(4).colour, testing::Red);
+    EXPECT_EQ(table.save().outcome, WriteOutcome::Refused);
+
+    // A pending capture ends: its entry is as it was before the click.
+    startCapture(2);
+    EXPECT_EQ(assign(4, Key{0x2C}), std::nullopt);
+    EXPECT_EQ(table.captureIndex(), std::nullopt);
+    EXPECT_TRUE(table.buttonsEnabled());
+    EXPECT_EQ(row(2).caption, "A");
+    EXPECT_EQ(row(2).colour, testing::WindowColour);
+    EXPECT_EQ(row(4).caption, "Z");
+
+    // A key the entry cannot store changes nothing.
+    EXPECT_NE(assign(3, Key{0x00}), std::nullopt) << "it would store 00, the game's \"no key\"";
+    EXPECT_EQ(captions(), (std::vector<std::string>{"D", "A", "S", "Z", "Space"}));
+    EXPECT_EQ(row(3).colour, testing::WindowColour);
+    EXPECT_THROW((void)table.assign(5, Key{0x11}), std::out_of_range) << "entries are counted from 0";
 }
 
 TEST_F(BindingTableTest, RecapturingTheSameKeyChangesNoOther)
@@ -136,15 +165,15 @@ TEST_F(BindingTableTest, AnUnboundEntrySurvivesKeyDownsWithoutACaptureAndIsWritt
 {
     files.files["game.dat"][6] = '\x00'; // an action the game leaves unbound: no key name
     load();
-    EXPECT_EQ(entry(3).caption, "");
+    EXPECT_EQ(row(3).caption, "");
     for (const Key key : {Key{0x0F} /* Tab */, Key{0x1E}, Key{0x00}, Key{0x38} /* Alt */}) {
         press(key);
     }
     EXPECT_EQ(captions(), (std::vector<std::string>{"W", "A", "", "D", "Space"}));
-    EXPECT_EQ(entry(3).colour, StateColour::Window);
+    EXPECT_EQ(row(3).colour, testing::WindowColour);
 
     capture(1, Key{0x2C}); // a capture of another key leaves it alone too
-    EXPECT_EQ(entry(3).caption, "");
+    EXPECT_EQ(row(3).caption, "");
     ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][6], '\x00');
 }
@@ -190,8 +219,8 @@ TEST(BindingTableSweep, KeysThatShareANameButNotAByteStayBound)
         table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
         EXPECT_EQ(testing::captureKey(table, 1, pair.second), std::nullopt);
-        EXPECT_EQ(table.entry(1).caption, table.entry(0).caption) << "the names are alike";
-        EXPECT_EQ(table.entry(0).colour, StateColour::Window) << "entry 1 keeps its key";
+        EXPECT_EQ(rowView(table, 1).caption, rowView(table, 0).caption) << "the names are alike";
+        EXPECT_EQ(rowView(table, 0).colour, testing::WindowColour) << "entry 1 keeps its key";
         ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
         EXPECT_EQ(files.files["game.dat"],
                   (std::string{static_cast<char>(pair.first), static_cast<char>(pair.secondByte)}));
@@ -209,8 +238,8 @@ TEST(BindingTableSweep, AKeyCapturedTwiceIsTakenFromTheOtherWhateverItsName)
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
 
     EXPECT_EQ(testing::captureKey(table, 1, Key{0x1D, true}), std::nullopt);
-    EXPECT_EQ(table.entry(0).caption, "No Key");
-    EXPECT_EQ(table.entry(2).caption, "Ctrl") << "the left Ctrl is another byte";
+    EXPECT_EQ(rowView(table, 0).caption, "No Key");
+    EXPECT_EQ(rowView(table, 2).caption, "Ctrl") << "the left Ctrl is another byte";
 }
 
 TEST_F(BindingTableTest, WriteIsRefusedWhileAnEntryHasNoKey)
@@ -286,7 +315,7 @@ TEST_F(BindingTableTest, FailedFlushRestoresTheOriginalBytes)
     files.failFlushOnce = true;
     testing::expectThrowWithMessage<FileIoError>([&] { (void)table.save(); }, "nothing was written");
     EXPECT_EQ(files.files["game.dat"], original);
-    EXPECT_EQ(entry(1).caption, "Z") << "the table stays as it was, ready for another try";
+    EXPECT_EQ(row(1).caption, "Z") << "the table stays as it was, ready for another try";
     EXPECT_EQ(table.save().outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"][2], '\x2C');
 }
@@ -356,7 +385,7 @@ TEST(BindingTableLoad, LastByteOfTheFileIsInside)
     const UsKeyNames names;
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    EXPECT_EQ(table.entry(0).caption, "Right Ctrl");
+    EXPECT_EQ(rowView(table, 0).caption, "Right Ctrl");
     EXPECT_EQ(table.entry(0).label, "Noname");
 }
 
@@ -389,7 +418,7 @@ TEST(BindingTableLoad, LargestCountLoads)
     BindingTable table(files, names);
     table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
     EXPECT_EQ(table.entryCount(), 2000u);
-    EXPECT_EQ(table.entry(1999).caption, "Esc");
+    EXPECT_EQ(rowView(table, 1999).caption, "Esc");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // file after Keyvane read it.
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -128,7 +129,7 @@ TEST_F(ChangedTarget, EachAnswerAndWhatTheFileHoldsAfterIt)
             EXPECT_EQ(result.outcome, WriteOutcome::Kept);
             EXPECT_EQ(result.message, std::nullopt);
             EXPECT_EQ(files.files["game.dat"], gameSaved) << "nothing written";
-            EXPECT_EQ(table.entry(0).caption, "Z") << "the window keeps its keys";
+            EXPECT_EQ(rowView(table, 0).caption, "Z") << "the window keeps its keys";
         }
     }
 }
@@ -181,6 +182,43 @@ TEST_F(ChangedTarget, AGameThatSavesAgainDuringTheQuestionIsWrittenOverAsAnswere
     });
     EXPECT_EQ(result.outcome, WriteOutcome::Written);
     EXPECT_EQ(files.files["game.dat"], std::string("\x2C\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\0\x07\0\0", 16));
+}
+
+// Where entries share bytes the later one's stay, and the next write must compare the file
+// with what this write left there: Keyvane's own bytes are no other program's change.
+TEST(ChangedTargetAfterAWrite, EntriesSharingBytesAreComparedWithWhatTheWriteLeft)
+{
+    struct Case {
+        const char* name;
+        const char* entries;
+        std::string written; // A and then S, the later entry's bytes over the earlier one's
+    };
+    const Case cases[] = {
+        {"two entries at one offset", "Adress1=0\nAdress2=0\n", std::string("\x1F\0\0\0\0\0", 6)},
+        {"a byte inside a 4-byte entry", "Bytes1=4\nAdress1=0\nAdress2=1\n", std::string("\x1E\x1F\0\0\0\0", 6)},
+        {"a 2-byte entry over a 4-byte entry's end", "Bytes1=4\nAdress1=0\nBytes2=2\nAdress2=3\n",
+         std::string("\x1E\0\0\x1F\0\0", 6)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        FakeProfileReader reader;
+        FakeFileSystem files;
+        const testing::UsKeyNames names;
+        BindingTable table{files, names};
+        reader.texts["Keyvane.ini"] = std::string("[Settings]\nCount=2\n") + each.entries;
+        files.files["game.dat"] = std::string(6, '\0');
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+        ASSERT_EQ(table.assign(0, Key{0x1E}), std::nullopt);
+        ASSERT_EQ(table.assign(1, Key{0x1F}), std::nullopt);
+
+        ASSERT_EQ(table.save().outcome, WriteOutcome::Written);
+        ASSERT_EQ(files.files["game.dat"], each.written);
+        EXPECT_EQ(table.save().outcome, WriteOutcome::Written) << "nothing changed since the last write";
+        EXPECT_EQ(files.files["game.dat"], each.written);
+
+        files.files["game.dat"][0] = '\x30'; // the game saves B
+        EXPECT_EQ(table.save().outcome, WriteOutcome::Kept) << "another program's change is still seen";
+    }
 }
 
 } // namespace

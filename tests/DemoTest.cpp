@@ -1,4 +1,5 @@
 #include "core/BindingTable.h"
+#include "core/RowView.h"
 #include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ TEST_P(Demos, LoadAsTheirCommentsSay)
     BindingTable table(systemFileSystem(), us);
     table.load(configuration, folder + "/" + demo.target);
     std::vector<std::string> captions;
-    for (const BindingEntry& entry : table.entries()) {
-        captions.push_back(entry.caption);
+    for (std::size_t i = 0; i < table.entryCount(); ++i) {
+        captions.push_back(rowView(table, i).caption);
     }
     EXPECT_EQ(captions, demo.captions);
     EXPECT_EQ(table.entries().back().offset, demo.lastOffset);

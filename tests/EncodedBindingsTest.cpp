@@ -2,11 +2,13 @@
 // encoding, in 2 or 4 bytes, or with another value for "no key".
 #include "core/BindingTable.h"
 #include "core/Errors.h"
+#include "core/RowView.h"
 #include "core/StoredValueText.h"
 #include "tests/support/Capture.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ShownColours.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +54,12 @@ TEST_F(EncodedBindings, FourByteSdlKeysAreReadNamedAndWrittenWhole)
                                                                                               "\x20\x00\x00\x00"
                                                                                               "\x1A\x01\x00\x00",
                                                                                               12));
-    EXPECT_EQ(table.entry(0).caption, "Up");
-    EXPECT_EQ(table.entry(1).caption, "Space");
-    EXPECT_EQ(table.entry(2).caption, "F1");
+    EXPECT_EQ(rowView(table, 0).caption, "Up");
+    EXPECT_EQ(rowView(table, 1).caption, "Space");
+    EXPECT_EQ(rowView(table, 2).caption, "F1");
 
     ASSERT_EQ(capture(1, RightCtrl), std::nullopt);
-    EXPECT_EQ(table.entry(1).caption, "Right Ctrl");
+    EXPECT_EQ(rowView(table, 1).caption, "Right Ctrl");
     ASSERT_EQ(capture(0, Space), std::nullopt);
     EXPECT_EQ(written(), std::string("\x20\x00\x00\x00"
                                      "\x31\x01\x00\x00"
@@ -84,7 +86,37 @@ TEST_F(EncodedBindings, ClashesFollowTheStoredValueNotTheKey)
         load(std::string("Count=2\nEncoding=") + each.encoding + "\nAdress1=0\nAdress2=1\n", std::string(2, '\0'));
         ASSERT_EQ(capture(0, each.first), std::nullopt);
         ASSERT_EQ(capture(1, each.second), std::nullopt);
-        EXPECT_EQ(table.entry(0).caption == NoKeyCaption, each.clash);
+        EXPECT_EQ(rowView(table, 0).caption == NoKeyCaption, each.clash);
+    }
+}
+
+TEST_F(EncodedBindings, AKeyIsNamedAfterTheValueTheGameWillRead)
+{
+    struct Case {
+        const char* encoding;
+        Key pressed;
+        const char* name; // on the button, in the tooltip, and after the file is read again
+    };
+    const Case cases[] = {
+        {"VirtualKey", RightCtrl, "Ctrl"},
+        {"VirtualKey", Key{0x1C, true}, "Enter"},
+        {"PlainScanCode", RightCtrl, "Ctrl"},
+        {"PlainScanCode", Key{0x48}, "Up"}, // keypad 8 stores what the game reads as Up
+        {"VirtualKeySided", RightCtrl, "Right Ctrl"},
+        {"HidUsage", RightCtrl, "Right Ctrl"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.encoding) + ", " + each.name);
+        load(std::string("Count=1\nEncoding=") + each.encoding + "\nAdress1=0\n", std::string(1, '\0'));
+        ASSERT_EQ(capture(0, each.pressed), std::nullopt);
+        const RowView captured = rowView(table, 0);
+        EXPECT_EQ(captured.caption, each.name);
+        EXPECT_TRUE(captured.tooltip.ends_with(std::string("): ") + each.name)) << captured.tooltip;
+        EXPECT_EQ(captured.accessibleName, std::string("Noname: ") + each.name);
+
+        const std::string file = written();
+        load(std::string("Count=1\nEncoding=") + each.encoding + "\nAdress1=0\n", file);
+        EXPECT_EQ(rowView(table, 0).caption, each.name);
     }
 }
 
@@ -96,7 +128,7 @@ TEST_F(EncodedBindings, APlainScanCodeTheKeypadSharesShowsAsTheKeyPlayersMean)
          "\x48\x53\x4C\x1C\x1D");
     const char* const shown[] = {"Up", "Delete", "Num 5", "Enter", "Ctrl"};
     for (std::size_t i = 0; i < std::size(shown); ++i) {
-        EXPECT_EQ(table.entry(i).caption, shown[i]);
+        EXPECT_EQ(rowView(table, i).caption, shown[i]);
         const std::string tooltip = storedValueText(table, i);
         EXPECT_EQ(tooltip.substr(tooltip.find("): ") + 3), shown[i]) << tooltip;
     }
@@ -109,8 +141,8 @@ TEST_F(EncodedBindings, EntriesOfOtherEncodingsOrWidthsNeverClash)
     ASSERT_EQ(capture(0, Key{0x1E}), std::nullopt);
     ASSERT_EQ(capture(1, Key{0x1E}), std::nullopt);
     ASSERT_EQ(capture(2, Key{0x1E}), std::nullopt);
-    EXPECT_EQ(table.entry(0).caption, "A") << "PlainScanCode is another way of storing";
-    EXPECT_EQ(table.entry(1).caption, "A") << "2 bytes are another width";
+    EXPECT_EQ(rowView(table, 0).caption, "A") << "PlainScanCode is another way of storing";
+    EXPECT_EQ(rowView(table, 1).caption, "A") << "2 bytes are another width";
     EXPECT_EQ(written(), std::string("\x1E\x1E\x1E\x00", 4));
 }
 
@@ -122,16 +154,16 @@ TEST_F(EncodedBindings, AKeyTheEncodingCannotStoreIsRefusedAndTheEntryKeepsItsKe
     EXPECT_EQ(refusal->icon, MessageIcon::Warning);
     EXPECT_NE(refusal->text.find("\"Jump\""), std::string::npos) << refusal->text;
     EXPECT_NE(refusal->text.find("VirtualKey"), std::string::npos) << refusal->text;
-    EXPECT_EQ(table.entry(0).caption, "Space");
-    EXPECT_EQ(table.entry(0).colour, StateColour::Window);
+    EXPECT_EQ(rowView(table, 0).caption, "Space");
+    EXPECT_EQ(rowView(table, 0).colour, testing::WindowColour);
     EXPECT_EQ(table.captureIndex(), std::nullopt);
     EXPECT_TRUE(table.buttonsEnabled());
 
     // A refused key after an entry lost its key leaves it lost.
     ASSERT_EQ(capture(1, Space), std::nullopt);
     ASSERT_TRUE(capture(0, VolumeUp).has_value());
-    EXPECT_EQ(table.entry(0).caption, NoKeyCaption);
-    EXPECT_EQ(table.entry(0).colour, StateColour::Red);
+    EXPECT_EQ(rowView(table, 0).caption, NoKeyCaption);
+    EXPECT_EQ(rowView(table, 0).colour, testing::Red);
     EXPECT_EQ(table.save().outcome, WriteOutcome::Refused);
 }
 
@@ -139,13 +171,13 @@ TEST_F(EncodedBindings, TheUnboundValueShowsAsNoKeyIsKeptAndCannotBeCaptured)
 {
     // FF marks an unbound action; 1E would be A.
     load("Count=3\nUnbound=FF\nAdress1=0\nAdress2=1\nUnbound3=1E\nAdress3=2\n", "\xFF\x1E\x1E");
-    EXPECT_EQ(table.entry(0).caption, "");
-    EXPECT_EQ(table.entry(1).caption, "A");
-    EXPECT_EQ(table.entry(2).caption, "") << "its own Unbound3";
+    EXPECT_EQ(rowView(table, 0).caption, "");
+    EXPECT_EQ(rowView(table, 1).caption, "A");
+    EXPECT_EQ(rowView(table, 2).caption, "") << "its own Unbound3";
 
     ASSERT_EQ(capture(0, Key{0x1E}), std::nullopt);
-    EXPECT_EQ(table.entry(1).caption, NoKeyCaption);
-    EXPECT_EQ(table.entry(2).caption, "") << "an unbound entry holds no key to lose";
+    EXPECT_EQ(rowView(table, 1).caption, NoKeyCaption);
+    EXPECT_EQ(rowView(table, 2).caption, "") << "an unbound entry holds no key to lose";
     ASSERT_EQ(capture(1, Space), std::nullopt);
     EXPECT_TRUE(capture(2, Key{0x1E}).has_value()) << "A is what this entry's game reads as no key";
     EXPECT_EQ(written(), "\x1E\x39\x1E");
@@ -154,7 +186,7 @@ TEST_F(EncodedBindings, TheUnboundValueShowsAsNoKeyIsKeptAndCannotBeCaptured)
 TEST_F(EncodedBindings, AValueThatStandsForNoKeyIsKeptAsItIs)
 {
     load("Count=1\nEncoding=HidUsage\nBytes=2\nAdress1=0\n", std::string("\xEF\xBE", 2));
-    EXPECT_EQ(table.entry(0).caption, "");
+    EXPECT_EQ(rowView(table, 0).caption, "");
     EXPECT_EQ(written(), std::string("\xEF\xBE", 2)) << "written back byte for byte";
 }
 

@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "core/RowView.h"
 
 #include "core/BindingTable.h"
 #include "core/Errors.h"
@@ -149,7 +150,7 @@ TEST_F(StartupTest, TheChosenFileIsLoadedAndTheLoopGivesTheExitCode)
     EXPECT_EQ(run(), 7);
     EXPECT_EQ(shell.builtFor, "game.dat");
     EXPECT_EQ(shell.windowTitle, "Started");
-    EXPECT_EQ(shell.table.entry(0).caption, "Space");
+    EXPECT_EQ(rowView(shell.table, 0).caption, "Space");
     EXPECT_TRUE(shell.loopRan);
     EXPECT_TRUE(shell.messages.empty());
     EXPECT_TRUE(shell.fatalErrors.empty());
@@ -211,7 +212,7 @@ TEST_F(StartupTest, AConfigurationInAFolderNamedInAnyAlphabetIsRead)
         ASSERT_EQ(inGame.dialogs.size(), 1U);
         EXPECT_EQ(inGame.dialogs[0].first, "Pick the game") << "and read, not taken for all defaults";
         EXPECT_EQ(inGame.windowTitle, "Started");
-        EXPECT_EQ(inGame.table.entry(0).caption, "Space");
+        EXPECT_EQ(rowView(inGame.table, 0).caption, "Space");
         std::filesystem::current_path(folder.path());
     }
 }

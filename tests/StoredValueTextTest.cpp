@@ -1,8 +1,10 @@
 #include "core/StoredValueText.h"
 #include "core/RowView.h"
+#include "core/UsKeyNames.h"
 #include "tests/support/Capture.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ShownColours.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +76,7 @@ TEST_F(EntryStoredValueText, FollowsACaptureAndKeepsTheByteOfASweptEntry)
 
     // Up again on entry 1 takes it from entry 2, which keeps its byte but shows "No Key".
     EXPECT_EQ(testing::captureKey(table, 0, {0x48, true}), std::nullopt);
-    ASSERT_EQ(table.entry(1).caption, NoKeyCaption);
+    ASSERT_EQ(rowView(table, 1).caption, NoKeyCaption);
     EXPECT_EQ(storedValueText(table, 0), "offset $00000003, byte C8: scan code 48, extended");
     EXPECT_EQ(storedValueText(table, 1), "offset $00000005, byte C8: scan code 48, extended");
 }
@@ -88,8 +90,45 @@ TEST_F(EntryStoredValueText, RowsTellAScreenReaderTheActionAndTheKeyOrState)
     EXPECT_EQ(table.keyDown({0x11, false}), std::nullopt);
     EXPECT_EQ(rowView(table, 1).accessibleName, "Duck: W");
     EXPECT_EQ(rowView(table, 0).accessibleName, "Jump: no key");
-    EXPECT_EQ(rowView(table, 0).colour, StateColour::Red);
+    EXPECT_EQ(rowView(table, 0).colour, testing::Red);
     EXPECT_TRUE(rowView(table, 0).enabled);
+}
+
+// A layout that has no name for W, as layouts may leave a key unnamed.
+class NoNameForW final : public KeyboardLayout {
+  public:
+    std::string keyName(Key key) const override { return key == Key{0x11} ? "" : usKeyName(key); }
+};
+
+TEST(RowOfOneEntry, SaysWhyItsButtonIsEmpty)
+{
+    struct Case {
+        const char* settings;
+        std::string bytes;
+        const char* caption;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"", "\x39", "Space", "Jump: Space"},
+        {"", std::string(1, '\0'), "", "Jump: unbound"},
+        {"Unbound=FF\n", "\xFF", "", "Jump: unbound"},
+        {"Unbound=FF\n", std::string(1, '\0'), "", "Jump: unknown value 00"},
+        {"Encoding=HidUsage\nBytes=2\n", "\xEF\xBE", "", "Jump: unknown value EF BE"},
+        {"", "\x11", "", "Jump: a key without a name"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.spoken);
+        testing::FakeProfileReader reader;
+        testing::FakeFileSystem files;
+        const NoNameForW names;
+        BindingTable table{files, names};
+        reader.texts["Keyvane.ini"] = std::string("[Settings]\nCount=1\nLbl1=Jump\nAdress1=0\n") + each.settings;
+        files.files["game.dat"] = each.bytes;
+        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+        EXPECT_EQ(rowView(table, 0).caption, each.caption);
+        EXPECT_EQ(rowView(table, 0).accessibleName, each.spoken);
+        EXPECT_EQ(rowView(table, 0).colour, testing::WindowColour);
+    }
 }
 
 } // namespace

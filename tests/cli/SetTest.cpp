@@ -102,6 +102,18 @@ TEST_F(SetCommand, RefusesAKeyTheEntrysEncodingCannotStore)
     EXPECT_EQ(testing::readWholeFile(target), original);
 }
 
+TEST_F(SetCommand, NamesTheKeyTheGameWillReadWhateverKeyWasGiven)
+{
+    // Virtual keys store either Ctrl as 11, which the game reads as Ctrl.
+    folder.write("Keyvane.ini", "[Settings]\nCount=1\nEncoding=VirtualKey\nLbl1=Fire\nAdress1=30\n");
+    const auto outcome = set({"Fire=Right Ctrl"});
+    ASSERT_EQ(outcome.code, ExitCode::Success) << outcome.err;
+    EXPECT_EQ(byteAt(0x30), "\x11");
+    EXPECT_NE(outcome.out.find(" -> Ctrl\n"), std::string::npos) << outcome.out;
+    const auto shown = runCli({"--ini", ini, "show", target});
+    EXPECT_EQ(shown.out, "1\tFire\t$00000030\t11\tCtrl\n");
+}
+
 TEST_F(SetCommand, AppliesTheBindingSetThatShowPrinted)
 {
     const auto shown = runCli({"--ini", ini, "show", "--profile", target});

@@ -1,6 +1,7 @@
 #include "ui/qt/MainWindow.h"
 #include "core/Configuration.h"
 #include "core/MainWindowLayout.h"
+#include "core/RowView.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
@@ -623,7 +624,7 @@ void MainWindowTest::helpDialogSeesKeysAndClosesWithOk()
     QVERIFY(closedByOk);
     QCOMPARE(shown->parentWidget(), session.window.get());
     QVERIFY(!shown->isVisible());
-    QCOMPARE(session.table.entry(3).caption, "W"); // the key-down in the dialog reached the table
+    QCOMPARE(rowView(session.table, 3).caption, "W"); // the key-down in the dialog reached the table
     QVERIFY(session.window->isVisible());
 }
 

@@ -2,6 +2,7 @@
 #include "ui/win32/PassToTable.h"
 
 #include "core/Configuration.h"
+#include "core/RowView.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 
@@ -127,10 +128,10 @@ TEST_F(AltGrCaptureTest, ThePairGivesTheEntryTheRightAlt)
 {
     table.startCapture(1);
     feed({leftCtrl(700), rightAlt(700)});
-    EXPECT_EQ(table.entry(1).caption, "Right Alt");
+    EXPECT_EQ(rowView(table, 1).caption, "Right Alt");
     EXPECT_EQ(table.entry(1).value, 0xB8u);
     // The synthetic Ctrl swept nothing: the first entry still shows its Ctrl.
-    EXPECT_EQ(table.entry(0).caption, "Ctrl");
+    EXPECT_EQ(rowView(table, 0).caption, "Ctrl");
     EXPECT_FALSE(table.captureIndex());
 }
 
@@ -140,7 +141,7 @@ TEST_F(AltGrCaptureTest, OnlyKeyDownsReachTheTable)
     feed({leftCtrl(700, KeyUp), QueuedKey{Char, 0x41, 0x001E0001, 710}});
     EXPECT_EQ(table.captureIndex(), std::optional<std::size_t>(1)) << "a key-up or a character ends no capture";
     feed({leftAlt(720)});
-    EXPECT_EQ(table.entry(1).caption, "Alt") << "a system key-down does";
+    EXPECT_EQ(rowView(table, 1).caption, "Alt") << "a system key-down does";
 }
 
 TEST_F(AltGrCaptureTest, TheSyntheticCtrlLeavesTheCaptureWaiting)
@@ -150,16 +151,16 @@ TEST_F(AltGrCaptureTest, TheSyntheticCtrlLeavesTheCaptureWaiting)
     const QueuedKey alt = rightAlt(700);
     EXPECT_FALSE(passToTable(table, leftCtrl(700), &alt));
     EXPECT_EQ(table.captureIndex(), std::optional<std::size_t>(1));
-    EXPECT_EQ(table.entry(1).caption, WaitingCaption);
-    EXPECT_EQ(table.entry(0).caption, "Ctrl");
+    EXPECT_EQ(rowView(table, 1).caption, WaitingCaption);
+    EXPECT_EQ(rowView(table, 0).caption, "Ctrl");
 }
 
 TEST_F(AltGrCaptureTest, ARealCtrlIsStillCaptured)
 {
     table.startCapture(1);
     feed({leftCtrl(700), rightAlt(750)});
-    EXPECT_EQ(table.entry(1).caption, "Ctrl");
-    EXPECT_EQ(table.entry(0).caption, "No Key");
+    EXPECT_EQ(rowView(table, 1).caption, "Ctrl");
+    EXPECT_EQ(rowView(table, 0).caption, "No Key");
 }
 
 TEST_F(AltGrCaptureTest, AKeyTheEntryCannotStoreComesBackAsTheMessageToShow)
@@ -172,7 +173,7 @@ TEST_F(AltGrCaptureTest, AKeyTheEntryCannotStoreComesBackAsTheMessageToShow)
     const auto refusal = passToTable(table, QueuedKey{KeyDown, 0x80, 0x00680001, 700}, nullptr);
     ASSERT_TRUE(refusal);
     EXPECT_NE(refusal->text.find("\"Look\""), std::string::npos) << refusal->text;
-    EXPECT_EQ(table.entry(0).caption, "Space");
+    EXPECT_EQ(rowView(table, 0).caption, "Space");
     EXPECT_FALSE(table.captureIndex());
 }
 

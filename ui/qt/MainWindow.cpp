@@ -36,10 +36,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name)
     return button;
 }
 
-void paintBackground(QLabel& label, StateColour colour)
+void paintBackground(QLabel& label, const std::optional<RgbColour>& rgb)
 {
     QPalette labelPalette = label.palette();
-    const auto rgb = rgbOf(colour);
     labelPalette.setColor(QPalette::Window,
                           rgb ? qColorOf(*rgb) : label.parentWidget()->palette().color(QPalette::Window));
     label.setPalette(labelPalette);

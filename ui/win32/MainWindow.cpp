@@ -47,9 +47,8 @@ UniqueFont windowFont(const TForm& form)
 
 } // namespace
 
-std::optional<COLORREF> colorOf(StateColour colour)
+std::optional<COLORREF> colorOf(const std::optional<RgbColour>& rgb)
 {
-    const auto rgb = rgbOf(colour);
     if (!rgb) {
         return std::nullopt;
     }

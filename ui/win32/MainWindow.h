@@ -15,6 +15,7 @@
 #include "core/BindingTable.h"
 #include "core/Configuration.h"
 #include "core/MainWindowLayout.h"
+#include "design/Look.h"
 
 #include <cstdint>
 #include <optional>
@@ -76,7 +77,7 @@ class TForm1 final : public TForm {
     AccessibleNames accessibleNames_;
 };
 
-// The label colour of a state colour: nothing for the window's own colour.
-[[nodiscard]] std::optional<COLORREF> colorOf(StateColour colour);
+// A label's colour as Windows takes it: nothing for the window's own colour.
+[[nodiscard]] std::optional<COLORREF> colorOf(const std::optional<RgbColour>& rgb);
 
 } // namespace keyvane::win32
