@@ -1,0 +1,299 @@
+#include "authoring/TableMatcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace keyvane::authoring {
+namespace {
+
+// How far a table's run of keys is followed on each side, in slots, and how many slots in
+// a row that hold no key it crosses.
+constexpr std::int64_t RunReach = 256;
+constexpr int RunGap = 16;
+
+std::size_t indexOf(KeyEncoding encoding) noexcept
+{
+    return static_cast<std::size_t>(encoding);
+}
+
+unsigned char firstByte(std::uint32_t value) noexcept
+{
+    return static_cast<unsigned char>(value & 0xFFu);
+}
+
+} // namespace
+
+TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& request,
+                           std::span<const unsigned char> sample)
+    : codec_(codec), keyCount_(request.keys.size()), anyOrder_(request.anyOrder)
+{
+    for (const KeyEncoding encoding : AllKeyEncodings) {
+        NamedValues& named = named_[indexOf(encoding)];
+        for (std::uint32_t value = 1; value < named.size(); ++value) {
+            const auto key = codec.keyOf(value, encoding);
+            // A value of a key with no name shows as no key in the window, as the game's "none".
+            named[value] = key && !codec.layout().keyName(*key).empty();
+        }
+    }
+    std::array<std::size_t, 256> counts{};
+    for (const unsigned char byte : sample) {
+        ++counts[byte];
+    }
+
+    for (const KeyStorage& storage : scannedStorages()) {
+        Pattern pattern{storage, {}, 0, 0, {}};
+        bool storable = true;
+        for (const WantedKey& key : request.keys) {
+            std::optional<std::uint32_t> value;
+            if (key) {
+                value = storedValueOf(*key, storage.encoding, codec);
+                storable = storable && value && *value <= largestValue(storage.bytes);
+            }
+            pattern.values.push_back(value);
+        }
+        if (!storable) {
+            continue;
+        }
+        const auto rarity = [&](std::size_t key) {
+            return pattern.values[key] ? counts[firstByte(*pattern.values[key])] : SIZE_MAX;
+        };
+        const auto isKnown = [&](std::size_t key) { return pattern.values[key].has_value(); };
+        std::vector<std::size_t> keys(keyCount_);
+        for (std::size_t key = 0; key < keyCount_; ++key) {
+            keys[key] = key;
+        }
+        pattern.anchor = *std::ranges::min_element(keys, {}, rarity);
+        const auto distance = [&](std::size_t key) {
+            return key == pattern.anchor || !isKnown(key)
+                       ? SIZE_MAX
+                       : (key > pattern.anchor ? key - pattern.anchor : pattern.anchor - key);
+        };
+        pattern.partner = *std::ranges::min_element(keys, {}, distance);
+        const NamedValues& named = named_[indexOf(storage.encoding)];
+        for (std::size_t key = 0; key < keyCount_; ++key) {
+            if (isKnown(key)) {
+                pattern.slotFirstBytes.set(firstByte(*pattern.values[key]));
+                continue;
+            }
+            for (std::uint32_t value = 1; value < named.size() && value <= largestValue(storage.bytes); ++value) {
+                if (named[value]) {
+                    pattern.slotFirstBytes.set(firstByte(value));
+                }
+            }
+        }
+        const unsigned char anchorByte = firstByte(*pattern.values[pattern.anchor]);
+        auto group = std::ranges::find(groups_, anchorByte, &AnchorGroup::byte);
+        if (group == groups_.end()) {
+            groups_.push_back({anchorByte, {}});
+            group = std::prev(groups_.end());
+        }
+        group->patterns.push_back(patterns_.size());
+        patterns_.push_back(std::move(pattern));
+    }
+}
+
+std::int64_t TableMatcher::margin(std::size_t keyCount) noexcept
+{
+    return MaxStride * (static_cast<std::int64_t>(keyCount) + RunReach) + 4;
+}
+
+void TableMatcher::search(const ByteWindow& window, std::int64_t first, std::int64_t end,
+                          const std::function<void(TableMatch&&)>& found) const
+{
+    const unsigned char* const stop = window.data + (end - window.start);
+    for (const AnchorGroup& group : groups_) {
+        const unsigned char* from = window.data + (first - window.start);
+        while (from < stop) {
+            const auto* hit =
+                static_cast<const unsigned char*>(std::memchr(from, group.byte, static_cast<std::size_t>(stop - from)));
+            if (hit == nullptr) {
+                break;
+            }
+            const std::int64_t anchorAt = window.start + (hit - window.data);
+            for (const std::size_t index : group.patterns) {
+                const Pattern& pattern = patterns_[index];
+                if (anyOrder_) {
+                    matchAnyOrder(pattern, window, anchorAt, found);
+                } else {
+                    matchInOrder(pattern, window, anchorAt, found);
+                }
+            }
+            from = hit + 1;
+        }
+    }
+}
+
+bool TableMatcher::isNamed(const Pattern& pattern, std::uint32_t value) const noexcept
+{
+    const NamedValues& named = named_[indexOf(pattern.storage.encoding)];
+    return value < named.size() && named[value];
+}
+
+void TableMatcher::matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                                const std::function<void(TableMatch&&)>& found) const
+{
+    const int width = pattern.storage.bytes;
+    if (!window.holds(anchorAt, width) || window.valueAt(anchorAt, width) != *pattern.values[pattern.anchor]) {
+        return;
+    }
+    const auto before = static_cast<std::int64_t>(pattern.anchor);
+    const auto after = static_cast<std::int64_t>(keyCount_ - 1 - pattern.anchor);
+    // The widest stride whose slots all lie in the window.
+    std::int64_t widest = MaxStride;
+    if (before > 0) {
+        widest = std::min(widest, (anchorAt - window.start) / before);
+    }
+    if (after > 0) {
+        widest = std::min(widest, (window.end - width - anchorAt) / after);
+    }
+    const std::int64_t toPartner = static_cast<std::int64_t>(pattern.partner) - before;
+    const unsigned char partnerByte = firstByte(*pattern.values[pattern.partner]);
+    const unsigned char* const anchor = window.data + (anchorAt - window.start);
+    for (std::int64_t stride = width; stride <= widest; ++stride) {
+        if (anchor[toPartner * stride] != partnerByte) {
+            continue;
+        }
+        const std::int64_t offset = anchorAt - before * stride;
+        bool matches = true;
+        for (std::size_t key = 0; key < keyCount_ && matches; ++key) {
+            const std::uint32_t value = window.valueAt(offset + static_cast<std::int64_t>(key) * stride, width);
+            matches = pattern.values[key] ? value == *pattern.values[key] : isNamed(pattern, value);
+        }
+        if (matches) {
+            std::vector<std::size_t> slots(keyCount_);
+            for (std::size_t key = 0; key < keyCount_; ++key) {
+                slots[key] = key;
+            }
+            found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(slots)));
+        }
+    }
+}
+
+void TableMatcher::matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                                 const std::function<void(TableMatch&&)>& found) const
+{
+    const int width = pattern.storage.bytes;
+    if (!window.holds(anchorAt, width) || window.valueAt(anchorAt, width) != *pattern.values[pattern.anchor]) {
+        return;
+    }
+    const auto last = static_cast<std::int64_t>(keyCount_ - 1);
+    for (std::int64_t stride = width; stride <= MaxStride; ++stride) {
+        // A neighbouring slot, on the side where the table goes on, holds one of its keys.
+        const bool before =
+            window.holds(anchorAt - stride, width) && pattern.slotFirstBytes[window.at(anchorAt - stride)];
+        const bool after =
+            window.holds(anchorAt + stride, width) && pattern.slotFirstBytes[window.at(anchorAt + stride)];
+        for (std::int64_t slot = 0; slot <= last; ++slot) {
+            const std::int64_t offset = anchorAt - slot * stride;
+            if ((slot > 0 && !before) || (slot < last && !after) || !window.holds(offset, width) ||
+                !window.holds(offset + last * stride, width)) {
+                continue;
+            }
+            if (auto slots =
+                    anyOrderSlots(pattern, window, offset, static_cast<int>(stride), static_cast<std::size_t>(slot))) {
+                found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(*slots)));
+            }
+        }
+    }
+}
+
+std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Pattern& pattern, const ByteWindow& window,
+                                                                    std::int64_t offset, int stride,
+                                                                    std::size_t anchorSlot) const
+{
+    const int width = pattern.storage.bytes;
+    std::vector<std::uint32_t> held(keyCount_);
+    for (std::size_t slot = 0; slot < keyCount_; ++slot) {
+        held[slot] = window.valueAt(offset + static_cast<std::int64_t>(slot) * stride, width);
+    }
+    // Found at the first slot that holds the anchor's value only, so found once.
+    if (std::find(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(anchorSlot),
+                  *pattern.values[pattern.anchor]) != held.begin() + static_cast<std::ptrdiff_t>(anchorSlot)) {
+        return std::nullopt;
+    }
+    constexpr std::size_t None = SIZE_MAX;
+    std::vector<std::size_t> slotOfKey(keyCount_, None);
+    std::vector<bool> taken(keyCount_, false);
+    const auto fits = [&](std::size_t key, std::size_t slot) {
+        return !taken[slot] &&
+               (pattern.values[key] ? held[slot] == *pattern.values[key] : isNamed(pattern, held[slot]));
+    };
+    const auto give = [&](std::size_t key, std::size_t slot) {
+        slotOfKey[key] = slot;
+        taken[slot] = true;
+    };
+    // Known keys before "?", which takes any key; each key in its own slot where it can be,
+    // so that a table in order is read in order.
+    for (const bool known : {true, false}) {
+        for (std::size_t key = 0; key < keyCount_; ++key) {
+            if (pattern.values[key].has_value() == known && fits(key, key)) {
+                give(key, key);
+            }
+        }
+        for (std::size_t key = 0; key < keyCount_; ++key) {
+            if (pattern.values[key].has_value() != known || slotOfKey[key] != None) {
+                continue;
+            }
+            std::size_t slot = 0;
+            while (slot < keyCount_ && !fits(key, slot)) {
+                ++slot;
+            }
+            if (slot == keyCount_) {
+                return std::nullopt;
+            }
+            give(key, slot);
+        }
+    }
+    return slotOfKey;
+}
+
+TableMatch TableMatcher::matchOf(const Pattern& pattern, const ByteWindow& window, std::int64_t offset, int stride,
+                                 std::vector<std::size_t> slotOfKey) const
+{
+    TableMatch match{offset, stride, std::move(slotOfKey), {pattern.storage, {}, {}, 0}};
+    for (std::size_t slot = 0; slot < keyCount_; ++slot) {
+        const std::uint32_t value =
+            window.valueAt(offset + static_cast<std::int64_t>(slot) * stride, pattern.storage.bytes);
+        match.fit.values.push_back(value);
+        match.fit.keys.push_back(codec_.keyOf(value, pattern.storage.encoding));
+    }
+    match.fit.runKeys = runKeys(pattern, window, offset, stride);
+    return match;
+}
+
+std::size_t TableMatcher::runKeys(const Pattern& pattern, const ByteWindow& window, std::int64_t offset,
+                                  int stride) const
+{
+    const int width = pattern.storage.bytes;
+    NamedValues seen;
+    const auto slotAt = [&](std::int64_t slot) { return offset + slot * stride; };
+    for (std::int64_t slot = 0; slot < static_cast<std::int64_t>(keyCount_); ++slot) {
+        const std::uint32_t value = window.valueAt(slotAt(slot), width);
+        if (isNamed(pattern, value)) {
+            seen.set(value);
+        }
+    }
+    // Outwards from the table, over slots that hold no key, to the first key seen twice.
+    for (const std::int64_t step : {std::int64_t{-1}, std::int64_t{1}}) {
+        std::int64_t slot = step < 0 ? -1 : static_cast<std::int64_t>(keyCount_);
+        int gap = 0;
+        for (std::int64_t reached = 0; reached < RunReach && window.holds(slotAt(slot), width);
+             ++reached, slot += step) {
+            const std::uint32_t value = window.valueAt(slotAt(slot), width);
+            if (!isNamed(pattern, value)) {
+                if (++gap > RunGap) {
+                    break;
+                }
+                continue;
+            }
+            if (seen[value]) {
+                break;
+            }
+            seen.set(value);
+            gap = 0;
+        }
+    }
+    return seen.count();
+}
+
+} // namespace keyvane::authoring

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "authoring/TableScan.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace keyvane::authoring {
+
+// The bytes at hand: the file's from `start` to `end`.
+struct ByteWindow {
+    const unsigned char* data = nullptr;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+
+    [[nodiscard]] bool holds(std::int64_t offset, int bytes) const noexcept
+    {
+        return offset >= start && offset + bytes <= end;
+    }
+    [[nodiscard]] unsigned char at(std::int64_t offset) const noexcept { return data[offset - start]; }
+    // The little-endian value of `bytes` bytes at `offset`, which the window holds.
+    [[nodiscard]] std::uint32_t valueAt(std::int64_t offset, int bytes) const noexcept
+    {
+        std::uint32_t value = 0;
+        for (int i = bytes; i-- > 0;) {
+            value = (value << 8) | at(offset + i);
+        }
+        return value;
+    }
+};
+
+// A table found: where its slots are, and how they store the keys.
+struct TableMatch {
+    std::int64_t offset = 0;
+    int stride = 0;
+    std::vector<std::size_t> slotOfKey;
+    TableFit fit;
+};
+
+// Finds tables of the wanted keys in a window, storage by storage. Each storage has an
+// anchor: its rarest known key, whose first byte memchr finds; only there are the strides
+// tried, and in order only where the nearest other known key's first byte lies a stride away.
+class TableMatcher {
+  public:
+    // `sample`: some of the file's bytes, which tell each storage's rarest key.
+    TableMatcher(const KeyCodec& codec, const TableScanRequest& request, std::span<const unsigned char> sample);
+
+    // The bytes a window needs on each side of the offsets searched, for `keyCount` keys.
+    [[nodiscard]] static std::int64_t margin(std::size_t keyCount) noexcept;
+
+    // Calls `found` with each table whose anchor lies from `first` to `end` - 1, in any
+    // order; a table is found at one anchor only.
+    void search(const ByteWindow& window, std::int64_t first, std::int64_t end,
+                const std::function<void(TableMatch&&)>& found) const;
+
+  private:
+    // The values of the wanted keys in one storage.
+    struct Pattern {
+        KeyStorage storage;
+        std::vector<std::optional<std::uint32_t>> values; // by key; nothing for "?"
+        std::size_t anchor = 0;                           // the key memchr looks for
+        std::size_t partner = 0;                          // in order: the known key nearest to it
+        std::bitset<256> slotFirstBytes;                  // any order: the first bytes a slot may hold
+    };
+    // The storages whose anchors start with one byte.
+    struct AnchorGroup {
+        unsigned char byte = 0;
+        std::vector<std::size_t> patterns;
+    };
+    using NamedValues = std::bitset<512>;
+
+    void matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                      const std::function<void(TableMatch&&)>& found) const;
+    void matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                       const std::function<void(TableMatch&&)>& found) const;
+    [[nodiscard]] std::optional<std::vector<std::size_t>> anyOrderSlots(const Pattern& pattern,
+                                                                        const ByteWindow& window, std::int64_t offset,
+                                                                        int stride, std::size_t anchorSlot) const;
+    [[nodiscard]] bool isNamed(const Pattern& pattern, std::uint32_t value) const noexcept;
+    [[nodiscard]] TableMatch matchOf(const Pattern& pattern, const ByteWindow& window, std::int64_t offset, int stride,
+                                     std::vector<std::size_t> slotOfKey) const;
+    [[nodiscard]] std::size_t runKeys(const Pattern& pattern, const ByteWindow& window, std::int64_t offset,
+                                      int stride) const;
+
+    const KeyCodec& codec_;
+    std::size_t keyCount_;
+    bool anyOrder_;
+    std::array<NamedValues, AllKeyEncodings.size()> named_{};
+    std::vector<Pattern> patterns_;
+    std::vector<AnchorGroup> groups_;
+};
+
+} // namespace keyvane::authoring
