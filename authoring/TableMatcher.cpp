@@ -97,8 +97,7 @@ std::int64_t TableMatcher::margin(std::size_t keyCount) noexcept
     return MaxStride * (static_cast<std::int64_t>(keyCount) + RunReach) + 4;
 }
 
-void TableMatcher::search(const ByteWindow& window, std::int64_t first, std::int64_t end,
-                          const std::function<void(TableMatch&&)>& found) const
+bool TableMatcher::search(const ByteWindow& window, std::int64_t first, std::int64_t end, const FoundTable& found) const
 {
     const unsigned char* const stop = window.data + (end - window.start);
     for (const AnchorGroup& group : groups_) {
@@ -112,15 +111,34 @@ void TableMatcher::search(const ByteWindow& window, std::int64_t first, std::int
             const std::int64_t anchorAt = window.start + (hit - window.data);
             for (const std::size_t index : group.patterns) {
                 const Pattern& pattern = patterns_[index];
-                if (anyOrder_) {
-                    matchAnyOrder(pattern, window, anchorAt, found);
-                } else {
-                    matchInOrder(pattern, window, anchorAt, found);
+                if (!holdsAnchor(pattern, window, anchorAt)) {
+                    continue;
+                }
+                if (!(anyOrder_ ? matchAnyOrder(pattern, window, anchorAt, found)
+                                : matchInOrder(pattern, window, anchorAt, found))) {
+                    return false;
                 }
             }
             from = hit + 1;
         }
     }
+    return true;
+}
+
+bool TableMatcher::holdsAnchor(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt) noexcept
+{
+    const int width = pattern.storage.bytes;
+    if (!window.holds(anchorAt, width)) {
+        return false;
+    }
+    // The first byte is the one searched for.
+    const std::uint32_t anchorValue = *pattern.values[pattern.anchor];
+    for (int i = 1; i < width; ++i) {
+        if (window.at(anchorAt + i) != firstByte(anchorValue >> (8 * i))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TableMatcher::isNamed(const Pattern& pattern, std::uint32_t value) const noexcept
@@ -129,72 +147,89 @@ bool TableMatcher::isNamed(const Pattern& pattern, std::uint32_t value) const no
     return value < named.size() && named[value];
 }
 
-void TableMatcher::matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
-                                const std::function<void(TableMatch&&)>& found) const
+bool TableMatcher::matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                                const FoundTable& found) const
 {
     const int width = pattern.storage.bytes;
-    if (!window.holds(anchorAt, width) || window.valueAt(anchorAt, width) != *pattern.values[pattern.anchor]) {
-        return;
-    }
     const auto before = static_cast<std::int64_t>(pattern.anchor);
     const auto after = static_cast<std::int64_t>(keyCount_ - 1 - pattern.anchor);
-    // The widest stride whose slots all lie in the window.
+    // The widest stride whose slots all lie in the window: MaxStride but near the file's ends.
     std::int64_t widest = MaxStride;
-    if (before > 0) {
+    if (before > 0 && anchorAt - window.start < before * MaxStride) {
         widest = std::min(widest, (anchorAt - window.start) / before);
     }
-    if (after > 0) {
+    if (after > 0 && window.end - width - anchorAt < after * MaxStride) {
         widest = std::min(widest, (window.end - width - anchorAt) / after);
     }
     const std::int64_t toPartner = static_cast<std::int64_t>(pattern.partner) - before;
     const unsigned char partnerByte = firstByte(*pattern.values[pattern.partner]);
     const unsigned char* const anchor = window.data + (anchorAt - window.start);
-    for (std::int64_t stride = width; stride <= widest; ++stride) {
-        if (anchor[toPartner * stride] != partnerByte) {
-            continue;
-        }
+    // False when `found` stops the search.
+    const auto tryStride = [&](std::int64_t stride) {
         const std::int64_t offset = anchorAt - before * stride;
-        bool matches = true;
-        for (std::size_t key = 0; key < keyCount_ && matches; ++key) {
+        for (std::size_t key = 0; key < keyCount_; ++key) {
             const std::uint32_t value = window.valueAt(offset + static_cast<std::int64_t>(key) * stride, width);
-            matches = pattern.values[key] ? value == *pattern.values[key] : isNamed(pattern, value);
-        }
-        if (matches) {
-            std::vector<std::size_t> slots(keyCount_);
-            for (std::size_t key = 0; key < keyCount_; ++key) {
-                slots[key] = key;
+            if (pattern.values[key] ? value != *pattern.values[key] : !isNamed(pattern, value)) {
+                return true;
             }
-            found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(slots)));
+        }
+        std::vector<std::size_t> slots(keyCount_);
+        for (std::size_t key = 0; key < keyCount_; ++key) {
+            slots[key] = key;
+        }
+        return found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(slots)));
+    };
+    if (toPartner == 1 || toPartner == -1) {
+        // The partner's slots at every stride lie side by side, where memchr finds its byte.
+        const unsigned char* from = toPartner > 0 ? anchor + width : anchor - widest;
+        const unsigned char* const stop = toPartner > 0 ? anchor + widest + 1 : anchor - width + 1;
+        while (from < stop) {
+            const auto* hit = static_cast<const unsigned char*>(
+                std::memchr(from, partnerByte, static_cast<std::size_t>(stop - from)));
+            if (hit == nullptr) {
+                break;
+            }
+            if (!tryStride(toPartner > 0 ? hit - anchor : anchor - hit)) {
+                return false;
+            }
+            from = hit + 1;
+        }
+        return true;
+    }
+    for (std::int64_t stride = width; stride <= widest; ++stride) {
+        if (anchor[toPartner * stride] == partnerByte && !tryStride(stride)) {
+            return false;
         }
     }
+    return true;
 }
 
-void TableMatcher::matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
-                                 const std::function<void(TableMatch&&)>& found) const
+bool TableMatcher::matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                                 const FoundTable& found) const
 {
     const int width = pattern.storage.bytes;
-    if (!window.holds(anchorAt, width) || window.valueAt(anchorAt, width) != *pattern.values[pattern.anchor]) {
-        return;
-    }
     const auto last = static_cast<std::int64_t>(keyCount_ - 1);
     for (std::int64_t stride = width; stride <= MaxStride; ++stride) {
-        // A neighbouring slot, on the side where the table goes on, holds one of its keys.
+        // The slot next to the anchor's holds one of the keys on each side the table goes on.
         const bool before =
             window.holds(anchorAt - stride, width) && pattern.slotFirstBytes[window.at(anchorAt - stride)];
         const bool after =
             window.holds(anchorAt + stride, width) && pattern.slotFirstBytes[window.at(anchorAt + stride)];
-        for (std::int64_t slot = 0; slot <= last; ++slot) {
+        const std::int64_t firstSlot = after ? 0 : last;
+        const std::int64_t lastSlot = before ? last : 0;
+        for (std::int64_t slot = firstSlot; slot <= lastSlot; ++slot) {
             const std::int64_t offset = anchorAt - slot * stride;
-            if ((slot > 0 && !before) || (slot < last && !after) || !window.holds(offset, width) ||
-                !window.holds(offset + last * stride, width)) {
+            if (!window.holds(offset, width) || !window.holds(offset + last * stride, width)) {
                 continue;
             }
-            if (auto slots =
-                    anyOrderSlots(pattern, window, offset, static_cast<int>(stride), static_cast<std::size_t>(slot))) {
-                found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(*slots)));
+            auto slots =
+                anyOrderSlots(pattern, window, offset, static_cast<int>(stride), static_cast<std::size_t>(slot));
+            if (slots && !found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(*slots)))) {
+                return false;
             }
         }
     }
+    return true;
 }
 
 std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Pattern& pattern, const ByteWindow& window,

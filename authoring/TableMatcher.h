@@ -53,9 +53,9 @@ class TableMatcher {
     [[nodiscard]] static std::int64_t margin(std::size_t keyCount) noexcept;
 
     // Calls `found` with each table whose anchor lies from `first` to `end` - 1, in any
-    // order; a table is found at one anchor only.
-    void search(const ByteWindow& window, std::int64_t first, std::int64_t end,
-                const std::function<void(TableMatch&&)>& found) const;
+    // order, until it returns false; a table is found at one anchor only. False when stopped so.
+    using FoundTable = std::function<bool(TableMatch&&)>;
+    bool search(const ByteWindow& window, std::int64_t first, std::int64_t end, const FoundTable& found) const;
 
   private:
     // The values of the wanted keys in one storage.
@@ -73,10 +73,13 @@ class TableMatcher {
     };
     using NamedValues = std::bitset<512>;
 
-    void matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
-                      const std::function<void(TableMatch&&)>& found) const;
-    void matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
-                       const std::function<void(TableMatch&&)>& found) const;
+    [[nodiscard]] static bool holdsAnchor(const Pattern& pattern, const ByteWindow& window,
+                                          std::int64_t anchorAt) noexcept;
+    // Each false when `found` stopped the search.
+    bool matchInOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                      const FoundTable& found) const;
+    bool matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
+                       const FoundTable& found) const;
     [[nodiscard]] std::optional<std::vector<std::size_t>> anyOrderSlots(const Pattern& pattern,
                                                                         const ByteWindow& window, std::int64_t offset,
                                                                         int stride, std::size_t anchorSlot) const;

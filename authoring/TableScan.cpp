@@ -15,18 +15,19 @@ namespace {
 // The candidates found so far, each place once with every storage that fits it.
 class CandidateCollector {
   public:
-    void add(TableMatch&& match)
+    // False when the place is new and no more are kept: the search can stop.
+    bool add(TableMatch&& match)
     {
         const Place place{match.offset, match.stride, match.slotOfKey};
         const auto known = indexByPlace_.find(place);
         if (known == indexByPlace_.end()) {
             if (candidates_.size() == MaxKeptCandidates) {
                 tooMany_ = true;
-                return;
+                return false;
             }
             indexByPlace_.emplace(place, candidates_.size());
             candidates_.push_back({match.offset, match.stride, std::move(match.slotOfKey), {std::move(match.fit)}});
-            return;
+            return true;
         }
         std::vector<TableFit>& fits = candidates_[known->second].fits;
         const auto sameEncoding = std::ranges::find_if(
@@ -36,6 +37,7 @@ class CandidateCollector {
         } else if (sameEncoding->storage.bytes < match.fit.storage.bytes) {
             *sameEncoding = std::move(match.fit); // the widest width whose extra bytes are zero
         }
+        return true;
     }
 
     TableScanResult take(std::int64_t fileSize)
@@ -118,8 +120,11 @@ TableScanResult scanForKeyTable(FileSystem& files, const KeyCodec& codec, const 
             const auto blockBytes = static_cast<std::size_t>(blocks.blockEnd() - blocks.blockStart());
             matcher.emplace(codec, request, std::span(window.data + (blocks.blockStart() - window.start), blockBytes));
         }
-        matcher->search(window, blocks.blockStart(), blocks.blockEnd(),
-                        [&](TableMatch&& match) { collector.add(std::move(match)); });
+        // Past the candidates kept, the keys are too common for any to be sure: no need to read on.
+        if (!matcher->search(window, blocks.blockStart(), blocks.blockEnd(),
+                             [&](TableMatch&& match) { return collector.add(std::move(match)); })) {
+            break;
+        }
     }
     return collector.take(blocks.commonSize());
 }
