@@ -300,16 +300,19 @@ std::size_t TableMatcher::runKeys(const Pattern& pattern, const ByteWindow& wind
                                   int stride) const
 {
     const int width = pattern.storage.bytes;
-    NamedValues seen;
     const auto slotAt = [&](std::int64_t slot) { return offset + slot * stride; };
+    NamedValues table;
     for (std::int64_t slot = 0; slot < static_cast<std::int64_t>(keyCount_); ++slot) {
         const std::uint32_t value = window.valueAt(slotAt(slot), width);
         if (isNamed(pattern, value)) {
-            seen.set(value);
+            table.set(value);
         }
     }
-    // Outwards from the table, over slots that hold no key, to the first key seen twice.
+    // Outwards from the table on each side, over slots that hold no key, to the first key
+    // seen twice on that side: the bytes around a table of the game's are no keys for long.
+    NamedValues run = table;
     for (const std::int64_t step : {std::int64_t{-1}, std::int64_t{1}}) {
+        NamedValues seen = table;
         std::int64_t slot = step < 0 ? -1 : static_cast<std::int64_t>(keyCount_);
         int gap = 0;
         for (std::int64_t reached = 0; reached < RunReach && window.holds(slotAt(slot), width);
@@ -327,8 +330,9 @@ std::size_t TableMatcher::runKeys(const Pattern& pattern, const ByteWindow& wind
             seen.set(value);
             gap = 0;
         }
+        run |= seen;
     }
-    return seen.count();
+    return run.count();
 }
 
 } // namespace keyvane::authoring

@@ -57,11 +57,11 @@ TableVerdict verdictOf(const TableScanResult& result)
     if (result.candidates.empty()) {
         return TableVerdict::NoCandidate;
     }
-    if (equallyGoodAsBest(result) > 1) {
-        return TableVerdict::EquallyGood;
-    }
     if (result.candidates.front().inLookupTable()) {
         return TableVerdict::Doubtful;
+    }
+    if (equallyGoodAsBest(result) > 1) {
+        return TableVerdict::EquallyGood;
     }
     return TableVerdict::ClearBest;
 }

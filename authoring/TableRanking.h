@@ -27,8 +27,8 @@ void rankCandidates(std::vector<TableCandidate>& candidates);
 enum class TableVerdict {
     ClearBest,   // one candidate ranks above all others
     NoCandidate, // the keys are stored nowhere
-    EquallyGood, // several rank first alike
     Doubtful,    // the best lies in a lookup table
+    EquallyGood, // several rank first alike
     TooMany,     // more places than are kept: the keys are too common
 };
 

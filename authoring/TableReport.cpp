@@ -28,13 +28,13 @@ std::string heldText(const TableFit& fit, std::size_t slot)
     return hexBytesText(littleEndianBytes(fit.values[slot], fit.storage.bytes));
 }
 
+// A known key as given (by its name, or its value where it was given one); "?" with what it holds.
 std::string wantedText(const TableCandidate& candidate, const std::vector<WantedKey>& keys, std::size_t key)
 {
-    const std::size_t slot = candidate.slotOfKey[key];
     if (!keys[key]) {
-        return "? (" + heldText(candidate.fit(), slot) + ")";
+        return "? (" + heldText(candidate.fit(), candidate.slotOfKey[key]) + ")";
     }
-    return heldText(candidate.fit(), slot);
+    return keys[key]->key ? usKeyName(*keys[key]->key) : keys[key]->text;
 }
 
 std::string headline(const TableCandidate& candidate)

@@ -32,8 +32,9 @@ inline constexpr int MaxStride = 64;
 inline constexpr std::size_t MaxTableKeys = 256;
 // Fewer known keys match nearly everywhere.
 inline constexpr std::size_t MinKnownKeys = 2;
-// A run of this many different keys holds more keys than a game has actions: a lookup table.
-inline constexpr std::size_t LookupTableKeys = 64;
+// A run of this many different keys holds more keys than a game has actions: a lookup table
+// (the bytes on each side of a game's table add a dozen or two by chance).
+inline constexpr std::size_t LookupTableKeys = 80;
 inline constexpr std::size_t MaxKeptCandidates = 1024;
 // The file is read in blocks of this size.
 inline constexpr std::size_t ScanBlockSize = std::size_t{1} << 20;

@@ -125,9 +125,13 @@ std::optional<std::string> doubt(const authoring::TableScanResult& result, const
     case authoring::TableVerdict::EquallyGood:
         return "candidates " + numbersText(authoring::equallyGoodAsBest(result)) +
                " are equally good: pick one with --pick N, or give more keys.";
-    case authoring::TableVerdict::Doubtful:
-        return "candidate 1 lies in a lookup table rather than in a table of the game's actions: pick it with "
-               "--pick 1 if it is the game's, or give more keys.";
+    case authoring::TableVerdict::Doubtful: {
+        const std::size_t count = authoring::equallyGoodAsBest(result);
+        return (count == 1 ? std::string("candidate 1 lies in a lookup table")
+                           : "candidates " + numbersText(count) + " lie in lookup tables") +
+               " rather than in a table of the game's actions: pick one with --pick N if it is the game's, or give "
+               "more keys.";
+    }
     }
     return std::nullopt;
 }
