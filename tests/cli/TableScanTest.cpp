@@ -5,6 +5,7 @@
 #include "authoring/TableRanking.h"
 #include "core/UsKeyNames.h"
 #include "core/UsKeyboardLayout.h"
+#include "tests/cli/PlantedTable.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,28 +44,11 @@ std::uint32_t valueOf(const std::string& key, KeyEncoding encoding)
     return codec().valueOf(*authoring::usKeyNamed(key), encoding).value();
 }
 
-std::string randomBytes(std::mt19937& random, std::size_t size)
-{
-    std::string bytes(size, '\0');
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (char& each : bytes) {
-        each = static_cast<char>(byte(random));
-    }
-    return bytes;
-}
-
-void put(std::string& bytes, std::int64_t offset, std::uint32_t value, int width)
-{
-    bytes.replace(static_cast<std::size_t>(offset), static_cast<std::size_t>(width), littleEndianBytes(value, width));
-}
-
 // Stores `values` at `offset`, `stride` bytes apart.
 void plant(std::string& bytes, std::int64_t offset, const KeyStorage& storage, int stride,
            const std::vector<std::uint32_t>& values)
 {
-    for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        put(bytes, offset + stride * static_cast<std::int64_t>(slot), values[slot], storage.bytes);
-    }
+    testing::plantTable(bytes, offset, storage.bytes, stride, values);
 }
 
 std::vector<std::uint32_t> valuesOf(const std::vector<std::string>& keys, KeyEncoding encoding)
@@ -116,7 +100,7 @@ TEST_F(TableScan, FindsATableInEachStorageAndStride)
     for (const Case& each : cases) {
         const std::string shown = std::string(nameOf(each.storage.encoding)) + " in " +
                                   std::to_string(each.storage.bytes) + " at stride " + std::to_string(each.stride);
-        std::string bytes = randomBytes(random, 65536);
+        std::string bytes = testing::randomBytes(random, 65536);
         plant(bytes, 40000, each.storage, each.stride, valuesOf(each.keys, each.storage.encoding));
         const auto result = scan(bytes, each.keys);
         ASSERT_EQ(verdictOf(result), TableVerdict::ClearBest) << shown;
@@ -139,7 +123,7 @@ TEST_F(TableScan, FindsATableOnceWhereverABlockEnds)
     const KeyStorage storage{KeyEncoding::ScanCode, 2, 0};
     const auto values = valuesOf(Arrows, storage.encoding);
     const std::int64_t length = Stride * static_cast<std::int64_t>(Arrows.size() - 1) + storage.bytes;
-    const std::string background = randomBytes(random, 4 * static_cast<std::size_t>(Block));
+    const std::string background = testing::randomBytes(random, 4 * static_cast<std::size_t>(Block));
     // Every split of the table between two blocks, and the first and last bytes of the file.
     std::vector<std::int64_t> offsets{0, static_cast<std::int64_t>(background.size()) - length};
     for (std::int64_t offset = 2 * Block - length; offset <= 2 * Block; ++offset) {
@@ -172,7 +156,7 @@ TEST_F(TableScan, TakesTheKeysInAnyOrderAndAnyKeyForAQuestionMark)
         {{"Up", "Down", "Left", "Right", "Ctrl", "Space"}, true, {0, 1, 2, 3, 4, 5}},
         {{"Up", "Down", "Left", "Right", "Ctrl", "Tab"}, true, {}},
     };
-    std::string bytes = randomBytes(random, 8192);
+    std::string bytes = testing::randomBytes(random, 8192);
     plant(bytes, 5000, {}, 1, valuesOf(Arrows, KeyEncoding::ScanCode));
     for (const Case& each : cases) {
         const std::string shown = ::testing::PrintToString(each.given) + (each.anyOrder ? " in any order" : "");
@@ -242,7 +226,7 @@ TEST_F(TableScan, RanksKeysSideBySideAndInOrderFirstAndCopiesAndLookupTablesLast
          {3000}},
     };
     for (const Case& each : cases) {
-        std::string bytes = randomBytes(random, 16384);
+        std::string bytes = testing::randomBytes(random, 16384);
         bytes.replace(12000, identityTable.size(), identityTable);
         for (const Planting& table : each.tables) {
             plant(bytes, table.offset, byte, table.stride, table.values);
@@ -269,7 +253,7 @@ TEST_F(TableScan, RanksKeysSideBySideAndInOrderFirstAndCopiesAndLookupTablesLast
 
 TEST_F(TableScan, StopsAtTooManyPlacesForTwoCommonKeys)
 {
-    const auto result = scan(randomBytes(random, std::size_t{1} << 20), {"1", "2"});
+    const auto result = scan(testing::randomBytes(random, std::size_t{1} << 20), {"1", "2"});
     EXPECT_EQ(verdictOf(result), TableVerdict::TooMany);
     EXPECT_EQ(result.candidates.size(), authoring::MaxKeptCandidates);
 }
@@ -331,7 +315,7 @@ TEST_F(TableScan, AlwaysFindsARandomTablePlantedInRandomBytes)
         for (const Key& key : table) {
             values.push_back(*codec().valueOf(key, storage.encoding));
         }
-        std::string bytes = randomBytes(random, fileSize);
+        std::string bytes = testing::randomBytes(random, fileSize);
         plant(bytes, offset, storage, stride, values);
         const std::size_t blockSize = 256 + random() % 8192;
 
