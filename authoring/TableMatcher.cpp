@@ -1,6 +1,7 @@
 #include "authoring/TableMatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace keyvane::authoring {
@@ -35,6 +36,9 @@ TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& reques
             named[value] = key && !codec.layout().keyName(*key).empty();
         }
     }
+    if (anyOrder_) {
+        splitDistances();
+    }
     std::array<std::size_t, 256> counts{};
     for (const unsigned char byte : sample) {
         ++counts[byte];
@@ -68,7 +72,11 @@ TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& reques
                        ? SIZE_MAX
                        : (key > pattern.anchor ? key - pattern.anchor : pattern.anchor - key);
         };
-        pattern.partner = *std::ranges::min_element(keys, {}, distance);
+        // In order, the known key nearest to the anchor, a stride or two away; in any order,
+        // the next rarest.
+        const auto rarityBesideAnchor = [&](std::size_t key) { return key == pattern.anchor ? SIZE_MAX : rarity(key); };
+        pattern.partner = anyOrder_ ? *std::ranges::min_element(keys, {}, rarityBesideAnchor)
+                                    : *std::ranges::min_element(keys, {}, distance);
         const NamedValues& named = named_[indexOf(storage.encoding)];
         for (std::size_t key = 0; key < keyCount_; ++key) {
             if (isKnown(key)) {
@@ -90,6 +98,22 @@ TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& reques
         group->patterns.push_back(patterns_.size());
         patterns_.push_back(std::move(pattern));
     }
+}
+
+void TableMatcher::splitDistances()
+{
+    // Each distance from 1 to the widest table's length: the numbers of slots it spans.
+    const std::size_t longest = (keyCount_ - 1) * MaxStride;
+    splitStarts_.assign(longest + 2, 0);
+    for (std::size_t apart = 0; apart <= longest; ++apart) {
+        splitStarts_[apart] = splitSlots_.size();
+        for (std::size_t slots = 1; slots < keyCount_ && apart > 0; ++slots) {
+            if (apart % slots == 0 && apart / slots <= MaxStride) {
+                splitSlots_.push_back(static_cast<std::uint16_t>(slots));
+            }
+        }
+    }
+    splitStarts_[longest + 1] = splitSlots_.size();
 }
 
 std::int64_t TableMatcher::margin(std::size_t keyCount) noexcept
@@ -209,23 +233,44 @@ bool TableMatcher::matchAnyOrder(const Pattern& pattern, const ByteWindow& windo
 {
     const int width = pattern.storage.bytes;
     const auto last = static_cast<std::int64_t>(keyCount_ - 1);
-    for (std::int64_t stride = width; stride <= MaxStride; ++stride) {
-        // The slot next to the anchor's holds one of the keys on each side the table goes on.
-        const bool before =
-            window.holds(anchorAt - stride, width) && pattern.slotFirstBytes[window.at(anchorAt - stride)];
-        const bool after =
-            window.holds(anchorAt + stride, width) && pattern.slotFirstBytes[window.at(anchorAt + stride)];
-        const std::int64_t firstSlot = after ? 0 : last;
-        const std::int64_t lastSlot = before ? last : 0;
-        for (std::int64_t slot = firstSlot; slot <= lastSlot; ++slot) {
-            const std::int64_t offset = anchorAt - slot * stride;
-            if (!window.holds(offset, width) || !window.holds(offset + last * stride, width)) {
+    // The partner lies a whole number of strides from the anchor, on either side.
+    const unsigned char* const from =
+        window.data + (std::max(window.start, anchorAt - last * MaxStride) - window.start);
+    const unsigned char* const stop =
+        window.data + (std::min(window.end, anchorAt + last * MaxStride + 1) - window.start);
+    const unsigned char partnerByte = firstByte(*pattern.values[pattern.partner]);
+    for (const unsigned char* hit = from; hit < stop; ++hit) {
+        hit = static_cast<const unsigned char*>(std::memchr(hit, partnerByte, static_cast<std::size_t>(stop - hit)));
+        if (hit == nullptr) {
+            break;
+        }
+        const std::int64_t distance = window.start + (hit - window.data) - anchorAt;
+        const auto apart = static_cast<std::size_t>(distance < 0 ? -distance : distance);
+        for (std::size_t split = splitStarts_[apart]; split < splitStarts_[apart + 1]; ++split) {
+            const std::int64_t slotsApart = splitSlots_[split];
+            const std::int64_t stride = static_cast<std::int64_t>(apart) / slotsApart;
+            if (stride < width) {
                 continue;
             }
-            auto slots =
-                anyOrderSlots(pattern, window, offset, static_cast<int>(stride), static_cast<std::size_t>(slot));
-            if (slots && !found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(*slots)))) {
-                return false;
+            const std::int64_t toPartner = distance < 0 ? -slotsApart : slotsApart;
+            // The slots next to the anchor's hold keys of the table on each side it goes on.
+            const bool before =
+                window.holds(anchorAt - stride, width) && pattern.slotFirstBytes[window.at(anchorAt - stride)];
+            const bool after =
+                window.holds(anchorAt + stride, width) && pattern.slotFirstBytes[window.at(anchorAt + stride)];
+            const std::int64_t firstSlot = after ? std::max<std::int64_t>(0, -toPartner) : last;
+            const std::int64_t lastSlot = before ? std::min(last, last - toPartner) : 0;
+            for (std::int64_t slot = firstSlot; slot <= lastSlot; ++slot) {
+                const std::int64_t offset = anchorAt - slot * stride;
+                if (!window.holds(offset, width) || !window.holds(offset + last * stride, width)) {
+                    continue;
+                }
+                auto slots =
+                    anyOrderSlots(pattern, window, offset, static_cast<int>(stride),
+                                  {static_cast<std::size_t>(slot), static_cast<std::size_t>(slot + toPartner)});
+                if (slots && !found(matchOf(pattern, window, offset, static_cast<int>(stride), std::move(*slots)))) {
+                    return false;
+                }
             }
         }
     }
@@ -234,28 +279,38 @@ bool TableMatcher::matchAnyOrder(const Pattern& pattern, const ByteWindow& windo
 
 std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Pattern& pattern, const ByteWindow& window,
                                                                     std::int64_t offset, int stride,
-                                                                    std::size_t anchorSlot) const
+                                                                    AnchorSlots at) const
 {
     const int width = pattern.storage.bytes;
-    std::vector<std::uint32_t> held(keyCount_);
+    const std::uint32_t anchorValue = *pattern.values[pattern.anchor];
+    const std::uint32_t partnerValue = *pattern.values[pattern.partner];
+    std::array<std::uint32_t, MaxTableKeys> held; // NOLINT(cppcoreguidelines-pro-type-member-init): filled below
     for (std::size_t slot = 0; slot < keyCount_; ++slot) {
         held[slot] = window.valueAt(offset + static_cast<std::int64_t>(slot) * stride, width);
+        if (!pattern.slotFirstBytes[firstByte(held[slot])]) {
+            return std::nullopt;
+        }
+        // A table is found once: with the anchor at the first slot that holds its value, and
+        // the partner at the first other one that holds its.
+        if ((slot < at.anchor && held[slot] == anchorValue) ||
+            (slot < at.partner && slot != at.anchor && held[slot] == partnerValue)) {
+            return std::nullopt;
+        }
     }
-    // Found at the first slot that holds the anchor's value only, so found once.
-    if (std::find(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(anchorSlot),
-                  *pattern.values[pattern.anchor]) != held.begin() + static_cast<std::ptrdiff_t>(anchorSlot)) {
+    if (held[at.anchor] != anchorValue || held[at.partner] != partnerValue) {
         return std::nullopt;
     }
     constexpr std::size_t None = SIZE_MAX;
-    std::vector<std::size_t> slotOfKey(keyCount_, None);
-    std::vector<bool> taken(keyCount_, false);
+    std::array<std::size_t, MaxTableKeys> slotOfKey{};
+    slotOfKey.fill(None);
+    std::bitset<MaxTableKeys> taken;
     const auto fits = [&](std::size_t key, std::size_t slot) {
         return !taken[slot] &&
                (pattern.values[key] ? held[slot] == *pattern.values[key] : isNamed(pattern, held[slot]));
     };
     const auto give = [&](std::size_t key, std::size_t slot) {
         slotOfKey[key] = slot;
-        taken[slot] = true;
+        taken.set(slot);
     };
     // Known keys before "?", which takes any key; each key in its own slot where it can be,
     // so that a table in order is read in order.
@@ -279,7 +334,7 @@ std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Patter
             give(key, slot);
         }
     }
-    return slotOfKey;
+    return std::vector<std::size_t>(slotOfKey.begin(), slotOfKey.begin() + static_cast<std::ptrdiff_t>(keyCount_));
 }
 
 TableMatch TableMatcher::matchOf(const Pattern& pattern, const ByteWindow& window, std::int64_t offset, int stride,

@@ -63,7 +63,7 @@ class TableMatcher {
         KeyStorage storage;
         std::vector<std::optional<std::uint32_t>> values; // by key; nothing for "?"
         std::size_t anchor = 0;                           // the key memchr looks for
-        std::size_t partner = 0;                          // in order: the known key nearest to it
+        std::size_t partner = 0;                          // another known key, to try strides by
         std::bitset<256> slotFirstBytes;                  // any order: the first bytes a slot may hold
     };
     // The storages whose anchors start with one byte.
@@ -73,6 +73,7 @@ class TableMatcher {
     };
     using NamedValues = std::bitset<512>;
 
+    void splitDistances();
     [[nodiscard]] static bool holdsAnchor(const Pattern& pattern, const ByteWindow& window,
                                           std::int64_t anchorAt) noexcept;
     // Each false when `found` stopped the search.
@@ -80,9 +81,15 @@ class TableMatcher {
                       const FoundTable& found) const;
     bool matchAnyOrder(const Pattern& pattern, const ByteWindow& window, std::int64_t anchorAt,
                        const FoundTable& found) const;
+    // The slots of the anchor's and the partner's values in a table tried in any order.
+    struct AnchorSlots {
+        std::size_t anchor = 0;
+        std::size_t partner = 0;
+    };
+    // The slot of each key, where the table holds them all; the anchor's and the partner's values at `at`.
     [[nodiscard]] std::optional<std::vector<std::size_t>> anyOrderSlots(const Pattern& pattern,
                                                                         const ByteWindow& window, std::int64_t offset,
-                                                                        int stride, std::size_t anchorSlot) const;
+                                                                        int stride, AnchorSlots at) const;
     [[nodiscard]] bool isNamed(const Pattern& pattern, std::uint32_t value) const noexcept;
     [[nodiscard]] TableMatch matchOf(const Pattern& pattern, const ByteWindow& window, std::int64_t offset, int stride,
                                      std::vector<std::size_t> slotOfKey) const;
@@ -95,6 +102,10 @@ class TableMatcher {
     std::array<NamedValues, AllKeyEncodings.size()> named_{};
     std::vector<Pattern> patterns_;
     std::vector<AnchorGroup> groups_;
+    // In any order: for each distance between two slots, the numbers of strides it may
+    // span, at splitSlots_[splitStarts_[distance]] up to splitStarts_[distance + 1].
+    std::vector<std::size_t> splitStarts_;
+    std::vector<std::uint16_t> splitSlots_;
 };
 
 } // namespace keyvane::authoring
