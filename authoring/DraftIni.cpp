@@ -57,9 +57,14 @@ std::string labelOfSave(const std::string& path)
     return dot == 0 || dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+std::string addressText(std::int64_t offset)
+{
+    return "$" + hexDigits(static_cast<std::uint64_t>(offset), 8);
+}
+
 std::string offsetText(std::int64_t offset)
 {
-    return "offset $" + hexDigits(static_cast<std::uint64_t>(offset), 8);
+    return "offset " + addressText(offset);
 }
 
 std::string evidenceText(std::int64_t offset, const KeyFit& fit)

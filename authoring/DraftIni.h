@@ -41,6 +41,8 @@ struct LabelledFindings {
 // none or several.
 [[nodiscard]] std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title);
 
+// "$00000024": an offset in the file, in at least eight hexadecimal digits.
+[[nodiscard]] std::string addressText(std::int64_t offset);
 // "offset $00000024", as the evidence names a place.
 [[nodiscard]] std::string offsetText(std::int64_t offset);
 

@@ -73,8 +73,8 @@ std::vector<std::string> candidateLines(const TableCandidate& candidate, const s
     std::vector<std::string> lines{headline(candidate)};
     std::string places;
     for (std::size_t key = 0; key < keys.size(); ++key) {
-        places += (key == 0 ? "" : ", ") + wantedText(candidate, keys, key) + " " +
-                  hexText(static_cast<std::int32_t>(std::min<std::int64_t>(candidate.offsetOfKey(key), INT32_MAX)));
+        places +=
+            (key == 0 ? "" : ", ") + wantedText(candidate, keys, key) + " " + addressText(candidate.offsetOfKey(key));
     }
     lines.push_back(places);
     if (const std::string others = alsoFits(candidate); !others.empty()) {

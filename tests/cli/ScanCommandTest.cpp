@@ -6,12 +6,17 @@
 #include "core/HexText.h"
 #include "core/KeyCodec.h"
 #include "core/UsKeyboardLayout.h"
+#include "core/platform/ProfileReader.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/PlantedTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <numeric>
+#include <span>
+#include <sstream>
 
 namespace keyvane {
 namespace {
@@ -130,6 +135,7 @@ TEST_F(ScanCommand, SaysWhyThereIsNoClearBestAndDraftsOnlyWhenToldWhich)
     const std::string twiceFile = folder.write("twice.exe", twice);
     const std::string lookupFile = folder.write("lookup.exe", lookup);
     const std::string plainFile = folder.write("plain.exe", testing::randomBytes(random, 16384));
+    const std::string emptyFile = folder.write("empty.exe", "");
     const std::string commonFile = folder.write("common.exe", testing::randomBytes(random, std::size_t{1} << 20));
 
     struct Case {
@@ -171,6 +177,60 @@ TEST_F(ScanCommand, SaysWhyThereIsNoClearBestAndDraftsOnlyWhenToldWhich)
             EXPECT_NE(outcome.out.find(each.draft), std::string::npos) << shown << "\n" << outcome.out;
         }
     }
+}
+
+// A file larger than an address in Keyvane.ini reaches (eight hexadecimal digits, read as a
+// signed number): zeros, but for a table of scan codes at its end.
+class HugeProgram final : public FileSystem {
+  public:
+    static constexpr std::int64_t Size = (std::int64_t{1} << 31) + 4096;
+    static constexpr std::int64_t TableAt = Size - 100;
+
+    std::unique_ptr<OpenFile> openExclusive(const std::string& /*path*/, FileMode /*mode*/) override
+    {
+        return std::make_unique<File>();
+    }
+
+  private:
+    class File final : public OpenFile {
+      public:
+        std::int64_t size() override { return Size; }
+        std::size_t readAt(std::int64_t offset, std::span<char> buffer) override
+        {
+            const std::string table = "\xC8\xD0\xCB\xCD\x1D\x39";
+            const auto length = static_cast<std::size_t>(std::min<std::int64_t>(Size - offset, std::ssize(buffer)));
+            std::fill_n(buffer.begin(), length, '\0');
+            for (std::int64_t at = std::max(offset, TableAt);
+                 at < TableAt + std::ssize(table) && at < offset + std::ssize(buffer); ++at) {
+                buffer[static_cast<std::size_t>(at - offset)] = table[static_cast<std::size_t>(at - TableAt)];
+            }
+            return length;
+        }
+        void writeAt(std::int64_t /*offset*/, std::span<const char> /*bytes*/) override
+        {
+            throw std::logic_error("scan never writes");
+        }
+        void flush() override {}
+    };
+};
+
+TEST_F(ScanCommand, RefusesToDraftATableBeyondTheReachOfAnAddress)
+{
+    HugeProgram files;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto code = cli::runCli({"scan", "huge.exe", "Up", "Down", "Left", "Right", "Ctrl", "Space"}, {in, out, err},
+                                  files, systemProfileReader());
+    EXPECT_EQ(code, ExitCode::Problems);
+    char right[32] = {};
+    std::snprintf(right, sizeof right, "Right $%08llX", static_cast<unsigned long long>(HugeProgram::TableAt + 3));
+    EXPECT_NE(err.str().find(right), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("keyvane-cli: candidate 1 lies beyond the first 2 GiB of the file, where no address in "
+                             "Keyvane.ini reaches.\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(ScanCommand, RefusesAWrongCommandLine)
