@@ -1,6 +1,18 @@
 #include "tests/support/RunningProgram.h"
 
+#include <array>
+
 namespace keyvane::testing {
+
+RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments)
+    : process_(start(path, arguments))
+{
+}
+
+RunningProgram::~RunningProgram()
+{
+    finish();
+}
 
 std::optional<std::string> RunningProgram::readLine()
 {
@@ -17,6 +29,25 @@ std::optional<std::string> RunningProgram::readLine()
         line.pop_back();
     }
     return line;
+}
+
+int RunningProgram::finish()
+{
+    if (!exitCode_) {
+        closeInput(*process_);
+        while (readMore()) {
+        }
+        exitCode_ = waitForExit(*process_);
+    }
+    return *exitCode_;
+}
+
+bool RunningProgram::readMore()
+{
+    std::array<char, 4096> buffer{};
+    const std::size_t got = readOutput(*process_, buffer);
+    pending_.append(buffer.data(), got);
+    return got > 0;
 }
 
 } // namespace keyvane::testing

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,23 @@ class RunningProgram {
     int finish();
 
   private:
+    // The system's process and the pipes' ends of this process, as each system has them.
+    struct Process;
+    struct ProcessEnd {
+        void operator()(Process* process) const noexcept;
+    };
+    using ProcessHandle = std::unique_ptr<Process, ProcessEnd>;
+    [[nodiscard]] static ProcessHandle start(const std::string& path, const std::vector<std::string>& arguments);
+    // What the program writes next, up to the buffer's size; 0 at the end of its output.
+    [[nodiscard]] static std::size_t readOutput(Process& process, std::span<char> buffer);
+    static void closeInput(Process& process) noexcept;
+    [[nodiscard]] static int waitForExit(Process& process);
+
     // Appends what the program writes next to `pending_`; false at the end of its output.
     bool readMore();
 
-    struct Process;
-    std::unique_ptr<Process> process_;
+    ProcessHandle process_;
+    std::optional<int> exitCode_;
     std::string pending_;
 };
 

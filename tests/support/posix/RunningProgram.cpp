@@ -15,8 +15,12 @@ struct RunningProgram::Process {
     pid_t pid = -1;
     std::optional<FileDescriptor> input;
     std::optional<FileDescriptor> output;
-    std::optional<int> exitCode;
 };
+
+void RunningProgram::ProcessEnd::operator()(Process* process) const noexcept
+{
+    const std::unique_ptr<Process> owned(process);
+}
 
 namespace {
 
@@ -36,8 +40,7 @@ Pipe makePipe()
 
 } // namespace
 
-RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments)
-    : process_(std::make_unique<Process>())
+RunningProgram::ProcessHandle RunningProgram::start(const std::string& path, const std::vector<std::string>& arguments)
 {
     Pipe input = makePipe();
     Pipe output = makePipe();
@@ -52,46 +55,37 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<std::s
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const int error = ::posix_spawn(&process_->pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    ProcessHandle process(std::make_unique<Process>().release());
+    const int error = ::posix_spawn(&process->pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::runtime_error("cannot start " + path);
     }
-    process_->input.emplace(std::move(input.write));
-    process_->output.emplace(std::move(output.read));
+    process->input.emplace(std::move(input.write));
+    process->output.emplace(std::move(output.read));
+    return process;
 }
 
-RunningProgram::~RunningProgram()
+std::size_t RunningProgram::readOutput(Process& process, std::span<char> buffer)
 {
-    finish();
-}
-
-bool RunningProgram::readMore()
-{
-    char buffer[4096];
     ssize_t got = 0;
     do {
-        got = ::read(process_->output->get(), buffer, sizeof buffer);
+        got = ::read(process.output->get(), buffer.data(), buffer.size());
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) {
-        return false;
-    }
-    pending_.append(buffer, static_cast<std::size_t>(got));
-    return true;
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-int RunningProgram::finish()
+void RunningProgram::closeInput(Process& process) noexcept
 {
-    if (!process_->exitCode) {
-        process_->input.reset();
-        while (readMore()) {
-        }
-        int status = 0;
-        while (::waitpid(process_->pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        process_->exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    process.input.reset();
+}
+
+int RunningProgram::waitForExit(Process& process)
+{
+    int status = 0;
+    while (::waitpid(process.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return *process_->exitCode;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace keyvane::testing

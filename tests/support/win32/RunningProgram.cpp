@@ -12,8 +12,12 @@ struct RunningProgram::Process {
     std::optional<UniqueHandle> process;
     std::optional<UniqueHandle> input;
     std::optional<UniqueHandle> output;
-    std::optional<int> exitCode;
 };
+
+void RunningProgram::ProcessEnd::operator()(Process* process) const noexcept
+{
+    const std::unique_ptr<Process> owned(process);
+}
 
 namespace {
 
@@ -48,8 +52,7 @@ std::wstring quoted(const std::string& argument)
 
 } // namespace
 
-RunningProgram::RunningProgram(const std::string& path, const std::vector<std::string>& arguments)
-    : process_(std::make_unique<Process>())
+RunningProgram::ProcessHandle RunningProgram::start(const std::string& path, const std::vector<std::string>& arguments)
 {
     Pipe input = makePipe(true);
     Pipe output = makePipe(false);
@@ -69,39 +72,33 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<std::s
         throw std::runtime_error("cannot start " + path);
     }
     CloseHandle(started.hThread);
-    process_->process.emplace(started.hProcess);
-    process_->input.emplace(std::move(input.write));
-    process_->output.emplace(std::move(output.read));
+    ProcessHandle process(std::make_unique<Process>().release());
+    process->process.emplace(started.hProcess);
+    process->input.emplace(std::move(input.write));
+    process->output.emplace(std::move(output.read));
+    return process;
 }
 
-RunningProgram::~RunningProgram()
+std::size_t RunningProgram::readOutput(Process& process, std::span<char> buffer)
 {
-    finish();
-}
-
-bool RunningProgram::readMore()
-{
-    char buffer[4096];
     DWORD got = 0;
-    if (ReadFile(process_->output->get(), buffer, sizeof buffer, &got, nullptr) == FALSE || got == 0) {
-        return false; // ERROR_BROKEN_PIPE: the program has ended
+    if (ReadFile(process.output->get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) == FALSE) {
+        return 0; // ERROR_BROKEN_PIPE: the program has ended
     }
-    pending_.append(buffer, got);
-    return true;
+    return got;
 }
 
-int RunningProgram::finish()
+void RunningProgram::closeInput(Process& process) noexcept
 {
-    if (!process_->exitCode) {
-        process_->input.reset();
-        while (readMore()) {
-        }
-        WaitForSingleObject(process_->process->get(), INFINITE);
-        DWORD code = 0;
-        GetExitCodeProcess(process_->process->get(), &code);
-        process_->exitCode = static_cast<int>(code);
-    }
-    return *process_->exitCode;
+    process.input.reset();
+}
+
+int RunningProgram::waitForExit(Process& process)
+{
+    WaitForSingleObject(process.process->get(), INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.process->get(), &code);
+    return static_cast<int>(code);
 }
 
 } // namespace keyvane::testing
