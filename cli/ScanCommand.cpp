@@ -8,6 +8,7 @@
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
+#include <array>
 #include <charconv>
 #include <ostream>
 
@@ -46,35 +47,35 @@ std::vector<std::string> labelList(std::string_view text)
     }
 }
 
-ScanArguments parseScanArguments(const std::vector<std::string>& arguments)
+constexpr CommandOption AnyOrderOption{"--any-order", "", "the keys may stand in any order within the table."};
+constexpr CommandOption PickOption{"--pick", "N", "draft candidate N of the list instead of the best."};
+constexpr CommandOption LabelsOption{"--labels", "LIST",
+                                     "the entries' labels, separated by commas (\"Up,Down,Fire\"); by\n"
+                                     "default Key1, Key2..., and a ? is named by the key it holds."};
+constexpr std::array Options{AnyOrderOption, PickOption, LabelsOption};
+
+ScanArguments parseScanArguments(const CommandArguments& arguments)
 {
     ScanArguments parsed;
-    const auto valueOf = [&](std::size_t& i) -> const std::string& {
-        if (++i == arguments.size()) {
-            throw UsageError(arguments[i - 1] + " needs a value");
-        }
-        return arguments[i];
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--any-order") {
-            parsed.request.anyOrder = true;
-        } else if (argument == "--pick") {
-            parsed.pick = pickNumber(valueOf(i));
-        } else if (argument == "--labels") {
-            parsed.labels = labelList(valueOf(i));
-        } else if (argument.starts_with("-") && argument.size() > 1) {
-            throw UsageError("unknown option " + argument);
-        } else if (parsed.file.empty()) {
-            parsed.file = argument;
-        } else if (auto key = authoring::parseWantedKey(argument)) {
-            parsed.request.keys.push_back(std::move(*key));
-        } else {
-            throw UsageError(noKeyMessage(argument) + ", or ? for a key not known");
-        }
+    parsed.request.anyOrder = arguments.has(AnyOrderOption);
+    if (const auto pick = arguments.valueOf(PickOption)) {
+        parsed.pick = pickNumber(*pick);
     }
-    if (parsed.file.empty()) {
+    if (const auto labels = arguments.valueOf(LabelsOption)) {
+        parsed.labels = labelList(*labels);
+    }
+    const std::vector<std::string> operands = arguments.operands();
+    refuseOptions(operands);
+    if (operands.empty()) {
         throw UsageError("scan needs FILE and the keys the game uses now");
+    }
+    parsed.file = operands.front();
+    for (auto operand = operands.begin() + 1; operand != operands.end(); ++operand) {
+        auto key = authoring::parseWantedKey(*operand);
+        if (!key) {
+            throw UsageError(noKeyMessage(*operand) + ", or ? for a key not known");
+        }
+        parsed.request.keys.push_back(std::move(*key));
     }
     if (const auto problem = authoring::requestProblem(parsed.request)) {
         throw UsageError(*problem);
@@ -136,9 +137,7 @@ std::optional<std::string> doubt(const authoring::TableScanResult& result, const
     return std::nullopt;
 }
 
-} // namespace
-
-ExitCode runScan(const CommandContext& context, const std::vector<std::string>& arguments)
+ExitCode runScan(const CommandContext& context, const CommandArguments& arguments)
 {
     const ScanArguments parsed = parseScanArguments(arguments);
     const KeyCodec codec(usKeyboardLayout());
@@ -170,5 +169,26 @@ ExitCode runScan(const CommandContext& context, const std::vector<std::string>& 
                                                shownFileName(authoring::fileNameOf(parsed.file)));
     return ExitCode::Success;
 }
+
+} // namespace
+
+constinit const Command ScanCommand{
+    "scan",
+    "scan [--any-order] [--pick N] [--labels LIST] FILE KEY...",
+    "draft a Keyvane.ini from the keys a game uses now, for keys built into its program",
+    "FILE is the game's program (or a data file); each KEY a key the game uses now, in the\n"
+    "order of its actions (the manual's list, say), or ? for an action whose key is not\n"
+    "known. Finds the places where these keys are stored one after the other, a constant\n"
+    "distance apart (the stride: the width itself, or up to 64 bytes where each key sits in\n"
+    "a record), in every encoding Keyvane knows, 1, 2 or 4 bytes each. The candidates go\n"
+    "to standard error, best first: the offset of each key, the storage, the stride and how\n"
+    "sure it is (every key in order and side by side ranks above keys in records; a place\n"
+    "found several times alike, or in a lookup table, ranks low and says so). The draft\n"
+    "Keyvane.ini of the best goes to standard output, with the evidence as ; comments; when\n"
+    "there is no candidate or several are equally good, nothing does and the exit code is 1.\n"
+    "Keep a copy of the original program before changing its keys.\n",
+    Options,
+    runScan,
+};
 
 } // namespace keyvane::cli

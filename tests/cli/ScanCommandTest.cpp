@@ -247,7 +247,7 @@ TEST_F(ScanCommand, RefusesAWrongCommandLine)
         {{"scan", game, "Up", "?", "?"}, ExitCode::BadCommandLine, "at least 2 of the keys must be known (not ?)"},
         {{"scan", game, "Up", "Dwn"}, ExitCode::BadCommandLine, "\"Dwn\" is no key: give a key's name"},
         {{"scan", game, "Up", "Down", "--pick", "0"}, ExitCode::BadCommandLine, "--pick needs the number"},
-        {{"scan", game, "Up", "Down", "--pick"}, ExitCode::BadCommandLine, "--pick needs a value"},
+        {{"scan", game, "Up", "Down", "--pick"}, ExitCode::BadCommandLine, "--pick needs a N"},
         {{"scan", game, "Up", "Down", "--labels", "A,B,C"}, ExitCode::BadCommandLine, "--labels gives 3 labels for 2"},
         {{"scan", game, "Up", "Down", "--all"}, ExitCode::BadCommandLine, "unknown option --all"},
         {{"scan", (folder.path() / "missing.exe").string(), "Up", "Down"}, ExitCode::Problems, "Cannot open file"},
