@@ -50,12 +50,18 @@ TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& reques
         for (const WantedKey& key : request.keys) {
             std::optional<std::uint32_t> value;
             if (key) {
-                value = storedValueOf(*key, storage.encoding, codec);
-                storable = storable && value && *value <= largestValue(storage.bytes);
+                value = storedValueOf(*key, storage, codec);
+                storable = storable && value;
             }
             pattern.values.push_back(value);
         }
-        if (!storable) {
+        // Merged sides change nothing where no key given is a right-hand one: the table is
+        // found with the sides apart.
+        const bool sameAsApart = std::ranges::any_of(patterns_, [&](const Pattern& other) {
+            return other.storage.encoding == storage.encoding && other.storage.bytes == storage.bytes &&
+                   other.values == pattern.values;
+        });
+        if (!storable || (storage.sides == KeySides::Merged && sameAsApart)) {
             continue;
         }
         const auto rarity = [&](std::size_t key) {

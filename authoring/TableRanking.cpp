@@ -7,9 +7,10 @@
 namespace keyvane::authoring {
 namespace {
 
-std::size_t encodingOrder(const TableCandidate& candidate)
+// The order of the preferred fits' encodings, the sides apart first.
+std::pair<KeyEncoding, KeySides> storageOrder(const TableCandidate& candidate)
 {
-    return static_cast<std::size_t>(candidate.fit().storage.encoding);
+    return {candidate.fit().storage.encoding, candidate.fit().storage.sides};
 }
 
 } // namespace
@@ -21,10 +22,10 @@ TableRank rankOf(const TableCandidate& candidate)
 
 void rankCandidates(std::vector<TableCandidate>& candidates)
 {
-    using Stored = std::tuple<int, int, int, std::vector<std::uint32_t>>; // stride, encoding, width, values
+    using Stored = std::tuple<int, KeyEncoding, KeySides, int, std::vector<std::uint32_t>>;
     const auto storedOf = [](const TableCandidate& candidate) {
         const TableFit& fit = candidate.fit();
-        return Stored{candidate.stride, static_cast<int>(fit.storage.encoding), fit.storage.bytes, fit.values};
+        return Stored{candidate.stride, fit.storage.encoding, fit.storage.sides, fit.storage.bytes, fit.values};
     };
     std::map<Stored, int> copies;
     for (const TableCandidate& candidate : candidates) {
@@ -34,7 +35,7 @@ void rankCandidates(std::vector<TableCandidate>& candidates)
         candidate.copies = copies[storedOf(candidate)];
     }
     std::ranges::stable_sort(candidates, [](const TableCandidate& a, const TableCandidate& b) {
-        return std::tuple(rankOf(a), encodingOrder(a), a.offset) < std::tuple(rankOf(b), encodingOrder(b), b.offset);
+        return std::tuple(rankOf(a), storageOrder(a), a.offset) < std::tuple(rankOf(b), storageOrder(b), b.offset);
     });
 }
 

@@ -13,9 +13,14 @@ std::string widthText(int bytes)
     return bytes == 1 ? "1 byte" : std::to_string(bytes) + " bytes";
 }
 
+std::string sidesText(const KeyStorage& storage)
+{
+    return storage.sides == KeySides::Merged ? ", merged sides" : "";
+}
+
 std::string storageText(const KeyStorage& storage)
 {
-    return std::string(nameOf(storage.encoding)) + ", " + widthText(storage.bytes);
+    return std::string(nameOf(storage.encoding)) + ", " + widthText(storage.bytes) + sidesText(storage);
 }
 
 // What a slot holds, as a user names it: the key, or the value where it stands for none.
@@ -59,8 +64,8 @@ std::string alsoFits(const TableCandidate& candidate)
     for (std::size_t i = 1; i < candidate.fits.size(); ++i) {
         const KeyStorage& storage = candidate.fits[i].storage;
         text += (text.empty() ? "also fits " : ", ") + std::string(nameOf(storage.encoding));
-        if (storage.bytes != candidate.fit().storage.bytes) {
-            text += " (" + widthText(storage.bytes) + ")";
+        if (storage.bytes != candidate.fit().storage.bytes || storage.sides != candidate.fit().storage.sides) {
+            text += " (" + widthText(storage.bytes) + sidesText(storage) + ")";
         }
     }
     return text;

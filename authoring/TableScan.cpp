@@ -30,12 +30,11 @@ class CandidateCollector {
             return true;
         }
         std::vector<TableFit>& fits = candidates_[known->second].fits;
-        const auto sameEncoding = std::ranges::find_if(
-            fits, [&](const TableFit& fit) { return fit.storage.encoding == match.fit.storage.encoding; });
-        if (sameEncoding == fits.end()) {
+        const auto sameWay = std::ranges::find_if(fits, [&](const TableFit& fit) { return fit.sameWay(match.fit); });
+        if (sameWay == fits.end()) {
             fits.push_back(std::move(match.fit));
-        } else if (sameEncoding->storage.bytes < match.fit.storage.bytes) {
-            *sameEncoding = std::move(match.fit); // the widest width whose extra bytes are zero
+        } else if (sameWay->storage.bytes < match.fit.storage.bytes) {
+            *sameWay = std::move(match.fit); // the widest width whose extra bytes are zero
         }
         return true;
     }
@@ -43,7 +42,8 @@ class CandidateCollector {
     TableScanResult take(std::int64_t fileSize)
     {
         for (TableCandidate& candidate : candidates_) {
-            std::ranges::sort(candidate.fits, {}, [](const TableFit& fit) { return fit.storage.encoding; });
+            std::ranges::sort(candidate.fits, {},
+                              [](const TableFit& fit) { return std::pair(fit.storage.encoding, fit.storage.sides); });
         }
         rankCandidates(candidates_);
         return {std::move(candidates_), tooMany_, fileSize};
@@ -95,13 +95,20 @@ std::vector<KeyStorage> scannedStorages()
 {
     std::vector<KeyStorage> storages;
     for (const KeyEncoding encoding : AllKeyEncodings) {
-        for (const int bytes : AllowedBytes) {
-            if (bytes >= minimumBytes(encoding)) {
-                storages.push_back({encoding, bytes, 0});
+        for (const KeySides sides : {KeySides::Apart, KeySides::Merged}) {
+            for (const int bytes : AllowedBytes) {
+                if (bytes >= minimumBytes(encoding)) {
+                    storages.push_back({encoding, bytes, 0, sides});
+                }
             }
         }
     }
     return storages;
+}
+
+bool TableFit::sameWay(const TableFit& other) const noexcept
+{
+    return storage.encoding == other.storage.encoding && storage.sides == other.storage.sides;
 }
 
 TableScanResult scanForKeyTable(FileSystem& files, const KeyCodec& codec, const std::string& path,

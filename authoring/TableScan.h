@@ -42,7 +42,8 @@ inline constexpr std::size_t ScanBlockSize = std::size_t{1} << 20;
 // Why a request cannot be scanned; nothing for one that can.
 [[nodiscard]] std::optional<std::string> requestProblem(const TableScanRequest& request);
 
-// Every storage a table is looked for in: each encoding at each width it fits.
+// Every storage a table is looked for in: each encoding at each width it fits, with the
+// sides apart and merged.
 [[nodiscard]] std::vector<KeyStorage> scannedStorages();
 
 // One way the slots of a table store keys.
@@ -53,6 +54,9 @@ struct TableFit {
     // The different keys in the run of slots the table lies in: from LookupTableKeys on,
     // more than a game's actions.
     std::size_t runKeys = 0;
+
+    // The same encoding and sides, whatever the width.
+    [[nodiscard]] bool sameWay(const TableFit& other) const noexcept;
 };
 
 // A place where the wanted keys are stored one after the other, `stride` bytes apart.
@@ -60,8 +64,8 @@ struct TableCandidate {
     std::int64_t offset = 0; // the first slot's
     int stride = 0;
     std::vector<std::size_t> slotOfKey; // by wanted key
-    // The preferred fit first (the first encoding in their order, at its widest width),
-    // then one fit of each other encoding.
+    // The preferred fit first (the first encoding in their order, the sides apart before
+    // merged, at its widest width), then one fit of each other encoding and sides.
     std::vector<TableFit> fits;
     // The places that hold the same values in the same way, this one included.
     int copies = 1;

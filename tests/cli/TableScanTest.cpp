@@ -39,9 +39,9 @@ std::vector<WantedKey> wanted(const std::vector<std::string>& texts)
     return keys;
 }
 
-std::uint32_t valueOf(const std::string& key, KeyEncoding encoding)
+std::uint32_t valueOf(const std::string& key, const KeyStorage& storage)
 {
-    return codec().valueOf(*authoring::usKeyNamed(key), encoding).value();
+    return codec().valueOf(*authoring::usKeyNamed(key), storage).value();
 }
 
 // Stores `values` at `offset`, `stride` bytes apart.
@@ -51,11 +51,11 @@ void plant(std::string& bytes, std::int64_t offset, const KeyStorage& storage, i
     testing::plantTable(bytes, offset, storage.bytes, stride, values);
 }
 
-std::vector<std::uint32_t> valuesOf(const std::vector<std::string>& keys, KeyEncoding encoding)
+std::vector<std::uint32_t> valuesOf(const std::vector<std::string>& keys, const KeyStorage& storage)
 {
     std::vector<std::uint32_t> values;
     for (const std::string& key : keys) {
-        values.push_back(valueOf(key, encoding));
+        values.push_back(valueOf(key, storage));
     }
     return values;
 }
@@ -96,12 +96,15 @@ TEST_F(TableScan, FindsATableInEachStorageAndStride)
         {{KeyEncoding::HidUsage, 1, 0}, authoring::MaxStride, {"F1", "F5", "Q", "Enter", "Tab", "Esc"}},
         {{KeyEncoding::Sdl1Key, 2, 0}, 2, Arrows},
         {{KeyEncoding::Sdl1Key, 4, 0}, 12, {"Up", "Down", "Left", "Right", "Right Shift"}},
+        {{KeyEncoding::ScanCode, 1, 0, KeySides::Merged}, 1, {"Up", "Right Ctrl", "Right Shift", "Num Enter", "Space"}},
+        {{KeyEncoding::HidUsage, 4, 0, KeySides::Merged}, 8, {"W", "Right Alt", "Right Ctrl", "Tab"}},
     };
     for (const Case& each : cases) {
         const std::string shown = std::string(nameOf(each.storage.encoding)) + " in " +
-                                  std::to_string(each.storage.bytes) + " at stride " + std::to_string(each.stride);
+                                  std::to_string(each.storage.bytes) + " at stride " + std::to_string(each.stride) +
+                                  (each.storage.sides == KeySides::Merged ? ", merged sides" : "");
         std::string bytes = testing::randomBytes(random, 65536);
-        plant(bytes, 40000, each.storage, each.stride, valuesOf(each.keys, each.storage.encoding));
+        plant(bytes, 40000, each.storage, each.stride, valuesOf(each.keys, each.storage));
         const auto result = scan(bytes, each.keys);
         ASSERT_EQ(verdictOf(result), TableVerdict::ClearBest) << shown;
         const TableCandidate& best = result.candidates.front();
@@ -111,7 +114,7 @@ TEST_F(TableScan, FindsATableInEachStorageAndStride)
         EXPECT_TRUE(best.inOrder()) << shown;
         for (std::size_t key = 0; key < each.keys.size(); ++key) {
             EXPECT_EQ(best.offsetOfKey(key), 40000 + each.stride * static_cast<std::int64_t>(key)) << shown;
-            EXPECT_EQ(best.fit().values[key], valueOf(each.keys[key], each.storage.encoding)) << shown;
+            EXPECT_EQ(best.fit().values[key], valueOf(each.keys[key], each.storage)) << shown;
         }
     }
 }
@@ -121,7 +124,7 @@ TEST_F(TableScan, FindsATableOnceWhereverABlockEnds)
     constexpr std::int64_t Block = 4096;
     constexpr int Stride = 9;
     const KeyStorage storage{KeyEncoding::ScanCode, 2, 0};
-    const auto values = valuesOf(Arrows, storage.encoding);
+    const auto values = valuesOf(Arrows, storage);
     const std::int64_t length = Stride * static_cast<std::int64_t>(Arrows.size() - 1) + storage.bytes;
     const std::string background = testing::randomBytes(random, 4 * static_cast<std::size_t>(Block));
     // Every split of the table between two blocks, and the first and last bytes of the file.
@@ -157,7 +160,7 @@ TEST_F(TableScan, TakesTheKeysInAnyOrderAndAnyKeyForAQuestionMark)
         {{"Up", "Down", "Left", "Right", "Ctrl", "Tab"}, true, {}},
     };
     std::string bytes = testing::randomBytes(random, 8192);
-    plant(bytes, 5000, {}, 1, valuesOf(Arrows, KeyEncoding::ScanCode));
+    plant(bytes, 5000, {}, 1, valuesOf(Arrows, {}));
     for (const Case& each : cases) {
         const std::string shown = ::testing::PrintToString(each.given) + (each.anyOrder ? " in any order" : "");
         const auto result = scan(bytes, each.given, each.anyOrder);
@@ -176,7 +179,7 @@ TEST_F(TableScan, TakesTheKeysInAnyOrderAndAnyKeyForAQuestionMark)
 TEST_F(TableScan, RanksKeysSideBySideAndInOrderFirstAndCopiesAndLookupTablesLast)
 {
     const KeyStorage byte{};
-    const auto keys = valuesOf(Arrows, KeyEncoding::ScanCode);
+    const auto keys = valuesOf(Arrows, {});
     const std::vector<std::string> numbers{"1", "2", "3", "4", "5", "6"};
     std::vector<std::uint8_t> every(256);
     std::iota(every.begin(), every.end(), std::uint8_t{0});
@@ -219,7 +222,7 @@ TEST_F(TableScan, RanksKeysSideBySideAndInOrderFirstAndCopiesAndLookupTablesLast
         {"nowhere", {}, Arrows, false, TableVerdict::NoCandidate, {}},
         {"a lookup table alone", {}, numbers, false, TableVerdict::Doubtful, {}},
         {"a table in records before a lookup table",
-         {{3000, 8, valuesOf(numbers, KeyEncoding::ScanCode)}},
+         {{3000, 8, valuesOf(numbers, {})}},
          numbers,
          false,
          TableVerdict::ClearBest,
@@ -281,9 +284,9 @@ TEST_F(TableScan, AlwaysFindsARandomTablePlantedInRandomBytes)
         std::vector<Key> storable;
         for (std::size_t slot = 0; slot < KeySlots; ++slot) {
             const Key key = keyInSlot(slot);
-            const auto value = codec().valueOf(key, storage.encoding);
-            // Keys whose name and value both lead back to them.
-            if (value && codec().keyOf(*value, storage.encoding) == key && !usKeyName(key).empty() &&
+            const auto value = codec().valueOf(key, storage);
+            // Keys named by their name alone, whose values name keys.
+            if (value && codec().keyOf(*value, storage.encoding) && !usKeyName(key).empty() &&
                 authoring::usKeyNamed(usKeyName(key)) == key) {
                 storable.push_back(key);
             }
@@ -313,7 +316,7 @@ TEST_F(TableScan, AlwaysFindsARandomTablePlantedInRandomBytes)
         }
         std::vector<std::uint32_t> values;
         for (const Key& key : table) {
-            values.push_back(*codec().valueOf(key, storage.encoding));
+            values.push_back(*codec().valueOf(key, storage));
         }
         std::string bytes = testing::randomBytes(random, fileSize);
         plant(bytes, offset, storage, stride, values);
@@ -333,7 +336,7 @@ TEST_F(TableScan, AlwaysFindsARandomTablePlantedInRandomBytes)
         ASSERT_NE(planted, result.candidates.end()) << shown;
         for (std::size_t key = 0; key < keyCount; ++key) {
             if (given[key] != "?") {
-                EXPECT_EQ(table[planted->slotOfKey[key]], table[slotOfKey[key]]) << shown;
+                EXPECT_EQ(values[planted->slotOfKey[key]], values[slotOfKey[key]]) << shown;
             }
         }
     }
