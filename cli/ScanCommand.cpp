@@ -180,13 +180,15 @@ constinit const Command ScanCommand{
     "order of its actions (the manual's list, say), or ? for an action whose key is not\n"
     "known. Finds the places where these keys are stored one after the other, a constant\n"
     "distance apart (the stride: the width itself, or up to 64 bytes where each key sits in\n"
-    "a record), in every encoding Keyvane knows, 1, 2 or 4 bytes each. The candidates go\n"
-    "to standard error, best first: the offset of each key, the storage, the stride and how\n"
-    "sure it is (every key in order and side by side ranks above keys in records; a place\n"
-    "found several times alike, or in a lookup table, ranks low and says so). The draft\n"
-    "Keyvane.ini of the best goes to standard output, with the evidence as ; comments; when\n"
-    "there is no candidate or several are equally good, nothing does and the exit code is 1.\n"
-    "Keep a copy of the original program before changing its keys.\n",
+    "a record), in every encoding Keyvane knows, 1, 2 or 4 bytes each, with the right-hand\n"
+    "Ctrl, Shift, Alt and Num Enter stored as themselves or as their main twins (merged\n"
+    "sides). The candidates go to standard error, best first: the offset of each key, the\n"
+    "storage, the stride and how sure it is (every key in order and side by side ranks\n"
+    "above keys in records; a place found several times alike, or in a lookup table, ranks\n"
+    "low and says so). The draft Keyvane.ini of the best goes to standard output, with the\n"
+    "evidence as ; comments; when there is no candidate or several are equally good,\n"
+    "nothing does and the exit code is 1. Keep a copy of the original program before\n"
+    "changing its keys.\n",
     Options,
     runScan,
 };
