@@ -12,6 +12,9 @@ namespace {
 constexpr std::int64_t RunReach = 256;
 constexpr int RunGap = 16;
 
+// A key not given a slot yet.
+constexpr std::size_t NoSlot = SIZE_MAX;
+
 std::size_t indexOf(KeyEncoding encoding) noexcept
 {
     return static_cast<std::size_t>(encoding);
@@ -306,9 +309,8 @@ std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Patter
     if (held[at.anchor] != anchorValue || held[at.partner] != partnerValue) {
         return std::nullopt;
     }
-    constexpr std::size_t None = SIZE_MAX;
     std::array<std::size_t, MaxTableKeys> slotOfKey{};
-    slotOfKey.fill(None);
+    slotOfKey.fill(NoSlot);
     std::bitset<MaxTableKeys> taken;
     const auto fits = [&](std::size_t key, std::size_t slot) {
         return !taken[slot] &&
@@ -327,7 +329,7 @@ std::optional<std::vector<std::size_t>> TableMatcher::anyOrderSlots(const Patter
             }
         }
         for (std::size_t key = 0; key < keyCount_; ++key) {
-            if (pattern.values[key].has_value() != known || slotOfKey[key] != None) {
+            if (pattern.values[key].has_value() != known || slotOfKey[key] != NoSlot) {
                 continue;
             }
             std::size_t slot = 0;
