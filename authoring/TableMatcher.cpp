@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numeric>
 
 namespace keyvane::authoring {
 namespace {
@@ -42,71 +43,91 @@ TableMatcher::TableMatcher(const KeyCodec& codec, const TableScanRequest& reques
     if (anyOrder_) {
         splitDistances();
     }
-    std::array<std::size_t, 256> counts{};
+    ByteCounts counts{};
     for (const unsigned char byte : sample) {
         ++counts[byte];
     }
-
     for (const KeyStorage& storage : scannedStorages()) {
-        Pattern pattern{storage, {}, 0, 0, {}};
-        bool storable = true;
-        for (const WantedKey& key : request.keys) {
-            std::optional<std::uint32_t> value;
-            if (key) {
-                value = storedValueOf(*key, storage, codec);
-                storable = storable && value;
-            }
-            pattern.values.push_back(value);
+        if (auto pattern = patternOf(storage, request)) {
+            chooseAnchor(*pattern, counts);
+            noteSlotFirstBytes(*pattern);
+            addPattern(std::move(*pattern));
         }
-        // Merged sides change nothing where no key given is a right-hand one: the table is
-        // found with the sides apart.
-        const bool sameAsApart = std::ranges::any_of(patterns_, [&](const Pattern& other) {
-            return other.storage.encoding == storage.encoding && other.storage.bytes == storage.bytes &&
-                   other.values == pattern.values;
-        });
-        if (!storable || (storage.sides == KeySides::Merged && sameAsApart)) {
+    }
+}
+
+std::optional<TableMatcher::Pattern> TableMatcher::patternOf(const KeyStorage& storage,
+                                                             const TableScanRequest& request) const
+{
+    Pattern pattern{storage, {}, 0, 0, {}};
+    for (const WantedKey& key : request.keys) {
+        std::optional<std::uint32_t> value;
+        if (key) {
+            value = storedValueOf(*key, storage, codec_);
+            if (!value) {
+                return std::nullopt; // the keys cannot all be stored so
+            }
+        }
+        pattern.values.push_back(value);
+    }
+    // Merged sides change nothing where no key given is a right-hand one: the table is
+    // found with the sides apart.
+    const bool sameAsApart = std::ranges::any_of(patterns_, [&](const Pattern& other) {
+        return other.storage.encoding == storage.encoding && other.storage.bytes == storage.bytes &&
+               other.values == pattern.values;
+    });
+    if (storage.sides == KeySides::Merged && sameAsApart) {
+        return std::nullopt;
+    }
+    return pattern;
+}
+
+void TableMatcher::chooseAnchor(Pattern& pattern, const ByteCounts& counts) const
+{
+    const auto rarity = [&](std::size_t key) {
+        return pattern.values[key] ? counts[firstByte(*pattern.values[key])] : SIZE_MAX;
+    };
+    std::vector<std::size_t> keys(keyCount_);
+    std::iota(keys.begin(), keys.end(), std::size_t{0});
+    pattern.anchor = *std::ranges::min_element(keys, {}, rarity);
+    // In order, the known key nearest to the anchor, a stride or two away; in any order,
+    // the next rarest.
+    const auto distance = [&](std::size_t key) {
+        return key == pattern.anchor || !pattern.values[key]
+                   ? SIZE_MAX
+                   : (key > pattern.anchor ? key - pattern.anchor : pattern.anchor - key);
+    };
+    const auto rarityBesideAnchor = [&](std::size_t key) { return key == pattern.anchor ? SIZE_MAX : rarity(key); };
+    pattern.partner = anyOrder_ ? *std::ranges::min_element(keys, {}, rarityBesideAnchor)
+                                : *std::ranges::min_element(keys, {}, distance);
+}
+
+void TableMatcher::noteSlotFirstBytes(Pattern& pattern) const
+{
+    const NamedValues& named = named_[indexOf(pattern.storage.encoding)];
+    for (const auto& value : pattern.values) {
+        if (value) {
+            pattern.slotFirstBytes.set(firstByte(*value));
             continue;
         }
-        const auto rarity = [&](std::size_t key) {
-            return pattern.values[key] ? counts[firstByte(*pattern.values[key])] : SIZE_MAX;
-        };
-        const auto isKnown = [&](std::size_t key) { return pattern.values[key].has_value(); };
-        std::vector<std::size_t> keys(keyCount_);
-        for (std::size_t key = 0; key < keyCount_; ++key) {
-            keys[key] = key;
-        }
-        pattern.anchor = *std::ranges::min_element(keys, {}, rarity);
-        const auto distance = [&](std::size_t key) {
-            return key == pattern.anchor || !isKnown(key)
-                       ? SIZE_MAX
-                       : (key > pattern.anchor ? key - pattern.anchor : pattern.anchor - key);
-        };
-        // In order, the known key nearest to the anchor, a stride or two away; in any order,
-        // the next rarest.
-        const auto rarityBesideAnchor = [&](std::size_t key) { return key == pattern.anchor ? SIZE_MAX : rarity(key); };
-        pattern.partner = anyOrder_ ? *std::ranges::min_element(keys, {}, rarityBesideAnchor)
-                                    : *std::ranges::min_element(keys, {}, distance);
-        const NamedValues& named = named_[indexOf(storage.encoding)];
-        for (std::size_t key = 0; key < keyCount_; ++key) {
-            if (isKnown(key)) {
-                pattern.slotFirstBytes.set(firstByte(*pattern.values[key]));
-                continue;
-            }
-            for (std::uint32_t value = 1; value < named.size() && value <= largestValue(storage.bytes); ++value) {
-                if (named[value]) {
-                    pattern.slotFirstBytes.set(firstByte(value));
-                }
+        for (std::uint32_t any = 1; any < named.size() && any <= largestValue(pattern.storage.bytes); ++any) {
+            if (named[any]) {
+                pattern.slotFirstBytes.set(firstByte(any));
             }
         }
-        const unsigned char anchorByte = firstByte(*pattern.values[pattern.anchor]);
-        auto group = std::ranges::find(groups_, anchorByte, &AnchorGroup::byte);
-        if (group == groups_.end()) {
-            groups_.push_back({anchorByte, {}});
-            group = std::prev(groups_.end());
-        }
-        group->patterns.push_back(patterns_.size());
-        patterns_.push_back(std::move(pattern));
     }
+}
+
+void TableMatcher::addPattern(Pattern&& pattern)
+{
+    const unsigned char anchorByte = firstByte(*pattern.values[pattern.anchor]);
+    auto group = std::ranges::find(groups_, anchorByte, &AnchorGroup::byte);
+    if (group == groups_.end()) {
+        groups_.push_back({anchorByte, {}});
+        group = std::prev(groups_.end());
+    }
+    group->patterns.push_back(patterns_.size());
+    patterns_.push_back(std::move(pattern));
 }
 
 void TableMatcher::splitDistances()

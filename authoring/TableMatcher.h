@@ -72,6 +72,14 @@ class TableMatcher {
         std::vector<std::size_t> patterns;
     };
     using NamedValues = std::bitset<512>;
+    using ByteCounts = std::array<std::size_t, 256>;
+
+    // The values of the keys in a storage; nothing where they cannot all be stored so, or
+    // where a storage tried before holds them alike.
+    [[nodiscard]] std::optional<Pattern> patternOf(const KeyStorage& storage, const TableScanRequest& request) const;
+    void chooseAnchor(Pattern& pattern, const ByteCounts& counts) const;
+    void noteSlotFirstBytes(Pattern& pattern) const;
+    void addPattern(Pattern&& pattern);
 
     void splitDistances();
     [[nodiscard]] static bool holdsAnchor(const Pattern& pattern, const ByteWindow& window,
