@@ -75,6 +75,11 @@ struct TableCandidate {
         return offset + std::int64_t{stride} * static_cast<std::int64_t>(slotOfKey[key]);
     }
     [[nodiscard]] const TableFit& fit() const { return fits.front(); }
+    // One past the last byte of its last slot.
+    [[nodiscard]] std::int64_t end() const
+    {
+        return offset + std::int64_t{stride} * static_cast<std::int64_t>(slotOfKey.size() - 1) + fit().storage.bytes;
+    }
     [[nodiscard]] bool inOrder() const;
     [[nodiscard]] bool sideBySide() const { return stride == fit().storage.bytes; }
     [[nodiscard]] bool inLookupTable() const { return fit().runKeys >= LookupTableKeys; }

@@ -156,10 +156,7 @@ ExitCode runScan(const CommandContext& context, const CommandArguments& argument
                       std::to_string(result.candidates.size()) + " were found.");
     }
     const authoring::TableCandidate& chosen = result.candidates[number - 1];
-    const std::int64_t lastByte =
-        chosen.offset + std::int64_t{chosen.stride} * static_cast<std::int64_t>(parsed.request.keys.size() - 1) +
-        chosen.fit().storage.bytes - 1;
-    if (lastByte > INT32_MAX) {
+    if (chosen.end() - 1 > INT32_MAX) {
         throw Refusal("candidate " + std::to_string(number) +
                       " lies beyond the first 2 GiB of the file, where no address in Keyvane.ini reaches.");
     }
