@@ -6,6 +6,8 @@
 #include "core/IniSchema.h"
 #include "core/UsKeyNames.h"
 
+#include <algorithm>
+
 namespace keyvane::authoring {
 namespace {
 
@@ -55,70 +57,95 @@ std::string labelOfSave(const std::string& path)
     return dot == 0 || dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+std::string addressText(std::int64_t offset)
+{
+    return "$" + hexDigits(static_cast<std::uint64_t>(offset), 8);
+}
+
+std::string offsetText(std::int64_t offset)
+{
+    return "offset " + addressText(offset);
+}
+
 std::string evidenceText(std::int64_t offset, const KeyFit& fit)
 {
     const int bytes = fit.storage.bytes;
-    std::string text = "offset $" + hexDigits(static_cast<std::uint64_t>(offset), 8) +
-                       (bytes == 1 ? ", byte " : ", bytes ") + hexBytesText(littleEndianBytes(fit.oldValue, bytes)) +
-                       " -> " + hexBytesText(littleEndianBytes(fit.newValue, bytes));
+    std::string text = offsetText(offset) + (bytes == 1 ? ", byte " : ", bytes ") +
+                       hexBytesText(littleEndianBytes(fit.oldValue, bytes)) + " -> " +
+                       hexBytesText(littleEndianBytes(fit.newValue, bytes));
     if (fit.storage.encoding != KeyEncoding::ScanCode) {
         text += " (" + std::string(nameOf(fit.storage.encoding)) + ")";
     }
     return text + ": " + usKeyName(fit.oldKey) + " -> " + usKeyName(fit.newKey);
 }
 
-std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title)
+std::string draftText(std::string_view command, const std::string& title, const std::vector<DraftItem>& items)
 {
-    std::vector<const LabelledFindings*> found;
-    for (const LabelledFindings& save : saves) {
-        if (save.findings.placeCount == 1) {
-            found.push_back(&save);
+    std::vector<const DraftEntry*> entries;
+    for (const DraftItem& item : items) {
+        if (item.entry) {
+            entries.push_back(&*item.entry);
         }
     }
     // One "Encoding" and "Bytes" for the file where every entry stores its key alike.
     std::optional<KeyStorage> shared;
-    for (const LabelledFindings* save : found) {
-        const KeyStorage& storage = save->findings.places.front().fits.front().storage;
-        if (save == found.front()) {
-            shared = storage;
-        } else if (shared && !(*shared == storage)) {
-            shared.reset();
-        }
+    if (!entries.empty() && std::ranges::all_of(entries, [&](const DraftEntry* entry) {
+            return entry->storage == entries.front()->storage;
+        })) {
+        shared = entries.front()->storage;
     }
 
-    std::string text = "; A draft made by keyvane-cli find: check it with keyvane-cli check.\n[Settings]\n";
+    std::string text =
+        "; A draft made by keyvane-cli " + std::string(command) + ": check it with keyvane-cli check.\n[Settings]\n";
     if (!title.empty()) {
         text += std::string(iniKey("FormName").name) + "=" + title + "\n";
     }
-    text += std::string(iniKey("Count").name) + "=" + std::to_string(found.size()) + "\n";
+    text += std::string(iniKey("Count").name) + "=" + std::to_string(entries.size()) + "\n";
     if (shared) {
         text += storageLines(*shared, 0);
     }
     std::int32_t number = 0;
-    for (const LabelledFindings& save : saves) {
-        const SaveFindings& findings = save.findings;
-        if (findings.placeCount != 1) {
-            text += "; " + save.source + ": " + candidateCountText(findings) + "\n";
-            for (const KeyPlace& place : findings.places) {
-                text += ";   " + evidenceText(place.offset, place.fits.front()) + "\n";
-            }
+    for (const DraftItem& item : items) {
+        for (const std::string& comment : item.comments) {
+            text += "; " + comment + "\n";
+        }
+        if (!item.entry) {
             continue;
         }
-        const KeyPlace& place = findings.places.front();
-        const KeyFit& fit = place.fits.front();
+        const DraftEntry& entry = *item.entry;
         ++number;
-        text += "; " + save.source + ": " + evidenceText(place.offset, fit) + "\n";
-        if (const std::string others = alsoFitted(place); !others.empty()) {
-            text += ";   also fits " + others + "\n";
-        }
-        text += entryKeyName(iniKey("Lbl"), number) + "=" + save.label + "\n";
+        text += entryKeyName(iniKey("Lbl"), number) + "=" + entry.label + "\n";
         text +=
-            entryKeyName(iniKey("Adress"), number) + "=" + hexDigits(static_cast<std::uint64_t>(place.offset)) + "\n";
+            entryKeyName(iniKey("Adress"), number) + "=" + hexDigits(static_cast<std::uint64_t>(entry.offset)) + "\n";
         if (!shared) {
-            text += storageLines(fit.storage, number);
+            text += storageLines(entry.storage, number);
         }
     }
     return text;
+}
+
+std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title)
+{
+    std::vector<DraftItem> items;
+    for (const LabelledFindings& save : saves) {
+        const SaveFindings& findings = save.findings;
+        DraftItem item;
+        if (findings.placeCount != 1) {
+            item.comments.push_back(save.source + ": " + candidateCountText(findings));
+            for (const KeyPlace& place : findings.places) {
+                item.comments.push_back("  " + evidenceText(place.offset, place.fits.front()));
+            }
+        } else {
+            const KeyPlace& place = findings.places.front();
+            item.comments.push_back(save.source + ": " + evidenceText(place.offset, place.fits.front()));
+            if (const std::string others = alsoFitted(place); !others.empty()) {
+                item.comments.push_back("  also fits " + others);
+            }
+            item.entry = DraftEntry{save.label, place.offset, place.fits.front().storage};
+        }
+        items.push_back(std::move(item));
+    }
+    return draftText("find", title, items);
 }
 
 } // namespace keyvane::authoring

@@ -2,10 +2,32 @@
 
 #include "authoring/KeyFinder.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace keyvane::authoring {
+
+// An entry of a draft: its label, and where and how its key is stored.
+struct DraftEntry {
+    std::string label;
+    std::int64_t offset = 0;
+    KeyStorage storage;
+};
+
+// A part of a draft: ";" comment lines (without the "; "), then the entry they speak of, if any.
+struct DraftItem {
+    std::vector<std::string> comments;
+    std::optional<DraftEntry> entry;
+};
+
+// A draft "Keyvane.ini" from keyvane-cli `command`: a first line saying so, [Settings],
+// "FormName" for a title, "Count", "Encoding" and "Bytes" where they are not the defaults
+// (for the whole file when every entry agrees), then the items in order, the entries
+// numbered from 1.
+[[nodiscard]] std::string draftText(std::string_view command, const std::string& title,
+                                    const std::vector<DraftItem>& items);
 
 // A save's findings under the label its entry gets.
 struct LabelledFindings {
@@ -14,13 +36,17 @@ struct LabelledFindings {
     SaveFindings findings;
 };
 
-// A draft "Keyvane.ini": one entry for each save with exactly one place, "Encoding" and
-// "Bytes" where they are not the defaults (for the whole file when every entry agrees), a
-// ";" comment above each entry with the evidence and what else fitted, and a comment
-// listing the places of each save with none or several.
+// `find`'s draft: one entry for each save with exactly one place, a comment above it with
+// the evidence and what else fitted, and a comment listing the places of each save with
+// none or several.
 [[nodiscard]] std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title);
 
-// "offset $00000024, byte 39 -> 24 (Space -> J)", with the encoding where it is not the default.
+// "$00000024": an offset in the file, in at least eight hexadecimal digits.
+[[nodiscard]] std::string addressText(std::int64_t offset);
+// "offset $00000024", as the evidence names a place.
+[[nodiscard]] std::string offsetText(std::int64_t offset);
+
+// "offset $00000024, byte 39 -> 24: Space -> J", with the encoding where it is not the default.
 [[nodiscard]] std::string evidenceText(std::int64_t offset, const KeyFit& fit);
 
 // The label of a save: its file name without folder and extension.

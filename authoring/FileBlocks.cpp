@@ -8,13 +8,14 @@
 
 namespace keyvane::authoring {
 
-FileBlocks::FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize)
-    : paths_(paths), blockSize_(static_cast<std::int64_t>(blockSize))
+FileBlocks::FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize,
+                       std::int64_t margin)
+    : paths_(paths), blockSize_(static_cast<std::int64_t>(blockSize)), margin_(margin)
 {
     for (const std::string& path : paths) {
         files_.push_back(files.openExclusive(path, FileMode::Read));
         sizes_.push_back(files_.back()->size());
-        buffers_.emplace_back(blockSize + 2 * Margin);
+        buffers_.emplace_back(blockSize + 2 * static_cast<std::size_t>(margin));
     }
     commonSize_ = sizes_.empty() ? 0 : *std::ranges::min_element(sizes_);
 }
@@ -26,8 +27,8 @@ bool FileBlocks::next()
     }
     blockStart_ = blockEnd_;
     blockEnd_ = std::min(commonSize_, blockStart_ + blockSize_);
-    windowStart_ = std::max<std::int64_t>(0, blockStart_ - Margin);
-    windowEnd_ = std::min(commonSize_, blockEnd_ + Margin);
+    windowStart_ = std::max<std::int64_t>(0, blockStart_ - margin_);
+    windowEnd_ = std::min(commonSize_, blockEnd_ + margin_);
     const auto length = static_cast<std::size_t>(windowEnd_ - windowStart_);
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const std::size_t got = files_[i]->readAt(windowStart_, std::span(buffers_[i].data(), length));

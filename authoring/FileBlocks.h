@@ -11,13 +11,14 @@ namespace keyvane::authoring {
 
 // Several files read in step, one block at a time, as far as the shortest goes: memory
 // stays the same whatever their size. Each block comes with a few bytes of the blocks
-// around it, so that a value that straddles two blocks is seen whole.
+// around it (its margin), so that a value or a table that straddles two blocks is seen whole.
 class FileBlocks {
   public:
-    // The bytes before and after a block that come with it.
-    static constexpr std::int64_t Margin = 3;
+    // A margin that shows every value of up to 4 bytes whole.
+    static constexpr std::int64_t ValueMargin = 3;
 
-    FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize);
+    FileBlocks(FileSystem& files, const std::vector<std::string>& paths, std::size_t blockSize,
+               std::int64_t margin = ValueMargin);
 
     [[nodiscard]] const std::vector<std::int64_t>& sizes() const noexcept { return sizes_; }
     // How far every file goes.
@@ -49,6 +50,7 @@ class FileBlocks {
     std::vector<std::vector<char>> buffers_;
     std::int64_t commonSize_ = 0;
     std::int64_t blockSize_;
+    std::int64_t margin_;
     std::int64_t blockStart_ = 0;
     std::int64_t blockEnd_ = 0;
     std::int64_t windowStart_ = 0;

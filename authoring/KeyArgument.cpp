@@ -43,4 +43,13 @@ std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, KeyEncod
     return codec.valueOf(*argument.key, encoding);
 }
 
+std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, const KeyStorage& storage,
+                                           const KeyCodec& codec)
+{
+    if (argument.value) {
+        return *argument.value <= largestValue(storage.bytes) ? argument.value : std::nullopt;
+    }
+    return codec.valueOf(*argument.key, storage);
+}
+
 } // namespace keyvane::authoring

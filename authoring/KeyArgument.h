@@ -29,5 +29,9 @@ using keyvane::usKeyNamed;
 // The value the argument stores in an encoding; nothing where the key has none.
 [[nodiscard]] std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, KeyEncoding encoding,
                                                          const KeyCodec& codec);
+// The value the argument stores in a binding stored that way (merged sides applied);
+// nothing where the key has none or the value does not fit the binding's bytes.
+[[nodiscard]] std::optional<std::uint32_t> storedValueOf(const KeyArgument& argument, const KeyStorage& storage,
+                                                         const KeyCodec& codec);
 
 } // namespace keyvane::authoring

@@ -80,7 +80,7 @@ class Scan {
     void difference(std::size_t save, std::int64_t position)
     {
         Progress& progress = progress_[save];
-        for (std::int64_t offset = std::max({progress.nextOffset, position - FileBlocks::Margin, std::int64_t{0}});
+        for (std::int64_t offset = std::max({progress.nextOffset, position - FileBlocks::ValueMargin, std::int64_t{0}});
              offset <= position; ++offset) {
             progress.nextOffset = offset + 1;
             if (offset < progress.placeEnd) {

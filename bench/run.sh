@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole benchmark: builds the bench preset and runs the core benchmarks, printing every
 # figure with its floor and the ratio to it, then the two programs' start-up, size and
-# memory (bench/programs.sh), and keyvane-cli find against reading both files once
-# (bench/cli-find.sh); exits non-zero when a target is missed.
+# memory (bench/programs.sh), keyvane-cli find against reading both files once
+# (bench/cli-find.sh) and scan against md5sum (bench/cli-scan.sh); exits non-zero when a
+# target is missed.
 #   bench/run.sh [Google Benchmark options]
 # The 64 MiB target file goes to $TMPDIR (default /tmp): point it at the disk to measure.
 set -euo pipefail
@@ -20,4 +21,6 @@ echo
 bench/programs.sh || status=1
 echo
 bench/cli-find.sh || status=1
+echo
+bench/cli-scan.sh || status=1
 exit "$status"

@@ -22,6 +22,12 @@ std::vector<std::size_t> entriesLabelled(const BindingTable& table, std::string_
 
 } // namespace
 
+std::string noKeyMessage(std::string_view text)
+{
+    return "\"" + std::string(text) +
+           "\" is no key: give a key's name on a US keyboard (W, Space, Right Ctrl) or a value ($1F)";
+}
+
 Assignment parseAssignment(std::string_view text)
 {
     std::size_t equals = text.rfind('=');
@@ -35,8 +41,7 @@ Assignment parseAssignment(std::string_view text)
     }
     const auto key = authoring::parseKeyArgument(trimIniBlanks(keyText));
     if (!key) {
-        throw UsageError("\"" + std::string(keyText) +
-                         "\" is no key: give a key's name on a US keyboard (W, Space, Right Ctrl) or a value ($1F)");
+        throw UsageError(noKeyMessage(keyText));
     }
     return {std::string(trimIniBlanks(text.substr(0, equals))), *key};
 }

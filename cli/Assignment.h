@@ -16,6 +16,9 @@ struct Assignment {
     authoring::KeyArgument key;
 };
 
+// Why a text is no KEY, and what a KEY is.
+[[nodiscard]] std::string noKeyMessage(std::string_view text);
+
 // Splits at the last "=" ("Zoom in==" gives the key "="); throws UsageError for a text
 // without one or with a key that is neither a key's name nor a stored value.
 [[nodiscard]] Assignment parseAssignment(std::string_view text);

@@ -39,7 +39,9 @@ extern const Command SetCommand;
 extern const Command CheckCommand;
 extern const Command FindCommand;
 extern const Command LearnCommand;
-inline constexpr std::array AllCommands{&ShowCommand, &SetCommand, &CheckCommand, &FindCommand, &LearnCommand};
+extern const Command ScanCommand;
+inline constexpr std::array AllCommands{&ShowCommand, &SetCommand,   &CheckCommand,
+                                        &FindCommand, &LearnCommand, &ScanCommand};
 
 // The configuration of the context: throws Refusal when "Keyvane.ini" is not there.
 [[nodiscard]] Configuration loadConfiguration(const CommandContext& context);

@@ -1,7 +1,9 @@
 #include "tests/cli/CliRun.h"
 
+#include "core/UsKeyboardLayout.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/FakePlatform.h"
 
 namespace keyvane::testing {
 
@@ -17,6 +19,15 @@ CliOutcome runCli(const std::vector<std::string>& arguments, const std::string& 
 {
     std::istringstream stream(input);
     return runCli(arguments, stream);
+}
+
+std::vector<BindingEntry> draftEntries(const std::string& draft, const std::string& target)
+{
+    FakeProfileReader reader;
+    reader.texts["Keyvane.ini"] = draft;
+    BindingTable table(systemFileSystem(), usKeyboardLayout());
+    table.load(Configuration(reader, "Keyvane.ini"), target);
+    return {table.entries().begin(), table.entries().end()};
 }
 
 ScriptedInput::int_type ScriptedInput::underflow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Cli.h"
+#include "core/BindingTable.h"
 #include "tests/support/TempDir.h"
 
 #include <functional>
@@ -21,6 +22,9 @@ struct CliOutcome {
 // Runs keyvane-cli's commands in-process on the system's files, with `input` as standard input.
 CliOutcome runCli(const std::vector<std::string>& arguments, std::istream& input);
 CliOutcome runCli(const std::vector<std::string>& arguments, const std::string& input = {});
+
+// The entries of a drafted "Keyvane.ini" as Keyvane reads them, against `target`.
+[[nodiscard]] std::vector<BindingEntry> draftEntries(const std::string& draft, const std::string& target);
 
 // Standard input that hands over one line at a time, doing what a line's step asks (a
 // game saving its file, say) just before the program reads that line.

@@ -22,6 +22,7 @@ TEST(CommandLine, AnswersHelpAndRefusesWhatItCannotRun)
         {{"--help"}, ExitCode::Success, "Usage: keyvane-cli [--ini PATH] COMMAND", ""},
         {{"find", "--help"}, ExitCode::Success, "Usage: keyvane-cli [--ini PATH] find [--same FILE] BASE", ""},
         {{"--ini", "x.ini", "set", "-h"}, ExitCode::Success, "set TARGET LABEL=KEY...", ""},
+        {{"scan", "--help"}, ExitCode::Success, "Usage: keyvane-cli [--ini PATH] scan [--any-order] [--pick N]", ""},
         {{"--version"}, ExitCode::Success, "keyvane-cli 1.", ""},
         {{}, ExitCode::BadCommandLine, "", "no command given\nTry: keyvane-cli --help\n"},
         {{"fnd"}, ExitCode::BadCommandLine, "", "unknown command fnd"},

@@ -1,10 +1,7 @@
 // `find` on synthetic game files, one binding per encoding and width at offsets it is not
 // told, and on a real game's settings file; the draft it prints is read back by Keyvane's
 // own reader.
-#include "core/BindingTable.h"
-#include "core/UsKeyboardLayout.h"
 #include "tests/cli/CliRun.h"
-#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -84,16 +81,6 @@ class SyntheticGame {
     std::vector<std::int64_t> offsets_;
 };
 
-// The draft as Keyvane reads it, against the base.
-std::vector<BindingEntry> readBack(const std::string& draft, const std::string& base)
-{
-    testing::FakeProfileReader reader;
-    reader.texts["Keyvane.ini"] = draft;
-    BindingTable table(systemFileSystem(), usKeyboardLayout());
-    table.load(Configuration(reader, "Keyvane.ini"), base);
-    return {table.entries().begin(), table.entries().end()};
-}
-
 class FindCommand : public ::testing::Test {
   protected:
     testing::TempDir folder{"cli-find"};
@@ -112,7 +99,7 @@ TEST_F(FindCommand, FindsEveryEncodingAndWidthPastACounterAndAChecksum)
     const auto outcome = runCli(arguments);
     ASSERT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
 
-    const auto entries = readBack(outcome.out, (folder.path() / "base.dat").string());
+    const auto entries = testing::draftEntries(outcome.out, (folder.path() / "base.dat").string());
     ASSERT_EQ(entries.size(), std::size(Bindings)) << outcome.out;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].label, Bindings[i].label);
@@ -197,7 +184,7 @@ TEST_F(FindCommand, FindsTheNineteenKeysOfARealGameAndNothingInItsOptions)
         const auto outcome = runCli(arguments);
         ASSERT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
         EXPECT_EQ(outcome.err, "");
-        const auto entries = readBack(outcome.out, base);
+        const auto entries = testing::draftEntries(outcome.out, base);
         ASSERT_EQ(entries.size(), 19u);
         for (std::size_t i = 0; i < 19; ++i) {
             EXPECT_EQ(entries[i].offset, static_cast<std::int32_t>(8 + i));

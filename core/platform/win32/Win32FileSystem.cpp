@@ -1,6 +1,7 @@
 #include "core/Errors.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/Paths.h"
+#include "core/platform/win32/UniqueHandle.h"
 #include "core/platform/win32/WideText.h"
 #include "core/platform/win32/Win32Error.h"
 
@@ -11,25 +12,6 @@
 
 namespace keyvane {
 namespace {
-
-class UniqueHandle {
-  public:
-    explicit UniqueHandle(HANDLE handle) noexcept : handle_(handle) {}
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(UniqueHandle&&) = delete;
-    ~UniqueHandle()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(handle_);
-        }
-    }
-    [[nodiscard]] HANDLE get() const noexcept { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
 
 OVERLAPPED at(std::int64_t offset)
 {
