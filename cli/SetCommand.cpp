@@ -8,9 +8,9 @@
 namespace keyvane::cli {
 namespace {
 
-std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
+std::vector<Assignment> bindingSetFile(FileSystem& files, const std::string& path)
 {
-    return parseProfileText(authoring::wholeFile(files, path));
+    return parseBindingSet(authoring::wholeFile(files, path));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's
@@ -29,10 +29,10 @@ Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArg
     return *key;
 }
 
-constexpr CommandOption ProfileOption{"--profile", "FILE",
-                                      "take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
-                                      "blank lines and lines starting with ; or # are skipped)."};
-constexpr std::array Options{ProfileOption};
+constexpr CommandOption BindingSetOption{"--profile", "FILE",
+                                         "take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
+                                         "blank lines and lines starting with ; or # are skipped)."};
+constexpr std::array Options{BindingSetOption};
 
 ExitCode runSet(const CommandContext& context, const CommandArguments& arguments)
 {
@@ -43,8 +43,8 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     const std::string& target = items.front().text;
     std::vector<Assignment> assignments;
     for (std::size_t i = 1; i < items.size(); ++i) {
-        if (items[i].is(ProfileOption)) {
-            const auto fromFile = profileFile(context.files, items[i].text);
+        if (items[i].is(BindingSetOption)) {
+            const auto fromFile = bindingSetFile(context.files, items[i].text);
             assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
         } else {
             assignments.push_back(parseAssignment(items[i].text));
