@@ -137,12 +137,17 @@ TEST_F(UnknownValues, TheFirstWriteAsksOnceNamingThemAndYesWritesNoKeeps)
 
 TEST_F(UnknownValues, AnEntryGivenAKeyNoLongerCounts)
 {
-    loadThree();
-    ASSERT_EQ(testing::captureKey(table, 1, D), std::nullopt);
-    EXPECT_TRUE(table.entriesWithUnknownValues().empty());
-    EXPECT_EQ(save({}).outcome, WriteOutcome::Written);
-    EXPECT_TRUE(questions.empty());
-    EXPECT_EQ(files.files["game.dat"], std::string("\x1E\x20\x00", 3));
+    // Keypad = has no name on a US layout, but the user chose it.
+    for (const Key key : {D, Key{0x59, false}}) {
+        SCOPED_TRACE(key.scanCode);
+        questions.clear();
+        loadThree();
+        ASSERT_EQ(testing::captureKey(table, 1, key), std::nullopt);
+        EXPECT_TRUE(table.entriesWithUnknownValues().empty());
+        EXPECT_EQ(save({}).outcome, WriteOutcome::Written);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(files.files["game.dat"], std::string("\x1E", 1) + char(key.scanCode) + std::string(1, '\0'));
+    }
 }
 
 TEST_F(UnknownValues, WithNoOneToAskNothingIsWrittenUnlessAcceptedAndALoadForgetsTheAnswer)
