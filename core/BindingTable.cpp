@@ -45,6 +45,13 @@ std::string pastLargestOffsetMessage(std::size_t index, const BindingEntry& entr
            hexText(std::numeric_limits<std::int32_t>::max()) + ".";
 }
 
+std::string countOverlapMessage(std::size_t index, const BindingEntry& entry, std::int32_t countAt)
+{
+    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) +
+           ", where it shares bytes with the count at " + hexText(countAt) +
+           " (\"BlockCountAt\") that places its block: writing it would move the block.";
+}
+
 const std::string_view ChangedSinceLoad = " The file has changed since it was loaded; nothing was written.";
 
 bool liesInside(const BindingEntry& entry, std::int64_t size)
@@ -115,6 +122,9 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
             }
             entry.offset = *offset;
             blockAddresses.push_back(address);
+            if (overlapsCount(*block, entry.offset, entry.storage.bytes)) {
+                throw ConfigurationError(countOverlapMessage(index, entry, block->countAt));
+            }
         }
         if (!liesInside(entry, size)) {
             throw ConfigurationError(outsideFileMessage(index, entry, size, targetFileName));

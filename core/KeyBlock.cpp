@@ -64,6 +64,12 @@ BlockPlace placeOf(const KeyBlock& block, OpenFile& file, std::string_view fileN
     return {count, static_cast<std::int32_t>(start)};
 }
 
+bool overlapsCount(const KeyBlock& block, std::int32_t offset, int bytes) noexcept
+{
+    return std::int64_t{offset} < std::int64_t{block.countAt} + block.countBytes &&
+           std::int64_t{block.countAt} < std::int64_t{offset} + bytes;
+}
+
 std::optional<std::int32_t> offsetInBlock(std::int32_t start, std::int32_t address) noexcept
 {
     const std::int64_t offset = std::int64_t{start} + address;

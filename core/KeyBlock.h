@@ -31,6 +31,10 @@ struct BlockPlace {
 // largest offset.
 [[nodiscard]] BlockPlace placeOf(const KeyBlock& block, OpenFile& file, std::string_view fileName);
 
+// Whether `bytes` bytes at `offset` share a byte with the block's count: an entry there
+// would move the block by its own write.
+[[nodiscard]] bool overlapsCount(const KeyBlock& block, std::int32_t offset, int bytes) noexcept;
+
 // An entry's offset in the file: its address counted from the block's start, or nothing
 // past the largest offset.
 [[nodiscard]] std::optional<std::int32_t> offsetInBlock(std::int32_t start, std::int32_t address) noexcept;

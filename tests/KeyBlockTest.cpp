@@ -190,6 +190,10 @@ TEST_F(KeyBlockTable, ABlockThatCannotBePlacedIsAClearErrorNamingItsKeys)
          with("Adress3=2", "Adress3=7"),
          pilotFile(0, 4),
          {"Entry 3 (\"Jump\") has the offset $00000017, which lies outside"}},
+        {"an entry on the count",
+         with("BlockStart=10", "BlockStart=6"),
+         pilotFile(0, 4),
+         {"Entry 3 (\"Jump\") has the offset $00000008, where it shares bytes with the count at $00000008"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

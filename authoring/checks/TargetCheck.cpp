@@ -54,6 +54,11 @@ std::vector<EntryPlace> placedInFile(CheckedIni& ini, const std::optional<KeyBlo
                                     " passes the largest offset " + hexText(std::numeric_limits<std::int32_t>::max()));
             continue;
         }
+        if (overlapsCount(*block, *offset, place.storage.bytes)) {
+            ini.add(place.line, entryText(place) + " at " + hexText(*offset) + " shares bytes with the count at " +
+                                    hexText(block->countAt) + " that places its block");
+            continue;
+        }
         placed.push_back(place);
         placed.back().offset = *offset;
     }

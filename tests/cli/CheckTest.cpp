@@ -128,6 +128,11 @@ TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
          "Count=1\nBlockStart=4\nBlockCountAt=3\nBlockCountBytes=1\n"
          "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\n",
          "Keyvane.ini:8: entry 1 (\"Jump\") at $0000000A lies outside \"game.dat\" (10 bytes)\n"},
+        {"entry on the count",
+         "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\nBlockRecordSize=6\n"
+         "Lbl1=Jump\nAdress1=1\n",
+         "Keyvane.ini:8: entry 1 (\"Jump\") at $00000003 shares bytes with the count at $00000003 that places its "
+         "block\n"},
         {"no key at the block's place",
          "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\n"
          "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\nUnbound=0\n",
