@@ -159,6 +159,9 @@ class MainWindowTest : public QObject {
     void eachPressIsHandedOnOnce();
     void aTableTallerThanTheScreenScrollsWithTheBottomRowInView();
     void tabScrollsTheFocusedRowIntoView();
+    void aFileThatDoesNotFitIsWrittenOnlyAfterAYes();
+    void aTakenKeyLeavesTheOtherRowUnboundAndWritten();
+    void rightCtrlIsCapturedAsCtrlWhereTheGameMergesSides();
 };
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
@@ -718,6 +721,59 @@ void MainWindowTest::tabScrollsTheFocusedRowIntoView()
     typeKey(session.window.get(), xkey::PageDown);
     QCOMPARE(session.caption(1), QStringLiteral("Page Down"));
     QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+void MainWindowTest::aFileThatDoesNotFitIsWrittenOnlyAfterAYes()
+{
+    // Fire's 80 stands for no key: the table is probably not where Keyvane.ini says.
+    Session session("[Settings]\nCount=2\nLbl1=Jump\nAdress1=0\nLbl2=Fire\nAdress2=1\n", QByteArray("\x39\x80", 2));
+    session.capture(1, xkey::W);
+    session.dialogs.answerYes = false;
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    QVERIFY2(session.dialogs.messages[0].text.find("Entry 2 (\"Fire\"): no key (80)") != std::string::npos,
+             session.dialogs.messages[0].text.c_str());
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x39\x80", 2));
+    QVERIFY(session.window->isVisible());
+
+    session.dialogs.answerYes = true;
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{3});
+    QCOMPARE(session.dialogs.messages[1].buttons, MessageButtons::YesNo);
+    QCOMPARE(session.dialogs.messages[2].caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x11\x80", 2));
+    QVERIFY(!session.window->isVisible());
+}
+
+void MainWindowTest::aTakenKeyLeavesTheOtherRowUnboundAndWritten()
+{
+    Session session("[Settings]\nCount=2\nTaken=Unbind\nUnbound=FF\nLbl1=Jump\nAdress1=0\nLbl2=Fire\nAdress2=1\n",
+                    QByteArray("\x39\x11", 2));
+    session.capture(1, xkey::W);
+    QCOMPARE(session.caption(2), QString());
+    QCOMPARE(session.colour(2), Red);
+    QCOMPARE(session.keyButton(2)->accessibleName(), QStringLiteral("Fire: unbound"));
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x11\xFF", 2));
+}
+
+void MainWindowTest::rightCtrlIsCapturedAsCtrlWhereTheGameMergesSides()
+{
+    // SDL 2 scancodes in 4 bytes: Jump holds Space, Fire Ctrl (E0).
+    Session session("[Settings]\nCount=2\nEncoding=HidUsage\nBytes=4\nSides=Merged\nLbl1=Jump\nAdress1=0\n"
+                    "Lbl2=Fire\nAdress2=4\n",
+                    QByteArray("\x2C\x00\x00\x00\xE0\x00\x00\x00", 8));
+    session.capture(1, xkey::RightCtrl, Qt::ControlModifier);
+    QCOMPARE(session.caption(1), QStringLiteral("Ctrl"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes E0 00 00 00 (HidUsage): Ctrl"));
+    QCOMPARE(session.caption(2), QStringLiteral("No Key"));
+    session.capture(2, xkey::Space);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xE0\x00\x00\x00\x2C\x00\x00\x00", 8));
 }
 
 QTEST_MAIN(MainWindowTest)
