@@ -26,6 +26,8 @@ export WINEPREFIX="$KEYVANE_E2E_ROOT/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
 URL_LOG="$KEYVANE_E2E_ROOT/opened-urls.txt"
+# shellcheck source=../support/game-files.sh
+. "$(dirname "$0")/../support/game-files.sh"
 
 log() { echo "-- $*"; }
 fail() {
@@ -367,12 +369,7 @@ byte_name() {
 
 # The bytes that differ between the original target and now: "offset:old>new" in hex.
 # The target is game.dat in the game folder unless another file is named.
-changed_bytes() {
-  cmp -l "$work/original.dat" "${1:-$work/game/game.dat}" 2>/dev/null |
-    while read -r offset old new; do
-      printf '%X:%02X>%02X ' $((offset - 1)) $((8#$old)) $((8#$new))
-    done
-}
+changed_bytes() { bytes_changed "$work/original.dat" "${1:-$work/game/game.dat}"; }
 
 # Checks that exactly EXPECTED ("offset:old>new ...", or nothing) changed in the target
 # (game.dat in the game folder unless another file is named).
@@ -1306,6 +1303,133 @@ scenario_keyboard() {
   expect_exit 0
   expect_changed "2:1D>39 3:39>0F "
   log "entry 2 took Tab; Space on the write button wrote"
+}
+
+# ---------------------------------------------------------------------------------------
+# Files shaped as real games write them (tests/support/game-files.sh), read back after the
+# write as the game's loader reads them
+
+# Keyvane.exe on the game's file NAME in the game folder, picked in the dialog titled TITLE.
+start_on_game_file() {
+  local name=$1 title=$2
+  cp "$work/game/$name" "$work/original.dat"
+  start_keyvane
+  answer_dialog "$title" "$name"
+  wait_window class=TForm1
+}
+
+# Writes with Button2, checks the success box and the end of the program, and that the game
+# (DECODER, of game-files.sh) reads EXPECTED from its file NAME.
+write_and_expect_game_keys() {
+  local decoder=$1 name=$2 expected=$3 read
+  click Button2
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  read=$("$decoder" "$work/game/$name")
+  [ "$read" = "$expected" ] || fail "the game reads \"$read\", expected \"$expected\""
+  log "the game reads $read"
+}
+
+# The rows' captions as "key1|key2|...", for N rows.
+captions_now() {
+  local refs=() n
+  for ((n = 1; n <= $1; n++)); do refs+=("key$n"); done
+  fields_now_of "$CHILD_TEXT" "${refs[@]}"
+}
+
+# An SDL 2 port that turns Right Ctrl and Num Enter into Ctrl and Enter (Sides=Merged): the
+# right Ctrl is captured as Ctrl and takes the key of the row that holds Ctrl, Num Enter as
+# Enter likewise, and the port reads Ctrl's and Enter's scancodes.
+scenario_merged_sides() {
+  start_xvfb merged_sides
+  sdl_port_ini "$work/game/Keyvane.ini"
+  sdl_port_file "$work/game/settings.dat"
+  start_on_game_file settings.dat "Open settings"
+  local ctrl space alt enter
+  ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
+  alt=$(key_name 0x00380001)
+  enter=$(key_name 0x001C0001)
+  eventually "the captions read from the stored values" "$ctrl|$space|$alt|$enter" captions_now 4
+
+  arm_capture 2
+  probe key 0xA3 0x1D extended || fail "SendInput"
+  eventually "the captions after Right Ctrl" "No Key|$ctrl|$alt|$enter" captions_now 4
+  log "Right Ctrl shown as \"$ctrl\", taken from the row that held Ctrl"
+  capture 1 KP_Enter "$enter"
+  eventually "the captions after Num Enter" "$enter|$ctrl|$alt|No Key" captions_now 4
+  capture 4 space "$space"
+  write_and_expect_game_keys sdl_port_keys settings.dat "Fire=RETURN Use=LCTRL Strafe=LALT Chat=SPACE"
+}
+
+# A pilot whose game leaves the action that held a key without one (Taken=Unbind): that row
+# shows an empty button on red, and the write puts the game's "no key" there.
+scenario_taken_unbind() {
+  start_xvfb taken_unbind
+  pilot_ini "$work/game/Keyvane.ini" block Taken=Unbind
+  pilot_file "$work/game/pilot.dat" 1
+  start_on_game_file pilot.dat "Open pilot"
+  local ctrl space enter tab
+  ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
+  enter=$(key_name 0x001C0001)
+  tab=$(key_name 0x000F0001)
+  eventually "the captions read from the stored values" "$ctrl||$space|$enter|$tab|" captions_now 6
+  capture 2 space "$space"
+  eventually "the captions after Space" "$ctrl|$space||$enter|$tab|" captions_now 6
+  eventually "entry 3's label colour (red)" "$RED" colour_in label3 80
+  log "Missile's Space taken: its row unbound, on red"
+  write_and_expect_game_keys pilot_keys pilot.dat "Fire=CTRL,SPACE Missile=NONE,ENTER Afterburner=TAB,NONE"
+}
+
+# A pilot of three missions, whose key table lies after their records: the keys are read and
+# written there, and the records stay as they were.
+scenario_moved_table() {
+  start_xvfb moved_table
+  pilot_ini "$work/game/Keyvane.ini" block
+  pilot_file "$work/game/pilot.dat" 3
+  start_on_game_file pilot.dat "Open pilot"
+  local ctrl space enter tab
+  ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
+  enter=$(key_name 0x001C0001)
+  tab=$(key_name 0x000F0001)
+  eventually "the captions read from the moved table" "$ctrl||$space|$enter|$tab|" captions_now 6
+  capture 1 f "$(key_name 0x00210001)"
+  capture 6 Up "$(key_name 0x01480001)"
+  write_and_expect_game_keys pilot_keys pilot.dat "Fire=F,NONE Missile=SPACE,ENTER Afterburner=TAB,UP"
+  [ "$(pilot_other_bytes "$work/game/pilot.dat")" = "$(pilot_other_bytes "$work/original.dat")" ] ||
+    fail "bytes outside the key table changed: $(changed_bytes)"
+}
+
+# A pilot of three missions with a Keyvane.ini made for a pilot of none: its offsets fall into
+# the first mission's record, whose bytes include values that stand for no key. The write asks
+# first, naming those entries; No writes nothing and keeps the window, Yes writes.
+scenario_unfit_file() {
+  start_xvfb unfit_file
+  pilot_ini "$work/game/Keyvane.ini" fixed
+  pilot_file "$work/game/pilot.dat" 3
+  start_on_game_file pilot.dat "Open pilot"
+  local f
+  f=$(key_name 0x00210001)
+  capture 1 f "$f"
+  click Button2
+  expect_message_box "Warning!!!" "These entries hold values that stand for no key in \
+\"$(windows_path "$work/game/pilot.dat")\", which often means that Keyvane.ini does not fit this file (a wrong offset) \
+and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): no key (C3)\\n\
+Entry 6 (\"Afterburner 2\"): no key (84)\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
+nothing and keeps the window open." warning
+  answer_message_box "Warning!!!" "$NO_BUTTON"
+  main_window_ready
+  expect_changed ""
+  eventually "entry 1 after No" "$f" caption_now key1
+  log "No: nothing written, the window open"
+
+  click Button2
+  answer_message_box "Warning!!!" "$YES_BUTTON"
+  # Fire's place, as this Keyvane.ini has it, holds the game's F.
+  write_done_and_expect "$(printf '%X:01>%02X ' "$PILOT_RECORDS_AT" "$(value_named PILOT_KEY F)")"
 }
 
 case "${1:-}" in
