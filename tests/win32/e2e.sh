@@ -1400,7 +1400,7 @@ scenario_moved_table() {
   capture 6 Up "$(key_name 0x01480001)"
   write_and_expect_game_keys pilot_keys pilot.dat "Fire=F,NONE Missile=SPACE,ENTER Afterburner=TAB,UP"
   [ "$(pilot_other_bytes "$work/game/pilot.dat")" = "$(pilot_other_bytes "$work/original.dat")" ] ||
-    fail "bytes outside the key table changed: $(changed_bytes)"
+    fail "bytes outside the key table changed: $(changed_bytes "$work/game/pilot.dat")"
 }
 
 # A pilot of three missions with a Keyvane.ini made for a pilot of none: its offsets fall into
@@ -1422,14 +1422,14 @@ Entry 6 (\"Afterburner 2\"): no key (84)\\n\\nWrite the keys shown in Keyvane an
 nothing and keeps the window open." warning
   answer_message_box "Warning!!!" "$NO_BUTTON"
   main_window_ready
-  expect_changed ""
+  expect_changed "" "$work/game/pilot.dat"
   eventually "entry 1 after No" "$f" caption_now key1
   log "No: nothing written, the window open"
 
   click Button2
   answer_message_box "Warning!!!" "$YES_BUTTON"
   # Fire's place, as this Keyvane.ini has it, holds the game's F.
-  write_done_and_expect "$(printf '%X:01>%02X ' "$PILOT_RECORDS_AT" "$(value_named PILOT_KEY F)")"
+  write_done_and_expect "$(printf '%X:01>%02X ' "$PILOT_RECORDS_AT" "$(value_named PILOT_KEY F)")" "$work/game/pilot.dat"
 }
 
 case "${1:-}" in
