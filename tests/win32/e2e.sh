@@ -1363,21 +1363,28 @@ scenario_merged_sides() {
   write_and_expect_game_keys sdl_port_keys settings.dat "Fire=RETURN Use=LCTRL Strafe=LALT Chat=SPACE"
 }
 
+# Keyvane.exe on a pilot of MISSIONS missions, its Keyvane.ini made by pilot_ini with the
+# arguments given, and the rows' captions read as the pilot holds them.
+open_pilot() {
+  local missions=$1
+  shift
+  pilot_ini "$work/game/Keyvane.ini" "$@"
+  pilot_file "$work/game/pilot.dat" "$missions"
+  start_on_game_file pilot.dat "Open pilot"
+  # Ctrl and none, Space and Enter, Tab and none.
+  eventually "the captions read from the pilot's key table" \
+    "$(key_name 0x001D0001)||$(key_name 0x00390001)|$(key_name 0x001C0001)|$(key_name 0x000F0001)|" captions_now 6
+}
+
 # A pilot whose game leaves the action that held a key without one (Taken=Unbind): that row
 # shows an empty button on red, and the write puts the game's "no key" there.
 scenario_taken_unbind() {
   start_xvfb taken_unbind
-  pilot_ini "$work/game/Keyvane.ini" block Taken=Unbind
-  pilot_file "$work/game/pilot.dat" 1
-  start_on_game_file pilot.dat "Open pilot"
-  local ctrl space enter tab
-  ctrl=$(key_name 0x001D0001)
+  open_pilot 1 block Taken=Unbind
+  local space
   space=$(key_name 0x00390001)
-  enter=$(key_name 0x001C0001)
-  tab=$(key_name 0x000F0001)
-  eventually "the captions read from the stored values" "$ctrl||$space|$enter|$tab|" captions_now 6
   capture 2 space "$space"
-  eventually "the captions after Space" "$ctrl|$space||$enter|$tab|" captions_now 6
+  eventually "entries 2 and 3 after Space" "$space|" fields_now_of "$CHILD_TEXT" key2 key3
   eventually "entry 3's label colour (red)" "$RED" colour_in label3 80
   log "Missile's Space taken: its row unbound, on red"
   write_and_expect_game_keys pilot_keys pilot.dat "Fire=CTRL,SPACE Missile=NONE,ENTER Afterburner=TAB,NONE"
@@ -1387,15 +1394,7 @@ scenario_taken_unbind() {
 # written there, and the records stay as they were.
 scenario_moved_table() {
   start_xvfb moved_table
-  pilot_ini "$work/game/Keyvane.ini" block
-  pilot_file "$work/game/pilot.dat" 3
-  start_on_game_file pilot.dat "Open pilot"
-  local ctrl space enter tab
-  ctrl=$(key_name 0x001D0001)
-  space=$(key_name 0x00390001)
-  enter=$(key_name 0x001C0001)
-  tab=$(key_name 0x000F0001)
-  eventually "the captions read from the moved table" "$ctrl||$space|$enter|$tab|" captions_now 6
+  open_pilot 3 block
   capture 1 f "$(key_name 0x00210001)"
   capture 6 Up "$(key_name 0x01480001)"
   write_and_expect_game_keys pilot_keys pilot.dat "Fire=F,NONE Missile=SPACE,ENTER Afterburner=TAB,UP"
