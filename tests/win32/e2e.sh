@@ -992,7 +992,10 @@ scenario_long_table() {
     lines+=("Lbl$n=Row $n" "$(printf 'Adress%d=%X' "$n" $((n - 1)))")
   done
   write_ini "${lines[@]}"
-  write_target 300
+  # Every row holds A: 300 bytes of a byte that stands for no key would be a file that does
+  # not fit, and the write would ask first.
+  head -c 300 /dev/zero | tr '\0' '\036' >"$work/game/game.dat"
+  cp "$work/game/game.dat" "$work/original.dat"
   start_on_game
   wait_window class=TForm1
 
@@ -1017,7 +1020,7 @@ scenario_long_table() {
   width=${row%,*}
   width=${width##*,}
   point_at rows click --repeat 120 --delay 10 5
-  eventually "the last row's caption and place" "$(byte_name EE)|$left,$((${view##*,} - height)),$width,$height" \
+  eventually "the last row's caption and place" "$(byte_name 1E)|$left,$((${view##*,} - height)),$width,$height" \
     field_now key300 "$CHILD_TEXT,$CHILD_PLACE"
   # Where it is on the screen now.
   wait_window class=TForm1
@@ -1025,14 +1028,14 @@ scenario_long_table() {
   log "the last row, scrolled into view, took Q"
   # Tab from it past the bottom buttons to the first row brings that row back into view.
   local expected
-  for expected in "Help / Support" Cancel OK "$(byte_name EE)"; do
+  for expected in "Help / Support" Cancel OK "$(byte_name 1E)"; do
     press Tab
     eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
   done
   # Scrolled as little as brings it whole into view: to the view's top edge.
   eventually "the first row's place" "$left,0,$width,$height" field_now key1 "$CHILD_PLACE"
   log "Tab to the first row scrolled it into view"
-  write_and_expect "12B:EE>10 "
+  write_and_expect "12B:1E>10 "
 }
 
 # Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
