@@ -26,6 +26,8 @@ export WINEPREFIX="$KEYVANE_E2E_ROOT/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe,mscoree,mshtml="
 URL_LOG="$KEYVANE_E2E_ROOT/opened-urls.txt"
+# shellcheck source=../support/game-files.sh
+. "$(dirname "$0")/../support/game-files.sh"
 
 log() { echo "-- $*"; }
 fail() {
@@ -367,12 +369,7 @@ byte_name() {
 
 # The bytes that differ between the original target and now: "offset:old>new" in hex.
 # The target is game.dat in the game folder unless another file is named.
-changed_bytes() {
-  cmp -l "$work/original.dat" "${1:-$work/game/game.dat}" 2>/dev/null |
-    while read -r offset old new; do
-      printf '%X:%02X>%02X ' $((offset - 1)) $((8#$old)) $((8#$new))
-    done
-}
+changed_bytes() { bytes_changed "$work/original.dat" "${1:-$work/game/game.dat}"; }
 
 # Checks that exactly EXPECTED ("offset:old>new ...", or nothing) changed in the target
 # (game.dat in the game folder unless another file is named).
@@ -995,7 +992,10 @@ scenario_long_table() {
     lines+=("Lbl$n=Row $n" "$(printf 'Adress%d=%X' "$n" $((n - 1)))")
   done
   write_ini "${lines[@]}"
-  write_target 300
+  # Every row holds A: 300 bytes of a byte that stands for no key would be a file that does
+  # not fit, and the write would ask first.
+  head -c 300 /dev/zero | tr '\0' '\036' >"$work/game/game.dat"
+  cp "$work/game/game.dat" "$work/original.dat"
   start_on_game
   wait_window class=TForm1
 
@@ -1020,7 +1020,7 @@ scenario_long_table() {
   width=${row%,*}
   width=${width##*,}
   point_at rows click --repeat 120 --delay 10 5
-  eventually "the last row's caption and place" "$(byte_name EE)|$left,$((${view##*,} - height)),$width,$height" \
+  eventually "the last row's caption and place" "$(byte_name 1E)|$left,$((${view##*,} - height)),$width,$height" \
     field_now key300 "$CHILD_TEXT,$CHILD_PLACE"
   # Where it is on the screen now.
   wait_window class=TForm1
@@ -1028,14 +1028,14 @@ scenario_long_table() {
   log "the last row, scrolled into view, took Q"
   # Tab from it past the bottom buttons to the first row brings that row back into view.
   local expected
-  for expected in "Help / Support" Cancel OK "$(byte_name EE)"; do
+  for expected in "Help / Support" Cancel OK "$(byte_name 1E)"; do
     press Tab
     eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
   done
   # Scrolled as little as brings it whole into view: to the view's top edge.
   eventually "the first row's place" "$left,0,$width,$height" field_now key1 "$CHILD_PLACE"
   log "Tab to the first row scrolled it into view"
-  write_and_expect "12B:EE>10 "
+  write_and_expect "12B:1E>10 "
 }
 
 # Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
@@ -1306,6 +1306,132 @@ scenario_keyboard() {
   expect_exit 0
   expect_changed "2:1D>39 3:39>0F "
   log "entry 2 took Tab; Space on the write button wrote"
+}
+
+# ---------------------------------------------------------------------------------------
+# Files shaped as real games write them (tests/support/game-files.sh), read back after the
+# write as the game's loader reads them
+
+# Keyvane.exe on the game's file NAME in the game folder, picked in the dialog titled TITLE.
+start_on_game_file() {
+  local name=$1 title=$2
+  cp "$work/game/$name" "$work/original.dat"
+  start_keyvane
+  answer_dialog "$title" "$name"
+  wait_window class=TForm1
+}
+
+# Writes with Button2, checks the success box and the end of the program, and that the game
+# (DECODER, of game-files.sh) reads EXPECTED from its file NAME.
+write_and_expect_game_keys() {
+  local decoder=$1 name=$2 expected=$3 read
+  click Button2
+  expect_message_box "Success!!!" "Successfully writed. Play the Game!!!" information
+  close_message_box "Success!!!"
+  expect_exit 0
+  read=$("$decoder" "$work/game/$name")
+  [ "$read" = "$expected" ] || fail "the game reads \"$read\", expected \"$expected\""
+  log "the game reads $read"
+}
+
+# The rows' captions as "key1|key2|...", for N rows.
+captions_now() {
+  local refs=() n
+  for ((n = 1; n <= $1; n++)); do refs+=("key$n"); done
+  fields_now_of "$CHILD_TEXT" "${refs[@]}"
+}
+
+# An SDL 2 port that turns Right Ctrl and Num Enter into Ctrl and Enter (Sides=Merged): the
+# right Ctrl is captured as Ctrl and takes the key of the row that holds Ctrl, Num Enter as
+# Enter likewise, and the port reads Ctrl's and Enter's scancodes.
+scenario_merged_sides() {
+  start_xvfb merged_sides
+  sdl_port_ini "$work/game/Keyvane.ini"
+  sdl_port_file "$work/game/settings.dat"
+  start_on_game_file settings.dat "Open settings"
+  local ctrl space alt enter
+  ctrl=$(key_name 0x001D0001)
+  space=$(key_name 0x00390001)
+  alt=$(key_name 0x00380001)
+  enter=$(key_name 0x001C0001)
+  eventually "the captions read from the stored values" "$ctrl|$space|$alt|$enter" captions_now 4
+
+  arm_capture 2
+  probe key 0xA3 0x1D extended || fail "SendInput"
+  eventually "the captions after Right Ctrl" "No Key|$ctrl|$alt|$enter" captions_now 4
+  log "Right Ctrl shown as \"$ctrl\", taken from the row that held Ctrl"
+  capture 1 KP_Enter "$enter"
+  eventually "the captions after Num Enter" "$enter|$ctrl|$alt|No Key" captions_now 4
+  capture 4 space "$space"
+  write_and_expect_game_keys sdl_port_keys settings.dat "Fire=RETURN Use=LCTRL Strafe=LALT Chat=SPACE"
+}
+
+# Keyvane.exe on a pilot of MISSIONS missions, its Keyvane.ini made by pilot_ini with the
+# arguments given, and the rows' captions read as the pilot holds them.
+open_pilot() {
+  local missions=$1
+  shift
+  pilot_ini "$work/game/Keyvane.ini" "$@"
+  pilot_file "$work/game/pilot.dat" "$missions"
+  start_on_game_file pilot.dat "Open pilot"
+  # Ctrl and none, Space and Enter, Tab and none.
+  eventually "the captions read from the pilot's key table" \
+    "$(key_name 0x001D0001)||$(key_name 0x00390001)|$(key_name 0x001C0001)|$(key_name 0x000F0001)|" captions_now 6
+}
+
+# A pilot whose game leaves the action that held a key without one (Taken=Unbind): that row
+# shows an empty button on red, and the write puts the game's "no key" there.
+scenario_taken_unbind() {
+  start_xvfb taken_unbind
+  open_pilot 1 block Taken=Unbind
+  local space
+  space=$(key_name 0x00390001)
+  capture 2 space "$space"
+  eventually "entries 2 and 3 after Space" "$space|" fields_now_of "$CHILD_TEXT" key2 key3
+  eventually "entry 3's label colour (red)" "$RED" colour_in label3 80
+  log "Missile's Space taken: its row unbound, on red"
+  write_and_expect_game_keys pilot_keys pilot.dat "Fire=CTRL,SPACE Missile=NONE,ENTER Afterburner=TAB,NONE"
+}
+
+# A pilot of three missions, whose key table lies after their records: the keys are read and
+# written there, and the records stay as they were.
+scenario_moved_table() {
+  start_xvfb moved_table
+  open_pilot 3 block
+  capture 1 f "$(key_name 0x00210001)"
+  capture 6 Up "$(key_name 0x01480001)"
+  write_and_expect_game_keys pilot_keys pilot.dat "Fire=F,NONE Missile=SPACE,ENTER Afterburner=TAB,UP"
+  [ "$(pilot_other_bytes "$work/game/pilot.dat")" = "$(pilot_other_bytes "$work/original.dat")" ] ||
+    fail "bytes outside the key table changed: $(changed_bytes "$work/game/pilot.dat")"
+}
+
+# A pilot of three missions with a Keyvane.ini made for a pilot of none: its offsets fall into
+# the first mission's record, whose bytes include values that stand for no key. The write asks
+# first, naming those entries; No writes nothing and keeps the window, Yes writes.
+scenario_unfit_file() {
+  start_xvfb unfit_file
+  pilot_ini "$work/game/Keyvane.ini" fixed
+  pilot_file "$work/game/pilot.dat" 3
+  start_on_game_file pilot.dat "Open pilot"
+  local f
+  f=$(key_name 0x00210001)
+  capture 1 f "$f"
+  click Button2
+  expect_message_box "Warning!!!" "These entries hold values that stand for no key in \
+\"$(windows_path "$work/game/pilot.dat")\", which often means that Keyvane.ini does not fit this file (a wrong offset) \
+and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): no key (C3)\\n\
+Entry 6 (\"Afterburner 2\"): no key (84)\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
+nothing and keeps the window open." warning
+  answer_message_box "Warning!!!" "$NO_BUTTON"
+  main_window_ready
+  expect_changed "" "$work/game/pilot.dat"
+  eventually "entry 1 after No" "$f" caption_now key1
+  log "No: nothing written, the window open"
+
+  click Button2
+  answer_message_box "Warning!!!" "$YES_BUTTON"
+  # Fire's place, as this Keyvane.ini has it, holds the game's F.
+  write_done_and_expect "$(printf '%X:01>%02X ' "$PILOT_RECORDS_AT" "$(value_named PILOT_KEY F)")" "$work/game/pilot.dat"
 }
 
 case "${1:-}" in

@@ -2,20 +2,21 @@
 """Reads the push buttons of the window titled TITLE over the accessibility bus, as a
 screen reader does: one line per button, its accessible name, with " (focused)" after the
 one that has the keyboard focus and " (disabled)" after each that takes no click.
+With --labels, the texts of its labels instead (what a message box says).
 Exits 1 when no such window is there yet."""
 import sys
 
 import pyatspi
 
 
-def buttons_of(accessible):
+def controls_of(accessible, role):
     for child in accessible:
         if child is None:
             continue
-        if child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        if child.getRole() == role:
             yield child
         else:
-            yield from buttons_of(child)
+            yield from controls_of(child, role)
 
 
 def window_titled(title):
@@ -42,8 +43,12 @@ def main():
     window = window_titled(sys.argv[1])
     if window is None:
         return 1
-    for button in buttons_of(window):
-        print(describe(button))
+    if sys.argv[2:] == ["--labels"]:
+        for label in controls_of(window, pyatspi.ROLE_LABEL):
+            print(label.name)
+    else:
+        for button in controls_of(window, pyatspi.ROLE_PUSH_BUTTON):
+            print(describe(button))
     return 0
 
 

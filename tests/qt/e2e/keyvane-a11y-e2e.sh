@@ -8,25 +8,14 @@ set -euo pipefail
 
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || { echo "$bus_launcher is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
-# The accessibility bus is announced on the session bus: the run gets a session of its own.
-if [ -z "${KEYVANE_OWN_SESSION_BUS:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "dbus-run-session is missing" >&2; exit 1; }
-  exec dbus-run-session -- env KEYVANE_OWN_SESSION_BUS=1 bash "$0" "$@"
-fi
-# Found through the session bus, not a desktop's of the caller.
-unset AT_SPI_BUS_ADDRESS
-# Debian's own Python, which has pyatspi, whatever python3 comes first on the PATH.
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "pyatspi is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
-
+# shellcheck source=screen-reader.sh
+. "$here/screen-reader.sh" "$@"
 # shellcheck source=session.sh
 . "$here/session.sh" Xvfb xdotool
 
 start_xvfb
-"$bus_launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-helper_pids="$helper_pids $!"
+start_accessibility_bus
+reader_window="A11y Game"
 
 cat >"$work/Keyvane.ini" <<'INI'
 [Settings]
@@ -51,20 +40,6 @@ focus_window "Pick the game file"
 xdotool type --delay 20 game.dat
 xdotool key Return
 focus_window "A11y Game"
-
-# Each read is a fresh client, so no name comes from a cache of an earlier one.
-buttons_read() {
-  timeout 5 "$python" "$here/key-buttons.py" "A11y Game" >"$work/buttons.log" 2>"$work/pyatspi.log" &&
-    [ "$(cat "$work/buttons.log")" = "$1" ]
-}
-# Waits until the buttons read as the lines given, in the window's order: the bottom
-# buttons first, as they were made first.
-expect_buttons() {
-  local expected
-  expected=$(printf '%s\n' "$@")
-  wait_for 10 "the buttons to read: $*" buttons_read "$expected"
-  echo "read: $(paste -sd '|' "$work/buttons.log")"
-}
 
 # The first row's button has the focus as the window opens; Tab goes round to it again.
 expect_buttons "Cancel" "Save" "Help / Support" "Jump: Space (focused)" "Fire: Ctrl" "Crouch: unbound"
