@@ -1164,7 +1164,10 @@ fields_now_of() {
 # keeps its key.
 scenario_encodings() {
   start_xvfb encodings
-  setxkbmap -layout fr || fail "setxkbmap -layout fr"
+  # F16 on a key of its own from the start: a key symbol xdotool maps only for its press can
+  # reach Wine before Wine has read the new map, as another key.
+  setxkbmap -layout fr -print | sed 's/include "pc+fr+inet(evdev)"/& key <FK16> { [ F16 ] };/' |
+    xkbcomp - "$DISPLAY" 2>/dev/null || fail "the French keyboard with F16"
   write_ini "Count=5" "Lbl1=Look up" "Encoding1=Sdl1Key" "Bytes1=4" "Adress1=0" \
     "Lbl2=Zoom" "Encoding2=HidUsage" "Bytes2=4" "Adress2=4" "Lbl3=Crouch" "Encoding3=VirtualKeySided" "Adress3=8" \
     "Lbl4=Use" "Encoding4=VirtualKey" "Adress4=9" "Lbl5=Fire" "Adress5=A"
