@@ -28,17 +28,21 @@ std::string storageLines(const KeyStorage& storage, const std::optional<KeyStora
     return lines;
 }
 
-// The storage most entries share, the earliest of those shared alike.
+// The storage most entries share; of those shared alike, the one with the fewest lines to
+// write, nearest the defaults.
 std::optional<KeyStorage> mostSharedStorage(const std::vector<const DraftEntry*>& entries)
 {
     std::optional<KeyStorage> most;
     std::ptrdiff_t mostCount = 0;
+    std::ptrdiff_t mostLines = 0;
     for (const DraftEntry* entry : entries) {
         const auto count =
             std::ranges::count_if(entries, [&](const DraftEntry* other) { return other->storage == entry->storage; });
-        if (count > mostCount) {
+        const auto lines = std::ranges::count(storageLines(entry->storage, std::nullopt, 0), '\n');
+        if (count > mostCount || (count == mostCount && lines < mostLines)) {
             most = entry->storage;
             mostCount = count;
+            mostLines = lines;
         }
     }
     return most;

@@ -319,9 +319,17 @@ const DraftCase DraftCases[] = {
      Slots,
      {{"talk.dat", {{{48, 4, 0xE0}}, "Right Ctrl"}}, {"use.dat", {{{52, 4, 0x09}}, "F"}}},
      ExitCode::Success,
-     {"Encoding=HidUsage", "Bytes=4"},
+     {"Encoding=HidUsage", "Bytes=4", "Sides=Merged"},
      {},
-     {"talk.dat: Right Ctrl stored as Ctrl's E0: ", "(HidUsage with merged sides): Space -> Ctrl"}},
+     {"talk.dat: Right Ctrl stored as Ctrl's E0: Sides=Merged", "(HidUsage with merged sides): Space -> Ctrl"}},
+    {"two saves that share no storage: the file's is the one nearest the defaults",
+     Slots,
+     {{"talk.dat", {{{48, 4, 0xE0}}, "Right Ctrl"}}, {"forward.dat", {{{16, 1, 0x1F}}, "S"}}},
+     ExitCode::Success,
+     {"Count=2"},
+     {"Encoding1=HidUsage", "Bytes1=4", "Sides1=Merged"},
+     {"talk.dat: Right Ctrl stored as E0 fits no storage the others share: HidUsage with merged sides for this "
+      "entry alone"}},
 };
 
 TEST_F(FindCommand, DraftsEveryKeyStoredOneWayWithWhatDecidedItAndKeysGivenOrTaken)
