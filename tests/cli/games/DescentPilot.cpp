@@ -1,6 +1,7 @@
 #include "tests/cli/games/DescentPilot.h"
 
 #include "tests/cli/games/Fields.h"
+#include "tests/cli/games/NamedValues.h"
 
 #include <stdexcept>
 #include <vector>
@@ -51,24 +52,22 @@ const std::vector<std::vector<std::uint8_t>>& defaultRows()
     return rows;
 }
 
-struct NamedKey {
-    GameValue code;
-    std::string_view name;
-};
-
 // key.h's KEY_ names of the keys that are no letter or digit.
 constexpr std::array KeyNames{
-    NamedKey{0x01, "ESC"},     NamedKey{0x0C, "MINUS"},     NamedKey{0x0D, "EQUAL"},     NamedKey{0x0E, "BACKSP"},
-    NamedKey{0x0F, "TAB"},     NamedKey{0x1C, "ENTER"},     NamedKey{0x1D, "LCTRL"},     NamedKey{0x2A, "LSHIFT"},
-    NamedKey{0x36, "RSHIFT"},  NamedKey{0x38, "LALT"},      NamedKey{0x39, "SPACEBAR"},  NamedKey{0x3A, "CAPSLOCK"},
-    NamedKey{0x45, "NUMLOCK"}, NamedKey{0x46, "SCROLLOCK"}, NamedKey{0x47, "PAD7"},      NamedKey{0x48, "PAD8"},
-    NamedKey{0x49, "PAD9"},    NamedKey{0x4A, "PADMINUS"},  NamedKey{0x4B, "PAD4"},      NamedKey{0x4C, "PAD5"},
-    NamedKey{0x4D, "PAD6"},    NamedKey{0x4E, "PADPLUS"},   NamedKey{0x4F, "PAD1"},      NamedKey{0x50, "PAD2"},
-    NamedKey{0x51, "PAD3"},    NamedKey{0x52, "PAD0"},      NamedKey{0x53, "PADPERIOD"}, NamedKey{0x57, "F11"},
-    NamedKey{0x58, "F12"},     NamedKey{0x9C, "PADENTER"},  NamedKey{0x9D, "RCTRL"},     NamedKey{0xB8, "RALT"},
-    NamedKey{0xC7, "HOME"},    NamedKey{0xC8, "UP"},        NamedKey{0xC9, "PAGEUP"},    NamedKey{0xCB, "LEFT"},
-    NamedKey{0xCD, "RIGHT"},   NamedKey{0xCF, "END"},       NamedKey{0xD0, "DOWN"},      NamedKey{0xD1, "PAGEDOWN"},
-    NamedKey{0xD2, "INSERT"},  NamedKey{0xD3, "DELETE"},
+    NamedValue{0x01, "ESC"},      NamedValue{0x0C, "MINUS"},     NamedValue{0x0D, "EQUAL"},
+    NamedValue{0x0E, "BACKSP"},   NamedValue{0x0F, "TAB"},       NamedValue{0x1C, "ENTER"},
+    NamedValue{0x1D, "LCTRL"},    NamedValue{0x2A, "LSHIFT"},    NamedValue{0x36, "RSHIFT"},
+    NamedValue{0x38, "LALT"},     NamedValue{0x39, "SPACEBAR"},  NamedValue{0x3A, "CAPSLOCK"},
+    NamedValue{0x45, "NUMLOCK"},  NamedValue{0x46, "SCROLLOCK"}, NamedValue{0x47, "PAD7"},
+    NamedValue{0x48, "PAD8"},     NamedValue{0x49, "PAD9"},      NamedValue{0x4A, "PADMINUS"},
+    NamedValue{0x4B, "PAD4"},     NamedValue{0x4C, "PAD5"},      NamedValue{0x4D, "PAD6"},
+    NamedValue{0x4E, "PADPLUS"},  NamedValue{0x4F, "PAD1"},      NamedValue{0x50, "PAD2"},
+    NamedValue{0x51, "PAD3"},     NamedValue{0x52, "PAD0"},      NamedValue{0x53, "PADPERIOD"},
+    NamedValue{0x57, "F11"},      NamedValue{0x58, "F12"},       NamedValue{0x9C, "PADENTER"},
+    NamedValue{0x9D, "RCTRL"},    NamedValue{0xB8, "RALT"},      NamedValue{0xC7, "HOME"},
+    NamedValue{0xC8, "UP"},       NamedValue{0xC9, "PAGEUP"},    NamedValue{0xCB, "LEFT"},
+    NamedValue{0xCD, "RIGHT"},    NamedValue{0xCF, "END"},       NamedValue{0xD0, "DOWN"},
+    NamedValue{0xD1, "PAGEDOWN"}, NamedValue{0xD2, "INSERT"},    NamedValue{0xD3, "DELETE"},
 };
 
 // Rows of the keyboard: the scan code of each row's first key.
@@ -79,12 +78,29 @@ struct KeyRow {
 constexpr std::array KeyRows{KeyRow{0x02, "1234567890"}, KeyRow{0x10, "QWERTYUIOP"}, KeyRow{0x1E, "ASDFGHJKL"},
                              KeyRow{0x2C, "ZXCVBNM"}};
 
+// key.h's name of a key, or why no key press gives the value.
+std::string descentKeyName(GameValue value)
+{
+    if (const auto name = nameIn(KeyNames, value)) {
+        return "KEY_" + std::string(*name);
+    }
+    for (const KeyRow& row : KeyRows) {
+        if (value >= row.first && value < row.first + row.keys.size()) {
+            return "KEY_" + std::string(1, row.keys[value - row.first]);
+        }
+    }
+    if (value >= 0x3B && value <= 0x44) {
+        return "KEY_F" + std::to_string(value - 0x3A);
+    }
+    return "(no key " + hexValue(value) + ")";
+}
+
 } // namespace
 
-std::vector<GameValue> DescentPilot::defaultKeys() const
+DescentPilot::DescentPilot(std::size_t missionsPlayed)
+    : GameFile({defaultRows().front().begin(), defaultRows().front().begin() + NumKeyControls}, descentKeyName),
+      missionsPlayed_(missionsPlayed)
 {
-    const std::vector<std::uint8_t>& keyboard = defaultRows().front();
-    return {keyboard.begin(), keyboard.begin() + NumKeyControls};
 }
 
 std::string DescentPilot::written(const std::vector<GameValue>& keys) const
@@ -143,24 +159,6 @@ std::vector<GameValue> DescentPilot::keysRead(std::string_view file) const
         keys.push_back(pilot.integer<std::uint8_t>());
     }
     return keys;
-}
-
-std::string DescentPilot::keyName(GameValue value) const
-{
-    for (const NamedKey& named : KeyNames) {
-        if (named.code == value) {
-            return "KEY_" + std::string(named.name);
-        }
-    }
-    for (const KeyRow& row : KeyRows) {
-        if (value >= row.first && value < row.first + row.keys.size()) {
-            return "KEY_" + std::string(1, row.keys[value - row.first]);
-        }
-    }
-    if (value >= 0x3B && value <= 0x44) {
-        return "KEY_F" + std::to_string(value - 0x3A);
-    }
-    return "(no key " + hexValue(value) + ")";
 }
 
 } // namespace keyvane::testing::games

@@ -60,12 +60,9 @@ inline constexpr GameValue DescentNoKey = 0xFF;
 // none. Its configuration screen takes a key away from any item that held it.
 class DescentPilot final : public GameFile {
   public:
-    explicit DescentPilot(std::size_t missionsPlayed) : missionsPlayed_(missionsPlayed) {}
-    [[nodiscard]] std::vector<GameValue> defaultKeys() const override;
+    explicit DescentPilot(std::size_t missionsPlayed);
     [[nodiscard]] std::string written(const std::vector<GameValue>& keys) const override;
     [[nodiscard]] std::vector<GameValue> keysRead(std::string_view file) const override;
-    [[nodiscard]] std::string keyName(GameValue value) const override;
-    using GameFile::written;
 
   private:
     std::size_t missionsPlayed_;

@@ -92,7 +92,7 @@ class GameDraft : public ::testing::Test {
   protected:
     testing::CliOutcome find(const DraftCase& each)
     {
-        std::vector<std::string> arguments{"find", folder.write("base.dat", each.game.written())};
+        std::vector<std::string> arguments{"find", folder.write("base.dat", each.game.firstRun())};
         for (const MenuSave& save : each.saves) {
             const std::string path = folder.write(save.file, each.game.writtenWith(save.changes));
             arguments.push_back(save.key.empty() ? path : path + "=" + save.key);

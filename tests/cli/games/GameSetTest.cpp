@@ -33,7 +33,7 @@ struct GameSetup {
 
 GameSetup firstRun(const GameFile& game, std::string ini)
 {
-    return {game, std::move(ini), game.written()};
+    return {game, std::move(ini), game.firstRun()};
 }
 
 class GameCommand : public ::testing::Test {
@@ -139,7 +139,7 @@ TEST_F(GameCommand, CheckNamesABlockThatCannotBeResolved)
         SCOPED_TRACE(each.to);
         std::string broken = ini;
         broken.replace(broken.find(each.from), std::string_view(each.from).size(), each.to);
-        const auto checked = run({pilotOfThreeMissions, broken, pilotOfThreeMissions.written()}, {"check", "TARGET"});
+        const auto checked = run({pilotOfThreeMissions, broken, pilotOfThreeMissions.firstRun()}, {"check", "TARGET"});
         EXPECT_EQ(checked.code, ExitCode::Problems) << checked.out;
         EXPECT_NE(checked.out.find(each.named), std::string::npos) << checked.out;
         EXPECT_EQ(checked.out.find("reads no key"), std::string::npos) << checked.out;
@@ -273,7 +273,7 @@ TEST_F(GameCommand, SetWritesTheItemsOfPilotsWhateverTheirMissions)
 TEST_F(GameCommand, AFileThatDoesNotFitItsIniIsNeverWrittenUnlessForced)
 {
     const GameSetup misfit{pilotOfThreeMissions, descentIni(DescentPlacing::Fixed, false),
-                           pilotOfThreeMissions.written()};
+                           pilotOfThreeMissions.firstRun()};
     const auto checked = run(misfit, {"check", "TARGET"});
     EXPECT_EQ(checked.code, ExitCode::Problems);
     EXPECT_NE(checked.out.find("stands for no key"), std::string::npos) << checked.out;

@@ -14,10 +14,10 @@ constexpr std::size_t HighScoreSize = MaxHighName + 1 + 4 + 2; // name, long sco
 
 } // namespace
 
-std::vector<GameValue> KeenDreamsConfig::defaultKeys() const
+// KbdDefs of ID_IN.C: Ctrl, Alt, Home, Up, PgUp, Left, Right, End, Down, PgDn.
+KeenDreamsConfig::KeenDreamsConfig()
+    : GameFile({0x1D, 0x38, 0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51}, idScanName)
 {
-    // KbdDefs of ID_IN.C: Ctrl, Alt, Home, Up, PgUp, Left, Right, End, Down, PgDn.
-    return {0x1D, 0x38, 0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51};
 }
 
 std::string KeenDreamsConfig::written(const std::vector<GameValue>& keys) const
@@ -52,11 +52,6 @@ std::vector<GameValue> KeenDreamsConfig::keysRead(std::string_view file) const
         keys.push_back(config.integer<std::uint8_t>());
     }
     return keys;
-}
-
-std::string KeenDreamsConfig::keyName(GameValue value) const
-{
-    return idScanName(value);
 }
 
 } // namespace keyvane::testing::games

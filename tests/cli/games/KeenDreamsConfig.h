@@ -25,11 +25,9 @@ enum KeenAction : std::size_t {
 // keyboard handler of ID_IN.C drops the E0 prefix, so the arrows and the keypad are one.
 class KeenDreamsConfig final : public GameFile {
   public:
-    [[nodiscard]] std::vector<GameValue> defaultKeys() const override;
+    KeenDreamsConfig();
     [[nodiscard]] std::string written(const std::vector<GameValue>& keys) const override;
     [[nodiscard]] std::vector<GameValue> keysRead(std::string_view file) const override;
-    [[nodiscard]] std::string keyName(GameValue value) const override;
-    using GameFile::written;
 };
 
 } // namespace keyvane::testing::games

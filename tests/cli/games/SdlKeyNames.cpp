@@ -1,15 +1,9 @@
 #include "tests/cli/games/SdlKeyNames.h"
 
-#include <array>
-#include <string_view>
+#include "tests/cli/games/NamedValues.h"
 
 namespace keyvane::testing::games {
 namespace {
-
-struct NamedValue {
-    GameValue value;
-    std::string_view name;
-};
 
 // SDL_scancode.h: letters from 4 (A), digits from 30 (1 to 9, then 0), F1 from 58.
 constexpr std::array Scancodes{
@@ -31,45 +25,38 @@ constexpr std::array Sdl1Keys{
     NamedValue{307, "RALT"},    NamedValue{308, "LALT"},
 };
 
-template <std::size_t Size>
-std::optional<std::string> nameIn(const std::array<NamedValue, Size>& table, GameValue value)
-{
-    for (const NamedValue& named : table) {
-        if (named.value == value) {
-            return std::string(named.name);
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> sdlScancodeName(GameValue scancode)
 {
-    std::optional<std::string> name;
+    std::string name;
     if (scancode >= 4 && scancode <= 29) {
         name = std::string(1, static_cast<char>('A' + scancode - 4));
     } else if (scancode >= 30 && scancode <= 39) {
         name = std::string(1, static_cast<char>(scancode == 39 ? '0' : '1' + scancode - 30));
     } else if (scancode >= 58 && scancode <= 69) {
         name = "F" + std::to_string(scancode - 57);
+    } else if (const auto found = nameIn(Scancodes, scancode)) {
+        name = *found;
     } else {
-        name = nameIn(Scancodes, scancode);
+        return std::nullopt;
     }
-    return name ? std::optional("SDL_SCANCODE_" + *name) : std::nullopt;
+    return "SDL_SCANCODE_" + name;
 }
 
 std::optional<std::string> sdl1KeyName(GameValue key)
 {
-    std::optional<std::string> name;
+    std::string name;
     if ((key >= 'a' && key <= 'z') || (key >= '0' && key <= '9')) {
         name = std::string(1, static_cast<char>(key));
     } else if (key >= 282 && key <= 293) {
         name = "F" + std::to_string(key - 281);
+    } else if (const auto found = nameIn(Sdl1Keys, key)) {
+        name = *found;
     } else {
-        name = nameIn(Sdl1Keys, key);
+        return std::nullopt;
     }
-    return name ? std::optional("SDLK_" + *name) : std::nullopt;
+    return "SDLK_" + name;
 }
 
 } // namespace keyvane::testing::games

@@ -28,11 +28,9 @@ enum WolfAction : std::size_t {
 // plain scan code (the keyboard handler of ID_IN.C drops the E0 prefix, so Up is 48).
 class WolfDosConfig final : public GameFile {
   public:
-    [[nodiscard]] std::vector<GameValue> defaultKeys() const override;
+    WolfDosConfig();
     [[nodiscard]] std::string written(const std::vector<GameValue>& keys) const override;
     [[nodiscard]] std::vector<GameValue> keysRead(std::string_view file) const override;
-    [[nodiscard]] std::string keyName(GameValue value) const override;
-    using GameFile::written;
 };
 
 enum class SdlVersion { Sdl2, Sdl12 };
@@ -44,15 +42,9 @@ enum class SdlVersion { Sdl2, Sdl12 };
 // looks up a key, so those values are never pressed.
 class Wolf4SdlConfig final : public GameFile {
   public:
-    explicit Wolf4SdlConfig(SdlVersion version) : version_(version) {}
-    [[nodiscard]] std::vector<GameValue> defaultKeys() const override;
+    explicit Wolf4SdlConfig(SdlVersion version);
     [[nodiscard]] std::string written(const std::vector<GameValue>& keys) const override;
     [[nodiscard]] std::vector<GameValue> keysRead(std::string_view file) const override;
-    [[nodiscard]] std::string keyName(GameValue value) const override;
-    using GameFile::written;
-
-  private:
-    SdlVersion version_;
 };
 
 } // namespace keyvane::testing::games

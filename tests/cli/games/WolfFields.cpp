@@ -1,4 +1,4 @@
-#include "tests/cli/games/WolfHighScores.h"
+#include "tests/cli/games/WolfFields.h"
 
 #include <array>
 #include <string_view>
