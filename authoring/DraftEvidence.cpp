@@ -99,8 +99,10 @@ std::string reasonText(const StorageReason& reason, const std::vector<LabelledFi
     const KeyFit& fit = reason.fit;
     switch (reason.reason) {
     case ChoiceReason::Encoding:
-        return save.source + ": " + savedKeyText(save, fit) + " stored as " + valueText(fit.newValue) + ": " +
-               std::string(nameOf(fit.storage.encoding));
+        return save.source + ": " +
+               (reason.oldKeyDecides ? keyText(fit.oldKey) + " stored as " + valueText(fit.oldValue)
+                                     : savedKeyText(save, fit) + " stored as " + valueText(fit.newValue)) +
+               ": " + std::string(nameOf(fit.storage.encoding));
     case ChoiceReason::Sides:
         return save.source + ": " + savedKeyText(save, fit) + " stored as " + keyText(fit.newKey) + "'s " +
                valueText(fit.newValue) + ": " + sidesText(fit.storage);

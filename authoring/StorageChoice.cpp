@@ -114,7 +114,7 @@ struct NoKeyShown {
 
 class Chooser {
   public:
-    explicit Chooser(const std::vector<LabelledFindings>& saves) : saves_(saves)
+    Chooser(const std::vector<LabelledFindings>& saves, const KeyCodec& codec) : saves_(saves), codec_(codec)
     {
         choice_.entries.resize(saves.size());
         for (std::size_t save = 0; save < saves.size(); ++save) {
@@ -222,7 +222,7 @@ class Chooser {
         noteDecisions(kind, bindings_);
         if (explaining.size() > 1) {
             StorageReason undecided{
-                ChoiceReason::Undecided, bindings_.front(), *choice_.entries[bindings_.front()], false, {}};
+                ChoiceReason::Undecided, bindings_.front(), *choice_.entries[bindings_.front()], false, false, {}};
             for (auto other = explaining.begin() + 1; other != explaining.end(); ++other) {
                 undecided.others.push_back({other->encoding, storage.bytes, 0, other->sides});
             }
@@ -276,7 +276,7 @@ class Chooser {
         noteDecisions(kind, group);
         for (const std::size_t save : bindings_) {
             if (!explains(kind, save)) {
-                choice_.reasons.push_back({ChoiceReason::OwnStorage, save, *choice_.entries[save], false, {}});
+                choice_.reasons.push_back({ChoiceReason::OwnStorage, save, *choice_.entries[save], false, false, {}});
             }
         }
         noteUnbound(kind, groupNoKey);
@@ -294,13 +294,20 @@ class Chooser {
         }
     }
 
-    // For each kind the draft prefers to the one taken that explains some of `saves`, the
-    // first save it does not explain.
+    // For each other kind that explains some of `saves` but not all, the first save it does
+    // not explain: for a kind the draft prefers to the one taken, why it was not taken; for
+    // a later one of the same sides, why it would not do as well (Up stored as C8 rules out
+    // PlainScanCode where ScanCode is taken).
     void noteDecisions(Kind taken, const std::vector<std::size_t>& saves)
     {
+        bool preferred = true;
         for (const Kind kind : kindsInOrder()) {
             if (kind == taken) {
-                break;
+                preferred = false;
+                continue;
+            }
+            if (!preferred && kind.sides != taken.sides) {
+                continue;
             }
             if (std::ranges::none_of(saves, [&](std::size_t save) { return explains(kind, save); })) {
                 continue;
@@ -314,7 +321,12 @@ class Chooser {
                 return each.reason == reason && each.save == *decider;
             });
             if (!noted) {
-                choice_.reasons.push_back({reason, *decider, *choice_.entries[*decider], false, {}});
+                const KeyFit& fit = *choice_.entries[*decider];
+                StorageReason decided{reason, *decider, fit, false, false, {}};
+                // Where the new key reads alike in the kind ruled out, the key it replaced did not.
+                decided.oldKeyDecides = reason == ChoiceReason::Encoding && fit.oldKey != Key{} &&
+                                        codec_.keyOf(fit.newValue, kind.encoding) == fit.newKey;
+                choice_.reasons.push_back(std::move(decided));
             }
         }
     }
@@ -328,17 +340,18 @@ class Chooser {
         for (std::size_t save = 0; save < saves_.size(); ++save) {
             const auto& entry = choice_.entries[save];
             if (entry && placeOf(save).change != KeyChange::Replaced) {
-                choice_.reasons.push_back({ChoiceReason::Unbound, save, *entry, false, {}});
+                choice_.reasons.push_back({ChoiceReason::Unbound, save, *entry, false, false, {}});
                 return;
             }
         }
         if (const auto elsewhere = shownElsewhere(kind.encoding)) {
             const KeyFit fit = narrowed(elsewhere->fit, elsewhere->fit.storage.bytes, noKey);
-            choice_.reasons.push_back({ChoiceReason::Unbound, elsewhere->save, fit, elsewhere->cleared, {}});
+            choice_.reasons.push_back({ChoiceReason::Unbound, elsewhere->save, fit, elsewhere->cleared, false, {}});
         }
     }
 
     const std::vector<LabelledFindings>& saves_;
+    const KeyCodec& codec_;
     std::vector<std::size_t> bindings_;
     std::vector<std::size_t> doubtful_;
     StorageChoice choice_;
@@ -351,9 +364,9 @@ const KeyPlace& entryPlace(const LabelledFindings& save)
     return save.findings.places.front();
 }
 
-StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves)
+StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec)
 {
-    return Chooser(saves).choose();
+    return Chooser(saves, codec).choose();
 }
 
 } // namespace keyvane::authoring

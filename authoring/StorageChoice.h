@@ -21,7 +21,7 @@ struct LabelledFindings {
 
 // Why a draft stores its keys as it does.
 enum class ChoiceReason : std::uint8_t {
-    Encoding,   // the save's key, stored so, fits no encoding the draft prefers
+    Encoding,   // the save's key, stored so, fits no other encoding that fits other saves
     Sides,      // the save's right-hand key is stored as its main twin's value
     Undecided,  // other storages explain every save as well: the preferred one is taken
     Unbound,    // the save's slot, given a key or cleared, shows the game's "no key" value
@@ -33,6 +33,7 @@ struct StorageReason {
     std::size_t save = 0;           // the save that shows it
     KeyFit fit;                     // that save's place as the storage chosen for it sees it
     bool cleared = false;           // Unbound: the fit is of a slot the save cleared
+    bool oldKeyDecides = false;     // Encoding: the key the base held there rules the others out
     std::vector<KeyStorage> others; // Undecided: the encodings and sides that explain every save as well
 };
 
@@ -51,7 +52,7 @@ struct StorageChoice {
 // A key replaced is a binding; a key given to an empty slot is one where the key was given,
 // the user confirmed it, the same save took that key from another slot, or it fits the
 // storage chosen for the others.
-[[nodiscard]] StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves);
+[[nodiscard]] StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec);
 
 // The place of a save with an entry: its single candidate.
 [[nodiscard]] const KeyPlace& entryPlace(const LabelledFindings& save);

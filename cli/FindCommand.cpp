@@ -52,7 +52,7 @@ ExitCode runFind(const CommandContext& context, const CommandArguments& argument
                             result.saves[i]});
     }
     warnAboutFindings(result, paths, context.io.err);
-    const authoring::StorageChoice choice = authoring::chooseStorage(labelled);
+    const authoring::StorageChoice choice = authoring::chooseStorage(labelled, codec);
     context.io.out << authoring::draftIni(labelled, choice, "");
     const bool eachFound = std::ranges::all_of(
         choice.entries, [](const std::optional<authoring::KeyFit>& entry) { return entry.has_value(); });

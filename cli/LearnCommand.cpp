@@ -110,7 +110,7 @@ class Session {
             out << "Nothing was learned; no Keyvane.ini was written.\n";
             return ExitCode::Problems;
         }
-        const std::string draft = authoring::draftIni(learned_, authoring::chooseStorage(learned_), "");
+        const std::string draft = authoring::draftIni(learned_, authoring::chooseStorage(learned_, codec_), "");
         const auto destination = authoring::pathOf(context_.iniPath);
         if (std::filesystem::exists(destination) &&
             ask(shownFileName(context_.iniPath) + " exists: replace it? (y/N) ") != "y") {

@@ -167,14 +167,14 @@ void checkUnexplained(const FindResult& result, const std::string& base, const s
 }
 
 // The storage chosen for the draft, and the draft itself, from any findings.
-void checkDraft(const FindResult& result)
+void checkDraft(const FindResult& result, const keyvane::KeyCodec& codec)
 {
     std::vector<keyvane::authoring::LabelledFindings> labelled;
     for (std::size_t save = 0; save < result.saves.size(); ++save) {
         const std::string label = "save" + std::to_string(save);
         labelled.push_back({label, label, result.saves[save], save % 2 == 1});
     }
-    const keyvane::authoring::StorageChoice choice = keyvane::authoring::chooseStorage(labelled);
+    const keyvane::authoring::StorageChoice choice = keyvane::authoring::chooseStorage(labelled, codec);
     if (choice.entries.size() != labelled.size()) {
         failure("a choice of storage for another number of saves");
     }
@@ -243,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkPlaces(result, base, saveBytes);
     checkUnexplained(result, base, saveBytes);
-    checkDraft(result);
+    checkDraft(result, codec);
     if (files.openNow != 0) {
         failure("a file was left open");
     }

@@ -47,6 +47,12 @@ const ChoiceCase ChoiceCases[] = {
       {{{{17, 1, 0x25}}, "K"}, KeyStorage{Plain, 1, 0, Apart}},
       {{{{18, 1, 0x48}}, "Up"}, KeyStorage{Plain, 1, 0, Apart}}},
      {{ChoiceReason::Encoding, 2}}},
+    {"Up as C8 decides ScanCode for the saves that fit PlainScanCode too",
+     Slots,
+     {{{{{16, 1, 0x1F}}, "S"}, KeyStorage{Scan, 1, 0, Apart}},
+      {{{{17, 1, 0x25}}, "K"}, KeyStorage{Scan, 1, 0, Apart}},
+      {{{{18, 1, 0xC8}}, "Up"}, KeyStorage{Scan, 1, 0, Apart}}},
+     {{ChoiceReason::Encoding, 2}}},
     {"Right Ctrl as 1D decides PlainScanCode, not ScanCode with merged sides",
      Slots,
      {{{{{16, 1, 0x1F}}, "S"}, KeyStorage{Plain, 1, 0, Apart}},
@@ -122,7 +128,7 @@ TEST(StorageChoice, TakesOneStorageWhereOneExplainsEverySaveAndNamesWhatDecidedI
         for (std::size_t i = 0; i < saves.size(); ++i) {
             labelled.push_back({"action" + std::to_string(i), "save" + std::to_string(i), result.saves[i]});
         }
-        const authoring::StorageChoice choice = authoring::chooseStorage(labelled);
+        const authoring::StorageChoice choice = authoring::chooseStorage(labelled, testing::usCodec());
         ASSERT_EQ(choice.entries.size(), saves.size());
         for (std::size_t i = 0; i < saves.size(); ++i) {
             const auto& entry = choice.entries[i];
@@ -146,7 +152,7 @@ TEST(StorageChoice, TakesAKeyGivenToAnEmptySlotThatTheUserConfirmed)
     const authoring::FindResult result = testing::findInMadeUpSettings({{20, 1, 0xFF}}, {{{{20, 1, 0x2A}}, ""}});
     for (const bool confirmed : {false, true}) {
         const authoring::StorageChoice choice =
-            authoring::chooseStorage({{"Bank", "Bank", result.saves.front(), confirmed}});
+            authoring::chooseStorage({{"Bank", "Bank", result.saves.front(), confirmed}}, testing::usCodec());
         EXPECT_EQ(choice.entries.front().has_value(), confirmed);
     }
 }
