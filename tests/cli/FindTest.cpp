@@ -2,13 +2,12 @@
 // told, and on a real game's settings file; the draft it prints is read back by Keyvane's
 // own reader.
 #include "tests/cli/CliRun.h"
+#include "tests/cli/DraftLines.h"
 #include "tests/cli/MadeUpSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
-#include <sstream>
 
 namespace keyvane {
 namespace {
@@ -197,42 +196,6 @@ TEST_F(FindCommand, FindsTheNineteenKeysOfARealGameAndNothingInItsOptions)
     }
 }
 
-// How many lines of `text` are `line`.
-std::size_t linesEqualTo(const std::string& text, const std::string& line)
-{
-    std::size_t count = 0;
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        count += each == line ? 1U : 0U;
-    }
-    return count;
-}
-
-bool hasCommentHolding(const std::string& text, const std::string& part)
-{
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        if (each.starts_with(";") && each.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The lines that store one entry's key otherwise than the file's ("Encoding4=HidUsage").
-std::vector<std::string> entryStorageLines(const std::string& text)
-{
-    static const std::regex entryStorage("(Encoding|Bytes|Unbound|Sides)[0-9]+=.*");
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        if (std::regex_match(each, entryStorage)) {
-            found.push_back(each);
-        }
-    }
-    return found;
-}
-
 struct NamedSave {
     const char* file;
     testing::MadeUpSave save;
@@ -354,15 +317,8 @@ TEST_F(FindCommand, DraftsEveryKeyStoredOneWayWithWhatDecidedItAndKeysGivenOrTak
         const auto found = runCli(arguments);
         EXPECT_EQ(found.code, each.code) << found.out << found.err;
         EXPECT_EQ(found.err, "");
-        std::string missing;
-        for (const std::string& line : each.settings) {
-            missing += linesEqualTo(found.out, line) == 1 ? "" : "once: " + line + "\n";
-        }
-        for (const std::string& part : each.evidence) {
-            missing += hasCommentHolding(found.out, part) ? "" : "in a comment: " + part + "\n";
-        }
-        EXPECT_EQ(missing, "") << found.out;
-        EXPECT_EQ(entryStorageLines(found.out), each.overrides) << found.out;
+        EXPECT_EQ(testing::missingFromDraft(found.out, each.settings, each.evidence), "") << found.out;
+        EXPECT_EQ(testing::entryStorageLines(found.out), each.overrides) << found.out;
 
         if (found.code == ExitCode::Success) {
             const auto checked = runCli({"--ini", folder.write("Keyvane.ini", found.out), "check", base});

@@ -3,6 +3,7 @@
 // `check` accepts it against the game's file, and a key `set` with it is the key the game
 // reads back.
 #include "tests/cli/CliRun.h"
+#include "tests/cli/DraftLines.h"
 #include "tests/cli/games/DescentPilot.h"
 #include "tests/cli/games/KeenDreamsConfig.h"
 #include "tests/cli/games/WolfConfig.h"
@@ -122,42 +123,8 @@ class GameDraft : public ::testing::Test {
     testing::TempDir folder{"cli-games-find"};
 };
 
-// How many lines of `text` are `line`.
-std::size_t linesEqualTo(const std::string& text, const std::string& line)
-{
-    std::size_t count = 0;
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        count += each == line ? 1U : 0U;
-    }
-    return count;
-}
-
-bool hasLineMatching(const std::string& text, const std::regex& pattern)
-{
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        if (std::regex_match(each, pattern)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool hasCommentHolding(const std::string& text, const std::string& part)
-{
-    std::istringstream lines(text);
-    for (std::string each; std::getline(lines, each);) {
-        if (each.starts_with(";") && each.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(GameDraft, DescribesEachGameAsItStoresEveryKeyAndTheGameReadsWhatSetWrites)
 {
-    const std::regex entryStorage("(Encoding|Bytes|Unbound|Sides)[0-9]+=.*");
     for (const DraftCase& each : DraftCases) {
         SCOPED_TRACE(each.what);
         const auto found = find(each);
@@ -166,15 +133,8 @@ TEST_F(GameDraft, DescribesEachGameAsItStoresEveryKeyAndTheGameReadsWhatSetWrite
             continue;
         }
         EXPECT_EQ(found.err.find("hold no key"), std::string::npos) << found.err;
-        std::string missing;
-        for (const std::string& line : each.settings) {
-            missing += linesEqualTo(found.out, line) == 1 ? "" : "once: " + line + "\n";
-        }
-        for (const std::string& part : each.evidence) {
-            missing += hasCommentHolding(found.out, part) ? "" : "in a comment: " + part + "\n";
-        }
-        EXPECT_EQ(missing, "") << found.out;
-        EXPECT_FALSE(hasLineMatching(found.out, entryStorage)) << found.out;
+        EXPECT_EQ(testing::missingFromDraft(found.out, each.settings, each.evidence), "") << found.out;
+        EXPECT_EQ(testing::entryStorageLines(found.out), std::vector<std::string>{}) << found.out;
 
         const auto checked = withDraft(found.out, {"check", base()});
         EXPECT_EQ(checked.code, ExitCode::Success) << checked.out << checked.err;
@@ -215,8 +175,9 @@ TEST_F(GameDraft, AnItemEmptiedOrFilledIsABindingAndNoChecksum)
         const auto found = find({"", newPilot, {each.save}, {}, {}, {}, {}});
         EXPECT_EQ(found.code, ExitCode::Success) << found.out;
         EXPECT_EQ(found.err, "");
-        EXPECT_EQ(linesEqualTo(found.out, "Unbound=FF"), 1u) << found.out;
-        EXPECT_TRUE(hasLineMatching(found.out, std::regex("Adress[0-9]+=" + each.address))) << found.out;
+        EXPECT_EQ(testing::linesEqualTo(found.out, "Unbound=FF"), 1u) << found.out;
+        EXPECT_EQ(testing::linesMatching(found.out, std::regex("Adress[0-9]+=" + each.address)).size(), 1U)
+            << found.out;
     }
 }
 
