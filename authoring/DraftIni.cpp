@@ -88,7 +88,8 @@ std::optional<std::string> labelAt(const std::vector<LabelledFindings>& saves, c
     return std::nullopt;
 }
 
-// The slots a save cleared, a key taken from another action named where an entry holds it.
+// The slots a save cleared, but for its entry's own, a key taken from another action named
+// where an entry holds it.
 std::vector<std::string> clearedLines(const std::vector<LabelledFindings>& saves, const StorageChoice& choice,
                                       std::size_t save)
 {
@@ -96,6 +97,9 @@ std::vector<std::string> clearedLines(const std::vector<LabelledFindings>& saves
     const auto& entry = choice.entries[save];
     std::vector<std::string> lines;
     for (const KeyPlace& cleared : findings.cleared) {
+        if (entry && &cleared == &entryPlace(saves[save])) {
+            continue;
+        }
         const auto inEntryEncoding = std::ranges::find_if(
             cleared.fits, [&](const KeyFit& fit) { return entry && fit.storage.encoding == entry->storage.encoding; });
         const KeyFit& fit = inEntryEncoding != cleared.fits.end() ? *inEntryEncoding : cleared.fits.front();

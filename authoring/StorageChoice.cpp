@@ -119,7 +119,7 @@ class Chooser {
         choice_.entries.resize(saves.size());
         for (std::size_t save = 0; save < saves.size(); ++save) {
             const SaveFindings& findings = saves[save].findings;
-            if (findings.placeCount != 1) {
+            if (!hasEntryPlace(findings)) {
                 continue;
             }
             const KeyPlace& place = entryPlace(saves[save]);
@@ -340,7 +340,8 @@ class Chooser {
         for (std::size_t save = 0; save < saves_.size(); ++save) {
             const auto& entry = choice_.entries[save];
             if (entry && placeOf(save).change != KeyChange::Replaced) {
-                choice_.reasons.push_back({ChoiceReason::Unbound, save, *entry, false, false, {}});
+                const bool cleared = placeOf(save).change == KeyChange::Cleared;
+                choice_.reasons.push_back({ChoiceReason::Unbound, save, *entry, cleared, false, {}});
                 return;
             }
         }
@@ -359,9 +360,14 @@ class Chooser {
 
 } // namespace
 
+bool hasEntryPlace(const SaveFindings& findings) noexcept
+{
+    return findings.placeCount == 1 || (findings.placeCount == 0 && findings.clearedCount == 1);
+}
+
 const KeyPlace& entryPlace(const LabelledFindings& save)
 {
-    return save.findings.places.front();
+    return save.findings.placeCount == 1 ? save.findings.places.front() : save.findings.cleared.front();
 }
 
 StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec)

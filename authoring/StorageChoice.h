@@ -54,7 +54,11 @@ struct StorageChoice {
 // storage chosen for the others.
 [[nodiscard]] StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec);
 
-// The place of a save with an entry: its single candidate.
+// Whether a save has a place for an entry: a single candidate, or, with none, a single slot
+// it cleared (the action's key taken away in the game's menu).
+[[nodiscard]] bool hasEntryPlace(const SaveFindings& findings) noexcept;
+
+// The place of a save with an entry: its single candidate, or the single slot it cleared.
 [[nodiscard]] const KeyPlace& entryPlace(const LabelledFindings& save);
 
 } // namespace keyvane::authoring

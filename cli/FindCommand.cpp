@@ -72,10 +72,10 @@ constinit const Command FindCommand{
     "with its name without extension, a ; comment above it with the evidence. The draft\n"
     "stores every key one way where one way explains every FILE, and names the FILE that\n"
     "decided it. A key given to a slot that held the game's \"no key\" value (00, FF...)\n"
-    "is found, and sets Unbound; a slot the game cleared is listed. A right-hand key\n"
-    "given (fire.dat=\"Right Ctrl\") that FILE holds as its main twin's value sets\n"
-    "Sides=Merged. A FILE with no candidate or several gets a comment listing them\n"
-    "instead, and the exit code is 1.\n"
+    "is found, and sets Unbound; a slot the game cleared is listed, and is the entry of a\n"
+    "FILE that changed nothing else. A right-hand key given (fire.dat=\"Right Ctrl\")\n"
+    "that FILE holds as its main twin's value sets Sides=Merged. A FILE with no\n"
+    "candidate or several gets a comment listing them instead, and the exit code is 1.\n"
     "Bytes that changed in every FILE and hold no key (a counter, a checksum) are named on\n"
     "standard error: Keyvane does not update checksums.\n",
     Options,

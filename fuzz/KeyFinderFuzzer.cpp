@@ -5,7 +5,7 @@
 // must lie inside the bytes every file has: each place, a key's or a slot cleared, with
 // the values the base and the save hold there, each unexplained range made of bytes that
 // changed in every save. The draft made from the findings gives an entry only to a save
-// with one place, at that place.
+// with one place, or with none and one slot cleared, at that place.
 #include "authoring/DraftIni.h"
 #include "authoring/KeyArgument.h"
 #include "authoring/KeyFinder.h"
@@ -184,10 +184,11 @@ void checkDraft(const FindResult& result, const keyvane::KeyCodec& codec)
             continue;
         }
         const auto& findings = labelled[save].findings;
-        if (findings.placeCount != 1) {
-            failure("an entry for a save with " + std::to_string(findings.placeCount) + " places");
+        if (!keyvane::authoring::hasEntryPlace(findings)) {
+            failure("an entry for a save with " + std::to_string(findings.placeCount) + " places and " +
+                    std::to_string(findings.clearedCount) + " slots cleared");
         }
-        const auto& place = findings.places.front();
+        const auto& place = keyvane::authoring::entryPlace(labelled[save]);
         const bool fits = std::ranges::any_of(place.fits, [&](const keyvane::authoring::KeyFit& fit) {
             return fit.storage.encoding == entry->storage.encoding && fit.storage.bytes >= entry->storage.bytes;
         });
