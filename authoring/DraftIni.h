@@ -1,6 +1,8 @@
 #pragma once
 
+#include "authoring/DraftEvidence.h"
 #include "authoring/KeyFinder.h"
+#include "authoring/StorageChoice.h"
 
 #include <optional>
 #include <string>
@@ -23,31 +25,17 @@ struct DraftItem {
 };
 
 // A draft "Keyvane.ini" from keyvane-cli `command`: a first line saying so, [Settings],
-// "FormName" for a title, "Count", "Encoding" and "Bytes" where they are not the defaults
-// (for the whole file when every entry agrees), then the items in order, the entries
-// numbered from 1.
+// "FormName" for a title, "Count", the storage most entries share where it is not the
+// default, then the items in order, the entries numbered from 1, each with the storage keys
+// in which it differs from the file's.
 [[nodiscard]] std::string draftText(std::string_view command, const std::string& title,
                                     const std::vector<DraftItem>& items);
 
-// A save's findings under the label its entry gets.
-struct LabelledFindings {
-    std::string label;
-    std::string source; // the save's file name, for the evidence
-    SaveFindings findings;
-};
-
-// `find`'s draft: one entry for each save with exactly one place, a comment above it with
-// the evidence and what else fitted, and a comment listing the places of each save with
-// none or several.
-[[nodiscard]] std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title);
-
-// "$00000024": an offset in the file, in at least eight hexadecimal digits.
-[[nodiscard]] std::string addressText(std::int64_t offset);
-// "offset $00000024", as the evidence names a place.
-[[nodiscard]] std::string offsetText(std::int64_t offset);
-
-// "offset $00000024, byte 39 -> 24: Space -> J", with the encoding where it is not the default.
-[[nodiscard]] std::string evidenceText(std::int64_t offset, const KeyFit& fit);
+// `find`'s draft: the reasons for its storage, then one entry for each save the choice
+// gives one, a comment above it with the evidence, what else fitted and the slots the save
+// cleared, and a comment listing the candidates of each other save.
+[[nodiscard]] std::string draftIni(const std::vector<LabelledFindings>& saves, const StorageChoice& choice,
+                                   const std::string& title);
 
 // The label of a save: its file name without folder and extension.
 [[nodiscard]] std::string labelOfSave(const std::string& path);

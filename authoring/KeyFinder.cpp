@@ -1,9 +1,11 @@
 #include "authoring/KeyFinder.h"
 
 #include "authoring/FileBlocks.h"
+#include "core/KeyTable.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace keyvane::authoring {
 namespace {
@@ -28,12 +30,30 @@ void forEachDifference(const FileBlocks& blocks, std::size_t a, std::size_t b, s
     }
 }
 
+KeyChange changeOf(const KeyFit& fit) noexcept
+{
+    if (fit.oldKey == Key{}) {
+        return KeyChange::Given;
+    }
+    return fit.newKey == Key{} ? KeyChange::Cleared : KeyChange::Replaced;
+}
+
+// Whether a right-hand key is given, which a game that merges the sides stores as its main twin.
+bool mayShowMergedSides(const ChangedSave& save)
+{
+    return save.key && save.key->key && mainTwinOf(*save.key->key) != *save.key->key;
+}
+
 class Scan {
   public:
     Scan(const KeyCodec& codec, const std::vector<ChangedSave>& saves, bool hasSame, FindResult& result)
         : codec_(codec), saves_(saves), hasSame_(hasSame), result_(result), progress_(saves.size())
     {
         result_.saves.resize(saves.size());
+        for (std::size_t save = 0; save < saves.size(); ++save) {
+            result_.saves[save].key = saves[save].key;
+            mergedSidesMayShow_.push_back(mayShowMergedSides(saves[save]));
+        }
     }
 
     void block(const FileBlocks& blocks)
@@ -88,15 +108,21 @@ class Scan {
             }
             if (auto place = placeAt(save, offset)) {
                 progress.placeEnd = offset + place->fits.front().storage.bytes;
-                SaveFindings& findings = result_.saves[save];
-                ++findings.placeCount;
-                if (findings.places.size() < MaxListedPlaces) {
-                    findings.places.push_back(std::move(*place));
-                }
+                note(result_.saves[save], std::move(*place));
             }
         }
         if (save == 0 && changedInEverySave(position) && position >= progress.placeEnd) {
             noteUnexplained(position);
+        }
+    }
+
+    static void note(SaveFindings& findings, KeyPlace&& place)
+    {
+        const bool cleared = place.change == KeyChange::Cleared;
+        auto& places = cleared ? findings.cleared : findings.places;
+        ++(cleared ? findings.clearedCount : findings.placeCount);
+        if (places.size() < MaxListedPlaces) {
+            places.push_back(std::move(place));
         }
     }
 
@@ -120,12 +146,24 @@ class Scan {
         return value;
     }
 
-    [[nodiscard]] bool extraBytesAreZero(std::int64_t offset, int from, int bytes) const noexcept
+    [[nodiscard]] bool allBitsSet(std::size_t file, std::int64_t offset, int bytes) const noexcept
+    {
+        for (int i = 0; i < bytes; ++i) {
+            if (blocks_->at(file, offset + i) != 0xFF) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether every file holds, at this width, a value whose extra bytes are zero or the
+    // value every bit set, a game's "no key".
+    [[nodiscard]] bool storedAlikeInEveryFile(std::int64_t offset, const KeyStorage& storage) const noexcept
     {
         const std::size_t files = fileOf(saves_.size() - 1) + 1;
         for (std::size_t file = 0; file < files; ++file) {
-            for (int i = from; i < bytes; ++i) {
-                if (blocks_->at(file, offset + i) != 0) {
+            for (int i = minimumBytes(storage.encoding); i < storage.bytes; ++i) {
+                if (blocks_->at(file, offset + i) != 0 && !allBitsSet(file, offset, storage.bytes)) {
                     return false;
                 }
             }
@@ -133,7 +171,42 @@ class Scan {
         return true;
     }
 
-    [[nodiscard]] std::optional<KeyFit> fitAt(std::size_t save, std::int64_t offset, KeyStorage storage) const
+    // The key a value stands for with a name the window shows (a value of a key with no
+    // name shows as no key there, as the game's "none"); nothing for a game's "no key".
+    [[nodiscard]] std::optional<Key> namedKeyOf(std::uint32_t value, const KeyStorage& storage) const
+    {
+        if (isNoKeyValue(value, storage.bytes)) {
+            return std::nullopt;
+        }
+        const auto key = codec_.keyOf(value, storage.encoding);
+        // With the sides merged, the game never stores a right-hand key's own value.
+        if (!key || codec_.layout().keyName(*key).empty() ||
+            (storage.sides == KeySides::Merged && mainTwinOf(*key) != *key)) {
+            return std::nullopt;
+        }
+        return key;
+    }
+
+    // The fit of a key replaced, given or taken away; nothing for any other change.
+    [[nodiscard]] std::optional<KeyFit> fitOfChange(KeyStorage storage, std::uint32_t oldValue,
+                                                    std::uint32_t newValue) const
+    {
+        const auto oldKey = namedKeyOf(oldValue, storage);
+        const auto newKey = namedKeyOf(newValue, storage);
+        if (!oldKey && !newKey) {
+            return std::nullopt;
+        }
+        if (!oldKey || !newKey) {
+            const std::uint32_t noKey = oldKey ? newValue : oldValue;
+            if (!isNoKeyValue(noKey, storage.bytes)) {
+                return std::nullopt;
+            }
+            storage.unbound = noKey;
+        }
+        return KeyFit{storage, oldValue, newValue, oldKey.value_or(Key{}), newKey.value_or(Key{})};
+    }
+
+    [[nodiscard]] std::optional<KeyFit> fitAt(std::size_t save, std::int64_t offset, const KeyStorage& storage) const
     {
         const std::size_t file = fileOf(save);
         bool changed = false;
@@ -143,43 +216,71 @@ class Scan {
             }
             changed = changed || changedIn(file, offset + i);
         }
-        if (!changed || !extraBytesAreZero(offset, minimumBytes(storage.encoding), storage.bytes)) {
+        if (!changed || !storedAlikeInEveryFile(offset, storage)) {
             return std::nullopt;
         }
-        KeyFit fit{storage, valueAt(BaseFile, offset, storage.bytes), valueAt(file, offset, storage.bytes), {}, {}};
-        const auto oldKey = codec_.keyOf(fit.oldValue, storage.encoding);
-        const auto newKey = codec_.keyOf(fit.newValue, storage.encoding);
-        // A value of a key with no name shows as no key in the window, as the game's "none".
-        if (!oldKey || !newKey || codec_.layout().keyName(*oldKey).empty() ||
-            codec_.layout().keyName(*newKey).empty()) {
+        auto fit = fitOfChange(storage, valueAt(BaseFile, offset, storage.bytes), valueAt(file, offset, storage.bytes));
+        if (!fit) {
             return std::nullopt;
         }
-        if (const auto& given = saves_[save].key;
-            given && storedValueOf(*given, storage.encoding, codec_) != fit.newValue) {
-            return std::nullopt;
+        // A key given is the new key, or, where a slot was cleared, the key taken from it.
+        if (const auto& given = saves_[save].key) {
+            const bool cleared = fit->newKey == Key{};
+            const auto value =
+                storedValueOf(*given, KeyStorage{storage.encoding, storage.bytes, 0, storage.sides}, codec_);
+            if (value != (cleared ? fit->oldValue : fit->newValue)) {
+                return std::nullopt;
+            }
         }
-        fit.oldKey = *oldKey;
-        fit.newKey = *newKey;
         return fit;
+    }
+
+    [[nodiscard]] std::optional<KeyFit> widestFitAt(std::size_t save, std::int64_t offset, KeyEncoding encoding,
+                                                    KeySides sides) const
+    {
+        for (auto width = AllowedBytes.rbegin(); width != AllowedBytes.rend(); ++width) {
+            if (*width < minimumBytes(encoding) || offset + *width > blocks_->windowEnd()) {
+                continue;
+            }
+            if (auto fit = fitAt(save, offset, {encoding, *width, 0, sides})) {
+                return fit;
+            }
+        }
+        return std::nullopt;
     }
 
     [[nodiscard]] std::optional<KeyPlace> placeAt(std::size_t save, std::int64_t offset) const
     {
-        KeyPlace place{offset, {}};
+        // A right-hand key given is looked for as its main twin, with the sides merged, in
+        // each encoding that does not store it with the sides apart, after them all.
+        std::vector<KeyFit> fits;
+        std::vector<KeyEncoding> unfitted;
         for (const KeyEncoding encoding : AllKeyEncodings) {
-            for (auto width = AllowedBytes.rbegin(); width != AllowedBytes.rend(); ++width) {
-                if (*width < minimumBytes(encoding) || offset + *width > blocks_->windowEnd()) {
-                    continue;
-                }
-                if (auto fit = fitAt(save, offset, {encoding, *width, 0})) {
-                    place.fits.push_back(*fit);
-                    break;
-                }
+            if (auto fit = widestFitAt(save, offset, encoding, KeySides::Apart)) {
+                fits.push_back(*fit);
+            } else {
+                unfitted.push_back(encoding);
             }
         }
-        if (place.fits.empty()) {
+        for (const KeyEncoding encoding : unfitted) {
+            if (!mergedSidesMayShow_[save]) {
+                break;
+            }
+            if (auto fit = widestFitAt(save, offset, encoding, KeySides::Merged)) {
+                fits.push_back(*fit);
+            }
+        }
+        if (fits.empty()) {
             return std::nullopt;
         }
+        // Where the encodings disagree, a key replaced is taken before one given, and one
+        // given before one taken away.
+        KeyPlace place{offset, changeOf(fits.front()), {}};
+        for (const KeyFit& fit : fits) {
+            place.change = std::min(place.change, changeOf(fit));
+        }
+        std::ranges::copy_if(fits, std::back_inserter(place.fits),
+                             [&](const KeyFit& fit) { return changeOf(fit) == place.change; });
         return place;
     }
 
@@ -188,10 +289,16 @@ class Scan {
     bool hasSame_;
     FindResult& result_;
     std::vector<Progress> progress_;
+    std::vector<bool> mergedSidesMayShow_;
     const FileBlocks* blocks_ = nullptr;
 };
 
 } // namespace
+
+bool isNoKeyValue(std::uint32_t value, int bytes) noexcept
+{
+    return value == 0 || value == largestValue(bytes);
+}
 
 FindResult findKeyPlaces(FileSystem& files, const KeyCodec& codec, const std::string& base,
                          const std::optional<std::string>& same, const std::vector<ChangedSave>& saves)

@@ -20,8 +20,18 @@ struct ChangedSave {
     std::optional<KeyArgument> key;
 };
 
-// One way a place may store a key: its encoding, its width, and what the base and the save
-// hold there.
+// How a place's value changed: one key for another, a key given to a slot that held the
+// game's "no key" value, or a slot's key taken away (the game's menu gave it to another
+// action), the "no key" value left in its place.
+enum class KeyChange : std::uint8_t {
+    Replaced,
+    Given,
+    Cleared,
+};
+
+// One way a place may store a key: its encoding, its width and sides, and what the base
+// and the save hold there. A given or cleared slot's "no key" value is the storage's
+// `unbound`, and its key on that side is Key{}.
 struct KeyFit {
     KeyStorage storage;
     std::uint32_t oldValue = 0;
@@ -30,16 +40,20 @@ struct KeyFit {
     Key newKey;
 };
 
-// A place where the base holds a key and a save another: the preferred fit first, then one
-// fit of each other encoding that fits.
+// A place where a save changed what the base holds: the preferred fit first, then one fit
+// of each other encoding that fits, each at its widest width.
 struct KeyPlace {
     std::int64_t offset = 0;
+    KeyChange change = KeyChange::Replaced;
     std::vector<KeyFit> fits;
 };
 
 struct SaveFindings {
-    std::vector<KeyPlace> places; // the first MaxListedPlaces
+    std::optional<KeyArgument> key; // the key given for the save
+    std::vector<KeyPlace> places;   // keys replaced or given, the save's candidates: the first MaxListedPlaces
     std::size_t placeCount = 0;
+    std::vector<KeyPlace> cleared; // keys taken away: the first MaxListedPlaces
+    std::size_t clearedCount = 0;
 };
 
 // Bytes from `first` to `last` that changed in every save.
@@ -56,6 +70,9 @@ struct FindResult {
     std::int64_t comparedSize = 0;
 };
 
+// Whether a value is one a game may store for "no key" at this width: 0, or every bit set.
+[[nodiscard]] bool isNoKeyValue(std::uint32_t value, int bytes) noexcept;
+
 inline constexpr std::size_t MaxListedPlaces = 16;
 inline constexpr std::size_t MaxListedRanges = 16;
 // Files are read in blocks of this size, all at once.
@@ -63,11 +80,14 @@ inline constexpr std::size_t FindBlockSize = std::size_t{1} << 20;
 
 // Compares each save with the base in one pass over all files and finds the places that
 // hold a key in the base and the save's key (any key, where none is given) in the save, in
-// every encoding and width. A place is one candidate however many ways it fits: the default
-// encoding first, then the others in their order, each at the widest width whose extra
-// bytes are zero in every file. Bytes that differ between the base and `same` (the settings
-// saved twice unchanged), and, with two saves or more, bytes that changed in every save (a
-// counter, a checksum), are in no place.
+// every encoding and width, and where a game's "no key" value (0, or every bit set, at its
+// width) is given a key or left where a key was: the save's key given, or where no key is
+// given, any key taken away. A place is one candidate however many ways it fits: the
+// default encoding first, then the others in their order, each at the widest width whose
+// extra bytes are zero (or the whole value "no key") in every file, and with the sides
+// merged only where a right-hand key given is stored as its main twin. Bytes that differ
+// between the base and `same` (the settings saved twice unchanged), and, with two saves or
+// more, bytes that changed in every save (a counter, a checksum), are in no place.
 [[nodiscard]] FindResult findKeyPlaces(FileSystem& files, const KeyCodec& codec, const std::string& base,
                                        const std::optional<std::string>& same, const std::vector<ChangedSave>& saves);
 

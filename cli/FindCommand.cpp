@@ -52,9 +52,10 @@ ExitCode runFind(const CommandContext& context, const CommandArguments& argument
                             result.saves[i]});
     }
     warnAboutFindings(result, paths, context.io.err);
-    context.io.out << authoring::draftIni(labelled, "");
+    const authoring::StorageChoice choice = authoring::chooseStorage(labelled, codec);
+    context.io.out << authoring::draftIni(labelled, choice, "");
     const bool eachFound = std::ranges::all_of(
-        result.saves, [](const authoring::SaveFindings& findings) { return findings.placeCount == 1; });
+        choice.entries, [](const std::optional<authoring::KeyFit>& entry) { return entry.has_value(); });
     return eachFound ? ExitCode::Success : ExitCode::Problems;
 }
 
@@ -68,8 +69,13 @@ constinit const Command FindCommand{
     "action's key in the game (jump.dat=J: the key given was J). Finds the places where\n"
     "BASE holds a key and FILE holds KEY (any key, where none is given), in every encoding\n"
     "and width Keyvane knows, and prints a draft Keyvane.ini: one entry per FILE, labelled\n"
-    "with its name without extension, a ; comment above it with the evidence. A FILE with\n"
-    "no candidate or several gets a comment listing them instead, and the exit code is 1.\n"
+    "with its name without extension, a ; comment above it with the evidence. The draft\n"
+    "stores every key one way where one way explains every FILE, and names the FILE that\n"
+    "decided it. A key given to a slot that held the game's \"no key\" value (00, FF...)\n"
+    "is found, and sets Unbound; a slot the game cleared is listed, and is the entry of a\n"
+    "FILE that changed nothing else. A right-hand key given (fire.dat=\"Right Ctrl\")\n"
+    "that FILE holds as its main twin's value sets Sides=Merged. A FILE with no\n"
+    "candidate or several gets a comment listing them instead, and the exit code is 1.\n"
     "Bytes that changed in every FILE and hold no key (a counter, a checksum) are named on\n"
     "standard error: Keyvane does not update checksums.\n",
     Options,

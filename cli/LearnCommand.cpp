@@ -100,7 +100,7 @@ class Session {
         findings.placeCount = 1;
         out << label << ": "
             << authoring::evidenceText(findings.places.front().offset, findings.places.front().fits.front()) << "\n";
-        learned_.push_back({label, label, std::move(findings)});
+        learned_.push_back({label, label, std::move(findings), true});
     }
 
     ExitCode finish()
@@ -110,7 +110,7 @@ class Session {
             out << "Nothing was learned; no Keyvane.ini was written.\n";
             return ExitCode::Problems;
         }
-        const std::string draft = authoring::draftIni(learned_, "");
+        const std::string draft = authoring::draftIni(learned_, authoring::chooseStorage(learned_, codec_), "");
         const auto destination = authoring::pathOf(context_.iniPath);
         if (std::filesystem::exists(destination) &&
             ask(shownFileName(context_.iniPath) + " exists: replace it? (y/N) ") != "y") {

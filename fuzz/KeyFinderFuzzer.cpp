@@ -2,10 +2,14 @@
 // one to two blocks with their changes around the blocks' edges; a save may be shorter or
 // longer than the base, a "saved twice" file may be given, and a save may name its key.
 // Whatever the files hold, find must neither crash nor hang, and everything it reports
-// must lie inside the bytes every file has: each place with the values the base and the
-// save hold there, each unexplained range made of bytes that changed in every save.
+// must lie inside the bytes every file has: each place, a key's or a slot cleared, with
+// the values the base and the save hold there, each unexplained range made of bytes that
+// changed in every save. The draft made from the findings gives an entry only to a save
+// with one place, or with none and one slot cleared, at that place.
+#include "authoring/DraftIni.h"
 #include "authoring/KeyArgument.h"
 #include "authoring/KeyFinder.h"
+#include "authoring/StorageChoice.h"
 #include "core/KeyCodec.h"
 #include "core/KeyStorage.h"
 #include "core/UsKeyboardLayout.h"
@@ -105,10 +109,14 @@ void checkPlaces(const FindResult& result, const std::string& base, const std::v
     for (std::size_t save = 0; save < saves.size(); ++save) {
         const auto& findings = result.saves[save];
         if (findings.places.size() > keyvane::authoring::MaxListedPlaces ||
-            findings.placeCount < findings.places.size()) {
+            findings.placeCount < findings.places.size() ||
+            findings.cleared.size() > keyvane::authoring::MaxListedPlaces ||
+            findings.clearedCount < findings.cleared.size()) {
             failure("save " + std::to_string(save) + ": more places listed than allowed or counted");
         }
-        for (const auto& place : findings.places) {
+        std::vector<keyvane::authoring::KeyPlace> places = findings.places;
+        places.insert(places.end(), findings.cleared.begin(), findings.cleared.end());
+        for (const auto& place : places) {
             if (place.fits.empty()) {
                 failure("a place at " + std::to_string(place.offset) + " with no way of storing a key");
             }
@@ -158,6 +166,41 @@ void checkUnexplained(const FindResult& result, const std::string& base, const s
     }
 }
 
+// The storage chosen for the draft, and the draft itself, from any findings.
+void checkDraft(const FindResult& result, const keyvane::KeyCodec& codec)
+{
+    std::vector<keyvane::authoring::LabelledFindings> labelled;
+    for (std::size_t save = 0; save < result.saves.size(); ++save) {
+        const std::string label = "save" + std::to_string(save);
+        labelled.push_back({label, label, result.saves[save], save % 2 == 1});
+    }
+    const keyvane::authoring::StorageChoice choice = keyvane::authoring::chooseStorage(labelled, codec);
+    if (choice.entries.size() != labelled.size()) {
+        failure("a choice of storage for another number of saves");
+    }
+    for (std::size_t save = 0; save < labelled.size(); ++save) {
+        const auto& entry = choice.entries[save];
+        if (!entry) {
+            continue;
+        }
+        const auto& findings = labelled[save].findings;
+        if (!keyvane::authoring::hasEntryPlace(findings)) {
+            failure("an entry for a save with " + std::to_string(findings.placeCount) + " places and " +
+                    std::to_string(findings.clearedCount) + " slots cleared");
+        }
+        const auto& place = keyvane::authoring::entryPlace(labelled[save]);
+        const bool fits = std::ranges::any_of(place.fits, [&](const keyvane::authoring::KeyFit& fit) {
+            return fit.storage.encoding == entry->storage.encoding && fit.storage.bytes >= entry->storage.bytes;
+        });
+        if (!fits) {
+            failure("an entry stored in a way its place does not fit");
+        }
+    }
+    if (keyvane::authoring::draftIni(labelled, choice, "").empty()) {
+        failure("an empty draft");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -201,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkPlaces(result, base, saveBytes);
     checkUnexplained(result, base, saveBytes);
+    checkDraft(result, codec);
     if (files.openNow != 0) {
         failure("a file was left open");
     }

@@ -2,6 +2,8 @@
 // told, and on a real game's settings file; the draft it prints is read back by Keyvane's
 // own reader.
 #include "tests/cli/CliRun.h"
+#include "tests/cli/DraftLines.h"
+#include "tests/cli/MadeUpSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,144 @@ TEST_F(FindCommand, FindsTheNineteenKeysOfARealGameAndNothingInItsOptions)
             EXPECT_EQ(entries[i].offset, static_cast<std::int32_t>(8 + i));
             EXPECT_EQ(entries[i].storage, KeyStorage{});
             EXPECT_EQ(entries[i].value, static_cast<std::uint8_t>(setup[8 + i]));
+        }
+    }
+}
+
+struct NamedSave {
+    const char* file;
+    testing::MadeUpSave save;
+};
+
+struct DraftCase {
+    const char* what;
+    std::vector<testing::Put> slots;
+    std::vector<NamedSave> saves;
+    ExitCode code;
+    std::vector<std::string> settings;  // lines the draft holds once
+    std::vector<std::string> overrides; // every line of an entry's own storage
+    std::vector<std::string> evidence;  // texts that comments hold
+};
+
+const std::vector<testing::Put> Slots{{16, 1, 0x11},   {17, 1, 0x24}, {18, 1, 0x1D}, {19, 1, 0x1E}, {20, 1, 0xFF},
+                                      {32, 2, 0xFFFF}, {34, 2, 0x1D}, {48, 4, 0x2C}, {52, 4, 0x1A}};
+
+const DraftCase DraftCases[] = {
+    {"nothing tells the encodings apart",
+     Slots,
+     {{"forward.dat", {{{16, 1, 0x1F}}, "S"}}, {"jump.dat", {{{17, 1, 0x25}}, "K"}}},
+     ExitCode::Success,
+     {},
+     {},
+     {"nothing tells ScanCode from PlainScanCode: ScanCode taken"}},
+    {"Up stored as 48 decides PlainScanCode for the saves that fit both",
+     Slots,
+     {{"forward.dat", {{{16, 1, 0x1F}}, "S"}},
+      {"jump.dat", {{{17, 1, 0x25}}, "K"}},
+      {"fire.dat", {{{18, 1, 0x48}}, "Up"}}},
+     ExitCode::Success,
+     {"Encoding=PlainScanCode"},
+     {},
+     {"fire.dat: Up stored as 48: PlainScanCode", "offset $00000010, byte 11 -> 1F (PlainScanCode): W -> S"}},
+    {"Right Ctrl replaced, as 9D, decides ScanCode for the saves that fit PlainScanCode too",
+     {{16, 1, 0x11}, {18, 1, 0x9D}},
+     {{"forward.dat", {{{16, 1, 0x1F}}, "S"}}, {"fire.dat", {{{18, 1, 0x1D}}, "Ctrl"}}},
+     ExitCode::Success,
+     {"Count=2"},
+     {},
+     {"fire.dat: Right Ctrl stored as 9D: ScanCode"}},
+    {"a save no storage of the others fits gets its own",
+     Slots,
+     {{"forward.dat", {{{16, 1, 0x1F}}, "S"}},
+      {"jump.dat", {{{17, 1, 0x25}}, "K"}},
+      {"fire.dat", {{{18, 1, 0x48}}, "Up"}},
+      {"talk.dat", {{{48, 4, 0xE4}}, "Right Ctrl"}}},
+     ExitCode::Success,
+     {"Encoding=PlainScanCode"},
+     {"Encoding4=HidUsage", "Bytes4=4"},
+     {"talk.dat: Right Ctrl stored as E4 fits no storage the others share: HidUsage for this entry alone"}},
+    {"a key given to a byte that held FF, alone",
+     Slots,
+     {{"bank.dat", {{{20, 1, 0x2A}}, "Shift"}}},
+     ExitCode::Success,
+     {"Unbound=FF", "Adress1=14"},
+     {},
+     {"bank.dat: a key given to a slot that held FF: Unbound=FF", "byte FF -> 2A: no key -> Shift"}},
+    {"a key given to two bytes that held FFFF",
+     Slots,
+     {{"bank.dat", {{{32, 2, 0x11}}, "W"}}, {"fire.dat", {{{34, 2, 0x48}}, "Up"}}},
+     ExitCode::Success,
+     {"Encoding=PlainScanCode", "Bytes=2", "Unbound=FFFF"},
+     {},
+     {"bank.dat: a key given to a slot that held FFFF: Unbound=FFFF"}},
+    {"a key given to an empty slot, none named, with nothing to tell it a key",
+     Slots,
+     {{"bank.dat", {{{20, 1, 0x2A}}, ""}}},
+     ExitCode::Problems,
+     {"Count=0"},
+     {},
+     {"bank.dat: 1 candidate, a key given to an empty slot", "offset $00000014, byte FF -> 2A: no key -> Shift"}},
+    {"a key taken from another entry's slot",
+     Slots,
+     {{"fire.dat", {{{19, 1, 0x2C}}, "Z"}},
+      {"jump.dat", {{{20, 1, 0x1E}, {19, 1, 0xFF}}, "A"}},
+      {"forward.dat", {{{16, 1, 0x1F}}, "S"}}},
+     ExitCode::Success,
+     {"Unbound=FF", "Adress2=14"},
+     {},
+     {"cleared by this save: offset $00000013, byte 1E -> FF: A -> no key, taken from fire"}},
+    {"a slot whose key the save took away, no key named, beside a key replaced",
+     Slots,
+     {{"forward.dat", {{{16, 1, 0x1F}}, "S"}}, {"clear.dat", {{{19, 1, 0xFF}}, ""}}},
+     ExitCode::Success,
+     {"Count=2", "Unbound=FF", "Adress2=13"},
+     {},
+     {"clear.dat: a slot cleared to FF: Unbound=FF", "clear.dat: offset $00000013, byte 1E -> FF: A -> no key"}},
+    {"a key taken from a slot of no entry",
+     Slots,
+     {{"jump.dat", {{{20, 1, 0x1E}, {19, 1, 0xFF}}, ""}}},
+     ExitCode::Success,
+     {"Count=1", "Unbound=FF", "Adress1=14"},
+     {},
+     {"cleared by this save: offset $00000013, byte 1E -> FF: A -> no key, taken from another action"}},
+    {"Right Ctrl stored as Ctrl's usage: merged sides",
+     Slots,
+     {{"talk.dat", {{{48, 4, 0xE0}}, "Right Ctrl"}}, {"use.dat", {{{52, 4, 0x09}}, "F"}}},
+     ExitCode::Success,
+     {"Encoding=HidUsage", "Bytes=4", "Sides=Merged"},
+     {},
+     {"talk.dat: Right Ctrl stored as Ctrl's E0: Sides=Merged", "(HidUsage with merged sides): Space -> Ctrl"}},
+    {"two saves that share no storage: the file's is the one nearest the defaults",
+     Slots,
+     {{"talk.dat", {{{48, 4, 0xE0}}, "Right Ctrl"}}, {"forward.dat", {{{16, 1, 0x1F}}, "S"}}},
+     ExitCode::Success,
+     {"Count=2"},
+     {"Encoding1=HidUsage", "Bytes1=4", "Sides1=Merged"},
+     {"talk.dat: Right Ctrl stored as E0 fits no storage the others share: HidUsage with merged sides for this "
+      "entry alone"}},
+};
+
+TEST_F(FindCommand, DraftsEveryKeyStoredOneWayWithWhatDecidedItAndKeysGivenOrTaken)
+{
+    for (const DraftCase& each : DraftCases) {
+        SCOPED_TRACE(each.what);
+        const std::string base = folder.write("base.dat", testing::madeUpSettings(each.slots));
+        std::vector<std::string> arguments{"find", base};
+        for (const NamedSave& named : each.saves) {
+            std::vector<testing::Put> puts = each.slots;
+            puts.insert(puts.end(), named.save.changes.begin(), named.save.changes.end());
+            const std::string path = folder.write(named.file, testing::madeUpSettings(puts));
+            arguments.push_back(named.save.key.empty() ? path : path + "=" + named.save.key);
+        }
+        const auto found = runCli(arguments);
+        EXPECT_EQ(found.code, each.code) << found.out << found.err;
+        EXPECT_EQ(found.err, "");
+        EXPECT_EQ(testing::missingFromDraft(found.out, each.settings, each.evidence), "") << found.out;
+        EXPECT_EQ(testing::entryStorageLines(found.out), each.overrides) << found.out;
+
+        if (found.code == ExitCode::Success) {
+            const auto checked = runCli({"--ini", folder.write("Keyvane.ini", found.out), "check", base});
+            EXPECT_EQ(checked.code, ExitCode::Success) << checked.out << checked.err << found.out;
         }
     }
 }

@@ -47,6 +47,56 @@ TEST(LearnCommand, LearnsOneEntryPerSaveAndWritesTheDraft)
     EXPECT_NE(draft.find("Lbl2=Forward\nAdress2=1\n"), std::string::npos) << draft;
 }
 
+TEST(LearnCommand, DraftsEveryKeyStoredOneWayAndNamesAKeyTakenFromAnEntry)
+{
+    testing::TempDir folder{"cli-learn"};
+    // A save counter, then W J Ctrl and an empty slot.
+    std::string settings("\x88\x11\x24\x1D\xFF", 5);
+    const std::string target = folder.write("game.dat", settings);
+    const std::string ini = (folder.path() / "Keyvane.ini").string();
+    const auto save = [&](std::vector<std::pair<std::size_t, char>> changes) {
+        return [&, changes] {
+            ++settings[0];
+            for (const auto& [offset, key] : changes) {
+                settings[offset] = key;
+            }
+            folder.write("game.dat", settings);
+        };
+    };
+
+    testing::ScriptedInput script({
+        {save({{2, '\x25'}}), ""}, // J -> K
+        {{}, "Jump"},
+        {{}, ""},
+        {save({{3, '\x48'}}), ""}, // Ctrl -> Up, as a game that drops the E0 prefix stores it
+        {{}, "Fire"},
+        {{}, "Up"},
+        {save({{4, '\x2A'}}), ""}, // the empty slot given Shift
+        {{}, "Bank"},
+        {{}, ""},
+        {save({{1, '\x25'}, {2, '\xFF'}}), ""}, // K taken from Jump for Forward
+        {{}, "Forward"},
+        {{}, ""},
+        {{}, "end"},
+    });
+    std::istream input(&script);
+    const auto outcome = testing::runCli({"--ini", ini, "learn", target}, input);
+    EXPECT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
+    // The counter is one, the slot given a key and the one taken from are not.
+    for (const char* slot : {"$00000002", "$00000004"}) {
+        EXPECT_EQ(outcome.err.find(slot), std::string::npos) << outcome.err;
+    }
+
+    const std::string draft = testing::readWholeFile(ini);
+    for (const char* part :
+         {"\nEncoding=PlainScanCode\n", "\nUnbound=FF\n", "; Fire: Up stored as 48: PlainScanCode\n",
+          "cleared by this save: offset $00000002, byte 25 -> FF (PlainScanCode): K -> no key, taken from Jump\n",
+          "Lbl3=Bank\nAdress3=4\n", "Lbl4=Forward\nAdress4=1\n"}) {
+        EXPECT_NE(draft.find(part), std::string::npos) << part << "\n" << draft;
+    }
+    EXPECT_EQ(draft.find("Encoding1"), std::string::npos) << draft;
+}
+
 TEST(LearnCommand, AsksBeforeReplacingAKeyvaneIni)
 {
     testing::TempDir folder{"cli-learn"};
