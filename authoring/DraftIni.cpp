@@ -79,7 +79,7 @@ std::string evidenceText(std::int64_t offset, const KeyFit& fit)
     return text + ": " + usKeyName(fit.oldKey) + " -> " + usKeyName(fit.newKey);
 }
 
-std::string draftText(std::string_view command, const std::string& title, const std::vector<DraftItem>& items)
+std::string draftText(const DraftHeader& header, const std::vector<DraftItem>& items)
 {
     std::vector<const DraftEntry*> entries;
     for (const DraftItem& item : items) {
@@ -95,10 +95,9 @@ std::string draftText(std::string_view command, const std::string& title, const 
         shared = entries.front()->storage;
     }
 
-    std::string text =
-        "; A draft made by keyvane-cli " + std::string(command) + ": check it with keyvane-cli check.\n[Settings]\n";
-    if (!title.empty()) {
-        text += std::string(iniKey("FormName").name) + "=" + title + "\n";
+    std::string text = "; " + header.comment + "\n[Settings]\n";
+    for (const IniKeyText& fileKey : header.fileKeys) {
+        text += std::string(fileKey.key->name) + "=" + fileKey.value + "\n";
     }
     text += std::string(iniKey("Count").name) + "=" + std::to_string(entries.size()) + "\n";
     if (shared) {
@@ -124,7 +123,17 @@ std::string draftText(std::string_view command, const std::string& title, const 
     return text;
 }
 
-std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title)
+std::string draftText(std::string_view command, const std::string& title, const std::vector<DraftItem>& items)
+{
+    DraftHeader header{"A draft made by keyvane-cli " + std::string(command) + ": check it with keyvane-cli check.",
+                       {}};
+    if (!title.empty()) {
+        header.fileKeys.push_back({&iniKey("FormName"), title});
+    }
+    return draftText(header, items);
+}
+
+std::vector<DraftItem> draftItems(const std::vector<LabelledFindings>& saves)
 {
     std::vector<DraftItem> items;
     for (const LabelledFindings& save : saves) {
@@ -145,7 +154,12 @@ std::string draftIni(const std::vector<LabelledFindings>& saves, const std::stri
         }
         items.push_back(std::move(item));
     }
-    return draftText("find", title, items);
+    return items;
+}
+
+std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title)
+{
+    return draftText("find", title, draftItems(saves));
 }
 
 } // namespace keyvane::authoring

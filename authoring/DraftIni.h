@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/KeyFinder.h"
+#include "core/IniSchema.h"
 
 #include <optional>
 #include <string>
@@ -22,10 +23,19 @@ struct DraftItem {
     std::optional<DraftEntry> entry;
 };
 
-// A draft "Keyvane.ini" from keyvane-cli `command`: a first line saying so, [Settings],
-// "FormName" for a title, "Count", "Encoding" and "Bytes" where they are not the defaults
-// (for the whole file when every entry agrees), then the items in order, the entries
-// numbered from 1.
+// What a draft says before its entries: a first comment line (without the "; ") and the
+// file's own keys, such as the captions, in their order.
+struct DraftHeader {
+    std::string comment;
+    std::vector<IniKeyText> fileKeys;
+};
+
+// A draft "Keyvane.ini": the header's comment, [Settings], the header's keys, "Count",
+// "Encoding" and "Bytes" where they are not the defaults (for the whole file when every
+// entry agrees), then the items in order, the entries numbered from 1.
+[[nodiscard]] std::string draftText(const DraftHeader& header, const std::vector<DraftItem>& items);
+
+// The same from keyvane-cli `command`: a first line saying so, and "FormName" for a title.
 [[nodiscard]] std::string draftText(std::string_view command, const std::string& title,
                                     const std::vector<DraftItem>& items);
 
@@ -36,9 +46,11 @@ struct LabelledFindings {
     SaveFindings findings;
 };
 
-// `find`'s draft: one entry for each save with exactly one place, a comment above it with
-// the evidence and what else fitted, and a comment listing the places of each save with
-// none or several.
+// `find`'s draft items: one entry for each save with exactly one place, a comment above it
+// with the evidence and what else fitted, and a comment listing the places of each save
+// with none or several.
+[[nodiscard]] std::vector<DraftItem> draftItems(const std::vector<LabelledFindings>& saves);
+// `find`'s draft of those items.
 [[nodiscard]] std::string draftIni(const std::vector<LabelledFindings>& saves, const std::string& title);
 
 // "$00000024": an offset in the file, in at least eight hexadecimal digits.
