@@ -76,17 +76,25 @@ IniMaker::IniMaker(FileSystem& files, const ProfileReader& profiles, const Keybo
 {
 }
 
-std::optional<std::string> IniMaker::chooseGameFile(const std::string& path)
+std::optional<std::string> gameFileProblem(FileSystem& files, const std::string& path)
 {
     if (!isExistingFile(path)) {
         return "\"" + shownFileName(path) + "\" is no file. Pick the game's settings file or its program.";
     }
     try {
-        if (files_.openExclusive(path, FileMode::Read)->size() == 0) {
+        if (files.openExclusive(path, FileMode::Read)->size() == 0) {
             return "\"" + shownFileName(path) + "\" is empty: no game keeps its keys there.";
         }
     } catch (const KeyvaneError& error) {
         return error.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IniMaker::chooseGameFile(const std::string& path)
+{
+    if (auto problem = gameFileProblem(files_, path)) {
+        return problem;
     }
     if (gameFile_ != path) {
         // What was found belongs to the file it was found in.
@@ -345,9 +353,7 @@ void IniMaker::setCaption(std::size_t caption, std::string value)
 std::string IniMaker::iniPath() const
 {
     requireGameFile();
-    const std::string& game = *gameFile_;
-    const auto slash = game.find_last_of("/\\");
-    return (slash == std::string::npos ? std::string() : game.substr(0, slash + 1)) + std::string(IniFileName);
+    return siblingPath(*gameFile_, IniFileName);
 }
 
 std::string IniMaker::draft() const

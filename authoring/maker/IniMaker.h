@@ -89,6 +89,10 @@ struct MakerSaveResult {
     std::optional<UserMessage> message; // for the shell to show: the findings, or why nothing was saved
 };
 
+// Why a file cannot be the game's file, in words (it is missing, a folder, empty or cannot
+// be read); nothing for one that can. The rule for a game's file given on a command line too.
+[[nodiscard]] std::optional<std::string> gameFileProblem(FileSystem& files, const std::string& path);
+
 // Asked with a yes-or-no question whether to replace a "Keyvane.ini".
 using ConfirmReplace = std::function<bool(const UserMessage& question)>;
 

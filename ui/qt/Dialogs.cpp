@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace keyvane::qt {
 namespace {
@@ -49,6 +53,30 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
         return {};
     }
     return dialog.selectedFiles().value(0);
+}
+
+
+qsizetype SystemDialogs::chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                      const QStringList& answers)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& answer : answers) {
+        // Each answer does something of its own: none is Qt's Yes or No.
+        buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    }
+    if (buttons.empty()) {
+        return -1;
+    }
+    box.setDefaultButton(dynamic_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    // Before any window of the program, as the open dialog is: to the front.
+    box.show();
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    const auto chosen = std::ranges::find(buttons, box.clickedButton());
+    return chosen == buttons.end() ? answers.size() - 1 : chosen - buttons.begin();
 }
 
 } // namespace keyvane::qt
