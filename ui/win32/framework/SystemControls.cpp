@@ -51,7 +51,7 @@ void TRadioButton::SetChecked(bool checked) const
 // TStaticText
 
 TStaticText::TStaticText(TForm& form, HWND parent, bool mnemonic)
-    : TControl(parent, "STATIC", SS_LEFT | (mnemonic ? 0 : SS_NOPREFIX))
+    : TControl(parent, "STATIC", static_cast<DWORD>(SS_LEFT | (mnemonic ? 0 : SS_NOPREFIX)))
 {
     SetFont(form.Font());
 }
