@@ -1453,6 +1453,8 @@ scenario_make_scan() {
     names+=("$(key_name "${pressed#*:}")")
     eventually "key $n" "${names[n - 1]}" caption_now "scankey$n"
   done
+  # A fresh look at the window, which now has the keys' buttons.
+  maker_window
   click scankey3
   eventually "key 3 waiting again" "???" caption_now scankey3
   press Left
