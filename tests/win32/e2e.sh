@@ -1409,10 +1409,17 @@ scenario_make_learn() {
   expect_shown "One place holds"
   add_action crouch
 
-  # Fire: W (11) becomes Q (10).
-  compare_after_save 10@0
+  # Fire: W (11) becomes Q (10); by the keyboard alone, Alt with the underlined letters.
+  set_bytes "$work/game/game.dat" 10@0
+  press alt+c
   expect_shown "One place changed"
-  add_action fire
+  press alt+a
+  eventually "the focus on the action's field" "Edit" focus_class
+  xdotool type --delay 30 fire
+  eventually "the action's field" fire caption_now action
+  press alt+d
+  eventually "the action's field after Add" "" caption_now action
+  expect_shown fire
 
   click "Button:&Save"
   wait_window class=TForm1 title=Keyvane
@@ -1439,14 +1446,21 @@ scenario_make_scan() {
   start_keyvane "$work/game" /new "$(windows_path "$work/game/tunnel.exe")"
   maker_window
   eventually "the game's file" "$(windows_path "$work/game/tunnel.exe")" caption_now gamefile
-  click "Button:&From the keys the game uses now, for keys built into its program"
+  # By the keyboard: Tab from Browse to the ways, Down to the scan way.
+  point_at "Button:B&rowse..."
+  eventually "the focus" "Button|B&rowse...|TMakeIni" probe focus
+  press Tab
+  eventually "the focus after Tab" "Button|&With the game open: change a key in the game, save, and compare|TMakeIni" \
+    probe focus
+  press Down
   expect_shown "Press at least 2 keys"
+  log "the scan way chosen by the keyboard"
 
   local n names=() pressed
   # Up, Down, Left, Right as the game's move table holds them, Left first pressed wrongly:
   # xdotool's key name and the key value of Wine's key message.
   for pressed in Up:0x01480001 Down:0x01500001 Home:0x01470001 Right:0x014D0001; do
-    click "Button:Add a &key"
+    press alt+k
     n=$((${#names[@]} + 1))
     eventually "key $n waiting" "???" caption_now "scankey$n"
     press "${pressed%:*}"
@@ -1460,7 +1474,8 @@ scenario_make_scan() {
   press Left
   eventually "key 3 corrected" "$(key_name 0x014B0001)" caption_now scankey3
   names[2]=$(key_name 0x014B0001)
-  log "keys pressed: ${names[*]}"
+  # Wine's oleacc reads captions, not the names the program gives: logged, not checked.
+  log "keys pressed: ${names[*]}; key 1's name read back: $(probe accname 401 class=TMakeIni)"
 
   click "Button:&Find"
   eventually "the best table found" "1 byte, scan codes" eval 'list_now tables | head -1 | grep -o "1 byte, scan codes"'
