@@ -1367,9 +1367,25 @@ compare_after_save() {
 # Names the action in the maker and adds it; the status then names it.
 add_action() {
   type_into action "$1"
+  add_typed_action "$1"
+}
+
+add_typed_action() {
   click "Button:A&dd"
   eventually "the action's field after Add" "" caption_now action
   expect_shown "$1"
+}
+
+# Saves the window last waited for, cut from the screen, where KEYVANE_MAKER_SCREENSHOT
+# names a file (for the README).
+screenshot_window() {
+  [ -n "${KEYVANE_MAKER_SCREENSHOT:-}" ] || return 0
+  local top size place
+  top=$(probe dump "${window_match[@]}" | head -1)
+  size=$(cut -d'|' -f"$TOP_SIZE" <<<"$top")
+  place=$(cut -d'|' -f"$TOP_PLACE" <<<"$top")
+  import -window root -crop "${size/,/x}+${place/,/+}" "$KEYVANE_MAKER_SCREENSHOT" || fail "no screenshot"
+  log "window saved in $KEYVANE_MAKER_SCREENSHOT"
 }
 
 # W S A D Space Ctrl, a difficulty kept as the digit keys' scan codes ("1"), a flag byte.
@@ -1407,7 +1423,9 @@ scenario_make_learn() {
   press c
   eventually "the key set" "$(byte_name 2E)" caption_now keyset
   expect_shown "One place holds"
-  add_action crouch
+  type_into action crouch
+  screenshot_window
+  add_typed_action crouch
 
   # Fire: W (11) becomes Q (10); by the keyboard alone, Alt with the underlined letters.
   set_bytes "$work/game/game.dat" 10@0
