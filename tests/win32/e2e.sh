@@ -1498,11 +1498,19 @@ scenario_make_scan() {
   click "Button:&Find"
   eventually "the best table found" "1 byte, scan codes" eval 'list_now tables | head -1 | grep -o "1 byte, scan codes"'
   click "Button:Use &this table"
+  # The first entry renamed by the keyboard: Alt+E to the entries, F2 to edit, Enter keeps it.
+  press alt+e Home F2
+  eventually "the entry's label open for editing" "Edit" focus_class
+  xdotool key --delay 40 ctrl+a BackSpace
+  xdotool type --delay 30 forward
+  press Return
+  eventually "the focus back on the entries" "SysListView32" focus_class
   click "Button:&Save"
   wait_window class=TForm1 title=Keyvane
   for n in 1 2 3 4; do
     [ "$(field_of "key$n" "$CHILD_TEXT")" = "${names[n - 1]}" ] || fail "key $n: $(field_of "key$n" "$CHILD_TEXT")"
   done
+  [ "$(field_of label1 "$CHILD_TEXT")" = forward ] || fail "label 1: $(field_of label1 "$CHILD_TEXT")"
   log "the main window on tunnel.exe: ${names[*]}"
   cancel_and_expect_nothing_written "$work/game/tunnel.exe"
 }
