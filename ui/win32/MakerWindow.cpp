@@ -38,9 +38,9 @@ constexpr int ClientHeight = 648;
 constexpr int LeftColumn = 8;
 constexpr int RightColumn = 450;
 constexpr int ColumnWidth = 422;
-constexpr int InBox = 10;          // a box's parts from its left edge
-constexpr int BoxWidth = 430;      // the left column's boxes
-constexpr int InBoxWidth = 410;    // their parts' width
+constexpr int InBox = 10;       // a box's parts from its left edge
+constexpr int BoxWidth = 430;   // the left column's boxes
+constexpr int InBoxWidth = 410; // their parts' width
 constexpr int ButtonHeight = 25;
 constexpr int EditHeight = 23;
 constexpr int LineHeight = 18;
@@ -367,8 +367,8 @@ std::optional<MadeIni> TMakeIniForm::Execute(const std::optional<std::string>& g
     ShowSession();
     // Key presses go to the session while a capture waits, and to the dialog keys otherwise.
     TApplication& application = Application();
-    auto before = std::exchange(application.OnMessage,
-                                [this](MSG& message, bool& handled) { AppMessage(message, handled); });
+    auto before =
+        std::exchange(application.OnMessage, [this](MSG& message, bool& handled) { AppMessage(message, handled); });
     StartTimer(WatchTimerId, WatchMilliseconds, [this] { WatchGameFile(); });
     (void)ShowModal();
     StopTimer(WatchTimerId);

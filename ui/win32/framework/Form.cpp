@@ -184,7 +184,8 @@ void TForm::nextControl(WPARAM wParam, LPARAM lParam) const
     if (from == nullptr || IsChild(Handle(), from) == 0) {
         from = nullptr;
     }
-    const HWND next = given ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(Handle(), from, wParam != 0 ? TRUE : FALSE);
+    const HWND next =
+        given ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(Handle(), from, wParam != 0 ? TRUE : FALSE);
     if (next == nullptr) {
         return;
     }
