@@ -144,18 +144,29 @@ TMakeIniForm::TMakeIniForm(TApplication& application, FileSystem& files, const P
     arrange();
 }
 
+TButton* TMakeIniForm::button(HWND parent, std::string_view caption, std::function<void()> onClick)
+{
+    TButton* created = Create<TButton>(parent);
+    created->SetCaption(std::string(caption));
+    created->SetTabStop(true);
+    created->OnClick = [onClick = std::move(onClick)](TButton& /*sender*/) { onClick(); };
+    return created;
+}
+
+TStaticText* TMakeIniForm::text(HWND parent, std::string_view caption, bool mnemonic)
+{
+    TStaticText* created = Create<TStaticText>(parent, mnemonic);
+    created->SetCaption(std::string(caption));
+    return created;
+}
+
 void TMakeIniForm::createGameFilePart()
 {
-    gameFileHelp_ = Create<TStaticText>(Handle(), false);
-    gameFileHelp_->SetCaption(std::string(words::GameFileHelp));
-    gameFileLabel_ = Create<TStaticText>(Handle(), true);
-    gameFileLabel_->SetCaption(std::string(words::GameFileLabel));
+    gameFileHelp_ = text(Handle(), words::GameFileHelp, false);
+    gameFileLabel_ = text(Handle(), words::GameFileLabel, true);
     gameFileEdit_ = Create<TReadOnlyEdit>(Handle());
     gameFileEdit_->SetId(GameFileEditId);
-    browseButton_ = Create<TButton>();
-    browseButton_->SetCaption(std::string(words::BrowseButton));
-    browseButton_->SetTabStop(true);
-    browseButton_->OnClick = [this](TButton& /*sender*/) { BrowseClick(); };
+    browseButton_ = button(Handle(), words::BrowseButton, [this] { BrowseClick(); });
     wayBox_ = Create<TGroupBox>();
     wayBox_->SetCaption(std::string(words::WayPage));
     learnWay_ = Create<TRadioButton>(wayBox_->Handle(), true);
@@ -174,16 +185,9 @@ void TMakeIniForm::createLearnPart()
     const HWND box = learnBox_->Handle();
     learnStatus_ = Create<TStaticText>(box, false);
     learnWarnings_ = Create<TStaticText>(box, false);
-    compareButton_ = Create<TButton>(box);
-    compareButton_->SetCaption(std::string(words::CompareButton));
-    compareButton_->SetTabStop(true);
-    compareButton_->OnClick = [this](TButton& /*sender*/) { CompareClick(); };
-    skipButton_ = Create<TButton>(box);
-    skipButton_->SetCaption(std::string(words::SkipButton));
-    skipButton_->SetTabStop(true);
-    skipButton_->OnClick = [this](TButton& /*sender*/) { SkipClick(); };
-    candidatesLabel_ = Create<TStaticText>(box, true);
-    candidatesLabel_->SetCaption(std::string(words::CandidatesLabel));
+    compareButton_ = button(box, words::CompareButton, [this] { CompareClick(); });
+    skipButton_ = button(box, words::SkipButton, [this] { SkipClick(); });
+    candidatesLabel_ = text(box, words::CandidatesLabel, true);
     candidates_ = Create<TListBox>(box);
     candidates_->SetId(CandidatesListId);
     candidates_->OnSelect = [this](TListBox& sender) {
@@ -192,8 +196,7 @@ void TMakeIniForm::createLearnPart()
         }
         ShowSession();
     };
-    actionLabel_ = Create<TStaticText>(box, true);
-    actionLabel_->SetCaption(std::string(words::ActionLabel));
+    actionLabel_ = text(box, words::ActionLabel, true);
     actionEdit_ = Create<TEdit>(box);
     actionEdit_->SetId(ActionEditId);
     actionEdit_->OnChange = [this](TEdit& sender) {
@@ -202,16 +205,10 @@ void TMakeIniForm::createLearnPart()
             ShowSession();
         }
     };
-    keySetLabel_ = Create<TStaticText>(box, true);
-    keySetLabel_->SetCaption(std::string(words::KeySetLabel));
-    keySetButton_ = Create<TButton>(box);
+    keySetLabel_ = text(box, words::KeySetLabel, true);
+    keySetButton_ = button(box, "", [this] { KeySetClick(); });
     keySetButton_->SetId(KeySetButtonId);
-    keySetButton_->SetTabStop(true);
-    keySetButton_->OnClick = [this](TButton& /*sender*/) { KeySetClick(); };
-    addButton_ = Create<TButton>(box);
-    addButton_->SetCaption(std::string(words::AddButton));
-    addButton_->SetTabStop(true);
-    addButton_->OnClick = [this](TButton& /*sender*/) { AddClick(); };
+    addButton_ = button(box, words::AddButton, [this] { AddClick(); });
 }
 
 void TMakeIniForm::createScanPart()
@@ -219,60 +216,37 @@ void TMakeIniForm::createScanPart()
     scanBox_ = Create<TGroupBox>();
     scanBox_->SetCaption(std::string(words::ScanPage));
     const HWND box = scanBox_->Handle();
-    scanHelp_ = Create<TStaticText>(box, false);
-    scanHelp_->SetCaption(std::string(words::ScanHelp));
+    scanHelp_ = text(box, words::ScanHelp, false);
     scanKeysView_ = Create<TScrollBox>(box, ScanKeyLine);
     scanKeysView_->SetId(ScanKeysViewId);
-    addKeyButton_ = Create<TButton>(box);
-    addKeyButton_->SetCaption(std::string(words::AddKeyButton));
-    addKeyButton_->SetTabStop(true);
-    addKeyButton_->OnClick = [this](TButton& /*sender*/) { ScanKeyClick(maker_.scanView().keys.size()); };
-    addUnknownButton_ = Create<TButton>(box);
-    addUnknownButton_->SetCaption(std::string(words::AddUnknownButton));
-    addUnknownButton_->SetTabStop(true);
-    addUnknownButton_->OnClick = [this](TButton& /*sender*/) { AddUnknownClick(); };
-    removeKeyButton_ = Create<TButton>(box);
-    removeKeyButton_->SetCaption(std::string(words::RemoveKeyButton));
-    removeKeyButton_->SetTabStop(true);
-    removeKeyButton_->OnClick = [this](TButton& /*sender*/) { RemoveKeyClick(); };
-    findButton_ = Create<TButton>(box);
-    findButton_->SetCaption(std::string(words::FindButton));
-    findButton_->SetTabStop(true);
-    findButton_->OnClick = [this](TButton& /*sender*/) { FindClick(); };
+    addKeyButton_ = button(box, words::AddKeyButton, [this] { ScanKeyClick(maker_.scanView().keys.size()); });
+    addUnknownButton_ = button(box, words::AddUnknownButton, [this] { AddUnknownClick(); });
+    removeKeyButton_ = button(box, words::RemoveKeyButton, [this] { RemoveKeyClick(); });
+    findButton_ = button(box, words::FindButton, [this] { FindClick(); });
     scanStatus_ = Create<TStaticText>(box, false);
-    tablesLabel_ = Create<TStaticText>(box, true);
-    tablesLabel_->SetCaption(std::string(words::TablesLabel));
+    tablesLabel_ = text(box, words::TablesLabel, true);
     tables_ = Create<TListBox>(box);
     tables_->SetId(TablesListId);
     tables_->OnSelect = [this](TListBox& /*sender*/) { ShowSession(); };
     tables_->OnDoubleClick = [this](TListBox& /*sender*/) { UseTableClick(); };
-    useTableButton_ = Create<TButton>(box);
-    useTableButton_->SetCaption(std::string(words::UseTableButton));
-    useTableButton_->SetTabStop(true);
-    useTableButton_->OnClick = [this](TButton& /*sender*/) { UseTableClick(); };
+    useTableButton_ = button(box, words::UseTableButton, [this] { UseTableClick(); });
 }
 
 void TMakeIniForm::createEntriesPart()
 {
-    entriesHelp_ = Create<TStaticText>(Handle(), false);
-    entriesHelp_->SetCaption(std::string(words::EntriesHelp));
-    entriesLabel_ = Create<TStaticText>(Handle(), true);
-    entriesLabel_->SetCaption(std::string(words::EntriesLabel));
+    entriesHelp_ = text(Handle(), words::EntriesHelp, false);
+    entriesLabel_ = text(Handle(), words::EntriesLabel, true);
     entries_ = Create<TListView>(Handle(), true);
     entries_->SetId(EntriesViewId);
-    entries_->OnEdited = [this](TListView& /*sender*/, std::size_t row, const std::string& text) {
-        maker_.relabel(row, text);
+    entries_->OnEdited = [this](TListView& /*sender*/, std::size_t row, const std::string& label) {
+        maker_.relabel(row, label);
         ShowSession();
     };
     entries_->OnSelect = [this](TListView& /*sender*/) { ShowSession(); };
-    removeEntryButton_ = Create<TButton>();
-    removeEntryButton_->SetCaption(std::string(words::RemoveEntryButton));
-    removeEntryButton_->SetTabStop(true);
-    removeEntryButton_->OnClick = [this](TButton& /*sender*/) { RemoveEntryClick(); };
+    removeEntryButton_ = button(Handle(), words::RemoveEntryButton, [this] { RemoveEntryClick(); });
     const auto& captions = maker_.captions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        TStaticText* label = Create<TStaticText>(Handle(), false);
-        label->SetCaption(std::string(captions[i].key->name) + ": " + captions[i].meaning);
+        TStaticText* label = text(Handle(), std::string(captions[i].key->name) + ": " + captions[i].meaning, false);
         TEdit* edit = Create<TEdit>(Handle());
         edit->SetId(captionEditId(i));
         edit->OnChange = [this, i](TEdit& sender) {
@@ -283,10 +257,7 @@ void TMakeIniForm::createEntriesPart()
         captionLabels_.push_back(label);
         captionEdits_.push_back(edit);
     }
-    saveButton_ = Create<TButton>();
-    saveButton_->SetCaption(std::string(words::SaveButton));
-    saveButton_->SetTabStop(true);
-    saveButton_->OnClick = [this](TButton& /*sender*/) { SaveClick(); };
+    saveButton_ = button(Handle(), words::SaveButton, [this] { SaveClick(); });
 }
 
 void TMakeIniForm::arrange()
@@ -398,8 +369,8 @@ void TMakeIniForm::AppMessage(MSG& message, bool& handled)
             maker_.keyDown(*key);
             ShowSession();
             // The focus goes back to the button that took the key.
-            if (TControl* button = captureButton(*waiting)) {
-                SetFocus(button->Handle());
+            if (TControl* taker = captureButton(*waiting)) {
+                SetFocus(taker->Handle());
             }
         }
         return;
@@ -543,11 +514,9 @@ TButton* TMakeIniForm::scanKeyButton(std::size_t index)
 {
     while (scanKeyButtons_.size() <= index) {
         const std::size_t key = scanKeyButtons_.size();
-        TButton* button = Create<TButton>(scanKeysView_->Handle());
-        button->SetId(scanKeyButtonId(key));
-        button->SetTabStop(true);
-        button->OnClick = [this, key](TButton& /*sender*/) { ScanKeyClick(key); };
-        scanKeyButtons_.push_back(button);
+        TButton* keyButton = button(scanKeysView_->Handle(), "", [this, key] { ScanKeyClick(key); });
+        keyButton->SetId(scanKeyButtonId(key));
+        scanKeyButtons_.push_back(keyButton);
         arrange();
     }
     return scanKeyButtons_[index];
@@ -607,12 +576,12 @@ void TMakeIniForm::showScanView()
     const authoring::ScanView view = maker_.scanView();
     const bool enabled = maker_.controlsEnabled() && maker_.gameFile().has_value();
     for (std::size_t i = 0; i < view.keys.size(); ++i) {
-        TButton* button = scanKeyButton(i);
-        showCaption(*button, view.keys[i].caption);
-        accessibleNames_.Set(button->Handle(), wideFromAnsi(view.keys[i].accessibleName));
+        TButton* keyButton = scanKeyButton(i);
+        showCaption(*keyButton, view.keys[i].caption);
+        accessibleNames_.Set(keyButton->Handle(), wideFromAnsi(view.keys[i].accessibleName));
         const bool waiting = maker_.capture() == KeyCapture{KeyField::ScanKey, i};
-        showEnabled(*button, enabled || waiting);
-        button->SetVisible(true);
+        showEnabled(*keyButton, enabled || waiting);
+        keyButton->SetVisible(true);
     }
     for (std::size_t i = view.keys.size(); i < scanKeyButtons_.size(); ++i) {
         scanKeyButtons_[i]->SetVisible(false);

@@ -17,8 +17,10 @@
 #include "authoring/maker/IniMaker.h"
 #include "core/Startup.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace keyvane::win32 {
@@ -41,6 +43,10 @@ class TMakeIniForm final : public TForm {
     void createLearnPart();
     void createScanPart();
     void createEntriesPart();
+    // A button on `parent` that Tab reaches, with its caption and what a click does.
+    [[nodiscard]] TButton* button(HWND parent, std::string_view caption, std::function<void()> onClick);
+    // A text on `parent`; one with a mnemonic names the control made after it.
+    [[nodiscard]] TStaticText* text(HWND parent, std::string_view caption, bool mnemonic);
 
     void AppMessage(MSG& message, bool& handled);
     void BrowseClick();
