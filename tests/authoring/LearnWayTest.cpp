@@ -240,7 +240,7 @@ TEST_F(LearnWay, AChangedFileIsNoticedOnceItHasSettled)
     EXPECT_FALSE(maker.gameFileChanged());
     EXPECT_FALSE(maker.gameFileChanged());
 
-    saveGame(changed(Settings, {{4, '\x24'}}) + "\x00");
+    saveGame(changed(Settings, {{4, '\x24'}}) + std::string(1, '\0'));
     EXPECT_FALSE(maker.gameFileChanged()) << "the game may still be writing";
     EXPECT_TRUE(maker.gameFileChanged());
     EXPECT_TRUE(maker.gameFileChanged()) << "until it is compared";

@@ -1061,7 +1061,10 @@ scenario_long_table() {
   # Scrolled as little as brings it whole into view: to the view's top edge.
   eventually "the first row's place" "$left,0,$width,$height" field_now key1 "$CHILD_PLACE"
   log "Tab to the first row scrolled it into view"
-  write_and_expect "12B:EE>10 "
+  # The other rows hold EE, which stands for no key: the write asks first.
+  click Button2
+  answer_message_box "Warning!!!" "$YES_BUTTON"
+  write_done_and_expect "12B:EE>10 "
 }
 
 # Both Ctrl keys in one table: Wine names them alike, yet they are two keys to the game.
