@@ -1,6 +1,6 @@
 #include "authoring/DraftIni.h"
 
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 
 #include "core/HexText.h"
 #include "core/IniSchema.h"

@@ -16,10 +16,12 @@ std::vector<Finding> checkIni(std::string_view iniBytes, const Configuration& co
     if (const auto count = checkCount(ini)) {
         checkEntryNumbers(ini, *count);
         places = checkEntries(ini, *count);
+        checkTakenRule(ini, *count);
         checkFileFilter(ini);
     }
-    if (target) {
-        checkAgainstTarget(ini, *target, places);
+    const BlockKeys block = checkBlockKeys(ini);
+    if (target && block.usable) {
+        checkAgainstTarget(ini, *target, block.block, places);
     }
     return ini.takeFindings();
 }

@@ -1,6 +1,6 @@
 #include "authoring/TemporaryCopy.h"
 
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 
 #include <random>
 #include <system_error>

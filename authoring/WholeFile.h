@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 #include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/platform/FileSystem.h"

@@ -46,7 +46,7 @@ Assignment parseAssignment(std::string_view text)
     return {std::string(trimIniBlanks(text.substr(0, equals))), *key};
 }
 
-std::vector<Assignment> parseProfileText(std::string_view text)
+std::vector<Assignment> parseBindingSet(std::string_view text)
 {
     std::vector<Assignment> assignments;
     std::size_t start = 0;
@@ -79,7 +79,7 @@ std::size_t entryNamed(const BindingTable& table, std::string_view name)
     throw Refusal("no entry is named \"" + std::string(name) + "\"");
 }
 
-std::string profileNameOf(const BindingTable& table, std::size_t index)
+std::string bindingSetNameOf(const BindingTable& table, std::size_t index)
 {
     const std::string& label = table.entries()[index].label;
     const bool namesItAlone = !label.empty() && label.find('=') == std::string::npos && label.front() != ';' &&

@@ -10,7 +10,7 @@
 
 namespace keyvane::cli {
 
-// "LABEL=KEY", as `set` takes it and `show --profile` prints it.
+// "LABEL=KEY", as `set` takes it and a binding set holds it.
 struct Assignment {
     std::string entry;
     authoring::KeyArgument key;
@@ -25,14 +25,14 @@ struct Assignment {
 
 // The assignments of a binding set's lines: blank lines and lines starting with ";" or "#"
 // are skipped.
-[[nodiscard]] std::vector<Assignment> parseProfileText(std::string_view text);
+[[nodiscard]] std::vector<Assignment> parseBindingSet(std::string_view text);
 
 // The entry a label (any case) or a number names; throws Refusal for a name that names
 // none or, as a label, two.
 [[nodiscard]] std::size_t entryNamed(const BindingTable& table, std::string_view name);
 
-// How `show --profile` names an entry: its label, or its number where the label would not
+// How a binding set names an entry: its label, or its number where the label would not
 // name it alone.
-[[nodiscard]] std::string profileNameOf(const BindingTable& table, std::size_t index);
+[[nodiscard]] std::string bindingSetNameOf(const BindingTable& table, std::size_t index);
 
 } // namespace keyvane::cli

@@ -1,5 +1,5 @@
 #include "authoring/DraftIni.h"
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
 #include "cli/FindReport.h"

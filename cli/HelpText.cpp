@@ -1,6 +1,8 @@
 #include "cli/HelpText.h"
 
 #include "core/IniSchema.h"
+#include "core/NamedChoice.h"
+#include "core/TakenKeyRule.h"
 
 #include <algorithm>
 
@@ -30,7 +32,7 @@ std::string optionHelp(const CommandOption& option)
     return hangingLines(head + "   ", option.help);
 }
 
-std::string_view kindText(IniValueKind kind)
+std::string kindText(IniValueKind kind)
 {
     switch (kind) {
     case IniValueKind::Text:
@@ -45,6 +47,10 @@ std::string_view kindText(IniValueKind kind)
         return "an encoding's name";
     case IniValueKind::ByteWidth:
         return "1, 2 or 4";
+    case IniValueKind::SidesName:
+        return choiceList(AllKeySides);
+    case IniValueKind::TakenRule:
+        return choiceList(AllTakenKeyRules);
     }
     return {};
 }
@@ -60,6 +66,11 @@ std::string shownName(const IniKey& key)
         return std::string(key.name) + "[N]";
     }
     return {};
+}
+
+std::string_view shownDefault(const IniKey& key)
+{
+    return key.fallback.value_or(key.required ? "(required)" : "(none)");
 }
 
 std::string padded(std::string text, std::size_t width)
@@ -105,15 +116,15 @@ std::string iniKeysHelp()
     std::size_t fallbackWidth = 0;
     for (const IniKey& key : IniKeys) {
         nameWidth = std::max(nameWidth, shownName(key).size());
-        fallbackWidth = std::max(fallbackWidth, key.fallback.value_or("(required)").size());
+        fallbackWidth = std::max(fallbackWidth, shownDefault(key).size());
     }
     std::string text = "The keys of Keyvane.ini, all in [Settings]. N is an entry's number, from 1 (Lbl1);\n"
                        "Key[N] is one key for every entry, which an entry's own KeyN overrides (Bytes3):\n";
     text += "  " + padded("Key", nameWidth) + "  " + padded("Default", fallbackWidth) + "  Value\n";
     for (const IniKey& key : IniKeys) {
         text += "  " + padded(shownName(key), nameWidth) + "  " +
-                padded(std::string(key.fallback.value_or("(required)")), fallbackWidth) + "  " +
-                std::string(kindText(key.kind)) + ": " + std::string(key.summary) + "\n";
+                padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindText(key.kind) + ": " +
+                std::string(key.summary) + "\n";
     }
     return text;
 }

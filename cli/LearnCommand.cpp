@@ -1,7 +1,7 @@
 #include "authoring/DraftIni.h"
+#include "authoring/FileNames.h"
 #include "authoring/KeyFinder.h"
 #include "authoring/TemporaryCopy.h"
-#include "authoring/Utf8Path.h"
 #include "authoring/WholeFile.h"
 #include "cli/Commands.h"
 #include "cli/FindReport.h"

@@ -1,7 +1,7 @@
+#include "authoring/FileNames.h"
 #include "authoring/TableRanking.h"
 #include "authoring/TableReport.h"
 #include "authoring/TableScan.h"
-#include "authoring/Utf8Path.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
 #include "core/IniLines.h"

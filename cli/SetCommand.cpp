@@ -1,16 +1,18 @@
 #include "authoring/WholeFile.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
+#include "core/HexText.h"
 #include "core/platform/Paths.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace keyvane::cli {
 namespace {
 
-std::vector<Assignment> profileFile(FileSystem& files, const std::string& path)
+std::vector<Assignment> bindingSetFile(FileSystem& files, const std::string& path)
 {
-    return parseProfileText(authoring::wholeFile(files, path));
+    return parseBindingSet(authoring::wholeFile(files, path));
 }
 
 // The key an entry is given: a stored value stands for the key it stores in the entry's
@@ -29,25 +31,41 @@ Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArg
     return *key;
 }
 
-constexpr CommandOption ProfileOption{"--profile", "FILE",
-                                      "take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
-                                      "blank lines and lines starting with ; or # are skipped)."};
-constexpr std::array Options{ProfileOption};
+constexpr CommandOption BindingSetOption{"--profile", "FILE",
+                                         "take the LABEL=KEY lines of FILE (as `show --profile` prints them;\n"
+                                         "blank lines and lines starting with ; or # are skipped)."};
+constexpr CommandOption ForceOption{"--force", "",
+                                    "write even where entries hold values that stand for no key, which\n"
+                                    "often means that Keyvane.ini does not fit TARGET (a wrong offset)."};
+constexpr std::array Options{BindingSetOption, ForceOption};
+
+// The entries, by label, whose values stand for no key.
+std::string unknownValuesText(const BindingTable& table)
+{
+    std::string text;
+    for (const std::size_t i : table.entriesWithUnknownValues()) {
+        const BindingEntry& entry = table.entries()[i];
+        text += (text.empty() ? "" : ", ") + ("\"" + entry.label + "\" (" + hexText(entry.offset) + ": " +
+                                              hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes)) + ")");
+    }
+    return text;
+}
 
 ExitCode runSet(const CommandContext& context, const CommandArguments& arguments)
 {
     const auto& items = arguments.items();
-    if (items.empty() || items.front().option != nullptr) {
+    const auto targetItem = std::ranges::find(items, nullptr, &CommandArguments::Item::option);
+    if (targetItem == items.end()) {
         throw UsageError("set needs a TARGET");
     }
-    const std::string& target = items.front().text;
+    const std::string& target = targetItem->text;
     std::vector<Assignment> assignments;
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        if (items[i].is(ProfileOption)) {
-            const auto fromFile = profileFile(context.files, items[i].text);
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (item->is(BindingSetOption)) {
+            const auto fromFile = bindingSetFile(context.files, item->text);
             assignments.insert(assignments.end(), fromFile.begin(), fromFile.end());
-        } else {
-            assignments.push_back(parseAssignment(items[i].text));
+        } else if (item->option == nullptr && item != targetItem) {
+            assignments.push_back(parseAssignment(item->text));
         }
     }
     if (assignments.empty()) {
@@ -61,6 +79,15 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
         if (const auto message = table.assign(index, keyFor(table, index, assignment.key))) {
             throw Refusal(message->text + " Nothing was written.");
         }
+    }
+
+    if (arguments.has(ForceOption)) {
+        table.acceptUnknownValues();
+    } else if (const std::string unknown = unknownValuesText(table); !unknown.empty()) {
+        context.io.err << "keyvane-cli: nothing was written: these entries hold values that stand for no key, so "
+                       << shownFileName(context.iniPath) << " probably does not fit " << shownFileName(target)
+                       << " (a wrong offset?): " << unknown << "; --force writes anyway\n";
+        return ExitCode::Problems;
     }
 
     // Read, applied and written in one run: the file is held while it is read and while it
@@ -87,8 +114,9 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
         const BindingEntry& entry = table.entries()[i];
         if (entry.value != before[i].value) {
             const std::string was = table.keyNameOf(before[i]);
+            const std::string now = table.keyNameOf(entry);
             context.io.out << entry.label << ": " << (was.empty() ? "(no key)" : was) << " -> "
-                           << table.keyNameOf(entry) << "\n";
+                           << (now.empty() ? "(no key)" : now) << "\n";
         }
     }
     context.io.out << "Written: " << shownFileName(target) << "\n";
@@ -102,8 +130,10 @@ constinit const Command SetCommand{
     "set TARGET LABEL=KEY... | set TARGET --profile FILE",
     "give entries new keys and write TARGET, all or nothing",
     "Applies each LABEL=KEY in turn as the window applies a key press: a key given to one\n"
-    "entry is taken from any other entry that held it. Nothing is written while an entry\n"
-    "is left without a key (they are named), nor when a key cannot be stored for an entry.\n"
+    "entry is taken from any other entry that held it (or, with Taken=Unbind, leaves it\n"
+    "unbound). Nothing is written while an entry is left without a key (they are named), nor\n"
+    "when a key cannot be stored for an entry, nor, unless --force is given, while entries\n"
+    "hold values that stand for no key (they are named).\n"
     "LABEL is an entry's label (any case) or its number; KEY a key's name on a US\n"
     "keyboard (any case: W, Space, \"Right Ctrl\", Num 8, F1) or a stored value ($1F, 0x1F).\n",
     Options,

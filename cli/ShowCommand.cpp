@@ -8,14 +8,14 @@
 namespace keyvane::cli {
 namespace {
 
-constexpr CommandOption ProfileOption{"--profile", "",
-                                      "print the binding set instead: one LABEL=KEY line per entry, which\n"
-                                      "`set TARGET --profile FILE` applies again."};
-constexpr std::array Options{ProfileOption};
+constexpr CommandOption BindingSetOption{"--profile", "",
+                                         "print the binding set instead: one LABEL=KEY line per entry, which\n"
+                                         "`set TARGET --profile FILE` applies again."};
+constexpr std::array Options{BindingSetOption};
 
 ExitCode runShow(const CommandContext& context, const CommandArguments& arguments)
 {
-    const bool profile = arguments.has(ProfileOption);
+    const bool asBindingSet = arguments.has(BindingSetOption);
     const std::vector<std::string> targets = arguments.operands();
     refuseOptions(targets);
     if (targets.size() != 1) {
@@ -25,8 +25,8 @@ ExitCode runShow(const CommandContext& context, const CommandArguments& argument
     for (std::size_t i = 0; i < table.entryCount(); ++i) {
         const BindingEntry& entry = table.entries()[i];
         const auto key = table.keyOf(entry);
-        if (profile) {
-            context.io.out << (key ? "" : "; ") << profileNameOf(table, i) << "=" << (key ? usKeyName(*key) : "")
+        if (asBindingSet) {
+            context.io.out << (key ? "" : "; ") << bindingSetNameOf(table, i) << "=" << (key ? usKeyName(*key) : "")
                            << "\n";
         } else {
             context.io.out << i + 1 << "\t" << entry.label << "\t" << hexText(entry.offset) << "\t"

@@ -30,12 +30,29 @@ std::string outsideFileMessage(std::size_t index, const BindingEntry& entry, std
 
 // An offset of eight digits with the top bit set reads as negative: saying it lies outside
 // a file of more than 2 GiB would only puzzle.
-std::string negativeOffsetMessage(std::size_t index, const BindingEntry& entry)
+std::string negativeOffsetMessage(std::size_t index, const BindingEntry& entry, std::int32_t address)
 {
-    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) +
+    return entryText(index, entry.label) + " has the offset " + hexText(address) +
            ", which is negative: eight digits from 80000000 on read as negative numbers, so the largest offset is " +
            hexText(std::numeric_limits<std::int32_t>::max()) + ".";
 }
+
+std::string pastLargestOffsetMessage(std::size_t index, const BindingEntry& entry, std::int32_t address,
+                                     std::int32_t blockStart)
+{
+    return entryText(index, entry.label) + " has the offset " + hexText(address) +
+           " in the block of entries that starts at " + hexText(blockStart) + ", which passes the largest offset " +
+           hexText(std::numeric_limits<std::int32_t>::max()) + ".";
+}
+
+std::string countOverlapMessage(std::size_t index, const BindingEntry& entry, std::int32_t countAt)
+{
+    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) +
+           ", where it shares bytes with the count at " + hexText(countAt) +
+           " (\"BlockCountAt\") that places its block: writing it would move the block.";
+}
+
+const std::string_view ChangedSinceLoad = " The file has changed since it was loaded; nothing was written.";
 
 bool liesInside(const BindingEntry& entry, std::int64_t size)
 {
@@ -75,22 +92,39 @@ std::string BindingTable::keyNameOf(std::uint32_t value, const KeyStorage& stora
 
 void BindingTable::load(const Configuration& configuration, std::string targetFileName)
 {
-    const auto count = static_cast<std::size_t>(configuration.entryCount());
+    const std::int32_t count = configuration.entryCount();
+    const auto entryCount = static_cast<std::size_t>(count);
     std::vector<BindingEntry> entries;
-    entries.reserve(count);
+    entries.reserve(entryCount);
     const StorageTexts storageTexts = configuration.fileStorageTexts();
+    const TakenKeyRule takenKeyRule = configuration.takenKeyRule(count, storageTexts);
+    const std::optional<KeyBlock> block = configuration.keyBlock();
+    std::vector<std::int32_t> blockAddresses;
 
     // One open for the whole load: the size check and the reads see the same file.
     const auto file = files_.openExclusive(targetFileName, FileMode::Read);
     const std::int64_t size = file->size();
-    for (std::size_t index = 0; index < count; ++index) {
+    const BlockPlace blockPlace = block ? placeOf(*block, *file, targetFileName) : BlockPlace{};
+    for (std::size_t index = 0; index < entryCount; ++index) {
         const auto number = static_cast<std::int32_t>(index + 1);
         BindingEntry entry;
         entry.label = configuration.label(number);
-        entry.offset = configuration.address(number);
+        const std::int32_t address = configuration.address(number);
         entry.storage = configuration.keyStorage(number, storageTexts);
-        if (entry.offset < 0) {
-            throw ConfigurationError(negativeOffsetMessage(index, entry));
+        if (address < 0) {
+            throw ConfigurationError(negativeOffsetMessage(index, entry, address));
+        }
+        entry.offset = address;
+        if (block) {
+            const auto offset = offsetInBlock(blockPlace.start, address);
+            if (!offset) {
+                throw ConfigurationError(pastLargestOffsetMessage(index, entry, address, blockPlace.start));
+            }
+            entry.offset = *offset;
+            blockAddresses.push_back(address);
+            if (overlapsCount(*block, entry.offset, entry.storage.bytes)) {
+                throw ConfigurationError(countOverlapMessage(index, entry, block->countAt));
+            }
         }
         if (!liesInside(entry, size)) {
             throw ConfigurationError(outsideFileMessage(index, entry, size, targetFileName));
@@ -107,6 +141,11 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
     entries_ = std::move(entries);
     targetFileName_ = std::move(targetFileName);
     capture_.reset();
+    takenKeyRule_ = takenKeyRule;
+    block_ = block;
+    blockAddresses_ = std::move(blockAddresses);
+    blockPlace_ = blockPlace;
+    unknownValuesAccepted_ = false;
 }
 
 void BindingTable::startCapture(std::size_t index)
@@ -144,8 +183,8 @@ std::optional<UserMessage> BindingTable::assign(std::size_t index, Key key)
     checkIndex(index);
     endCapture();
     BindingEntry& assigned = entries_[index];
-    const auto value = codec_.valueOf(key, assigned.storage.encoding);
-    if (!value || *value == assigned.storage.unbound || *value > largestValue(assigned.storage.bytes)) {
+    const auto value = codec_.valueOf(key, assigned.storage);
+    if (!value) {
         return keyNotStorableMessage(codec_.layout().keyName(key), assigned.label, nameOf(assigned.storage.encoding));
     }
     assigned.value = *value;
@@ -162,10 +201,46 @@ void BindingTable::sweep(std::size_t capturedIndex)
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         BindingEntry& other = entries_[i];
         const bool clashes = storedKeyOf(other.value, other.storage) == capturedKey;
-        if (i != capturedIndex && clashes && other.state != EntryState::LostKey && keyOf(other)) {
+        if (i == capturedIndex || !clashes || other.state == EntryState::LostKey || !keyOf(other)) {
+            continue;
+        }
+        if (takenKeyRule_ == TakenKeyRule::Unbind) {
+            other.value = other.storage.unbound;
+            other.state = EntryState::Unbound;
+        } else {
             other.state = EntryState::LostKey;
         }
     }
+}
+
+std::vector<std::size_t> BindingTable::entriesWithUnknownValues() const
+{
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const BindingEntry& entry = entries_[i];
+        if (entry.state != EntryState::Captured && codec_.isUnknownValue(entry.value, entry.storage)) {
+            unknown.push_back(i);
+        }
+    }
+    return unknown;
+}
+
+bool BindingTable::mayWriteUnknownValues(const ConfirmOverwrite& confirm)
+{
+    if (unknownValuesAccepted_) {
+        return true;
+    }
+    const std::vector<std::size_t> unknown = entriesWithUnknownValues();
+    if (unknown.empty()) {
+        return true;
+    }
+    std::vector<ChangedEntry> named;
+    for (const std::size_t i : unknown) {
+        const BindingEntry& entry = entries_[i];
+        named.push_back({i + 1, entry.label, {}, littleEndianBytes(entry.value, entry.storage.bytes)});
+    }
+    unknownValuesAccepted_ = confirm && confirm(unknownValuesQuestion(shownFileName(targetFileName_), named));
+    return unknownValuesAccepted_;
 }
 
 WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
@@ -175,23 +250,56 @@ WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
             return {WriteOutcome::Refused, writeRefusedMessage()};
         }
     }
+    // Each question is asked with the file released: the other program may be saving it.
+    if (!mayWriteUnknownValues(confirm)) {
+        return {WriteOutcome::Kept, std::nullopt};
+    }
     std::optional<UserMessage> changes;
     {
         const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
-        const std::vector<std::string> current = readCurrent(*file);
-        changes = changesSinceRead(current);
+        std::vector<std::string> current;
+        changes = changesSinceRead(*file, current);
         if (!changes) {
             writeAllOrNothing(*file, current);
             return {WriteOutcome::Written, writeDoneMessage()};
         }
     }
-    // The file is released while the user thinks: the other program may be saving it.
     if (!confirm || !confirm(*changes)) {
         return {WriteOutcome::Kept, std::nullopt};
     }
     const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
+    if (block_) {
+        moveBlockTo(currentBlockPlace(*file));
+    }
     writeAllOrNothing(*file, readCurrent(*file));
     return {WriteOutcome::Written, writeDoneMessage()};
+}
+
+BlockPlace BindingTable::currentBlockPlace(OpenFile& file) const
+{
+    try {
+        return placeOf(*block_, file, targetFileName_);
+    } catch (const ConfigurationError& error) {
+        throw FileIoError(error.what() + std::string(ChangedSinceLoad));
+    }
+}
+
+void BindingTable::moveBlockTo(const BlockPlace& place)
+{
+    std::vector<std::int32_t> offsets;
+    offsets.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto offset = offsetInBlock(place.start, blockAddresses_[i]);
+        if (!offset) {
+            throw FileIoError(pastLargestOffsetMessage(i, entries_[i], blockAddresses_[i], place.start) +
+                              std::string(ChangedSinceLoad));
+        }
+        offsets.push_back(*offset);
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].offset = offsets[i];
+    }
+    blockPlace_ = place;
 }
 
 std::vector<std::string> BindingTable::readCurrent(OpenFile& file) const
@@ -202,16 +310,22 @@ std::vector<std::string> BindingTable::readCurrent(OpenFile& file) const
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];
         if (!liesInside(entry, size)) {
-            throw FileIoError(outsideFileMessage(i, entry, size, targetFileName_) +
-                              " The file has changed since it was loaded; nothing was written.");
+            throw FileIoError(outsideFileMessage(i, entry, size, targetFileName_) + std::string(ChangedSinceLoad));
         }
         current.push_back(readRange(file, entry.offset, entry.storage.bytes));
     }
     return current;
 }
 
-std::optional<UserMessage> BindingTable::changesSinceRead(const std::vector<std::string>& current) const
+std::optional<UserMessage> BindingTable::changesSinceRead(OpenFile& file, std::vector<std::string>& current) const
 {
+    if (block_) {
+        const BlockPlace now = currentBlockPlace(file);
+        if (now.count != blockPlace_.count) {
+            return blockMovedMessage(shownFileName(targetFileName_), block_->countAt, blockPlace_.count, now.count);
+        }
+    }
+    current = readCurrent(file);
     std::vector<ChangedEntry> changed;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];

@@ -24,6 +24,7 @@ enum class EntryState {
     Waiting,  // a capture waits for its key
     Captured, // a capture gave it its value
     LostKey,  // another entry took its key: it keeps its old value, and nothing is written
+    Unbound,  // another entry took its key and left it the game's "no key" value, which is written
 };
 
 struct BindingEntry {
@@ -35,8 +36,9 @@ struct BindingEntry {
     std::uint32_t fileValue = 0; // what the file holds at the entry's place, as last read or written
 };
 
-// Refused: an entry lost its key. Kept: another program changed the file since it was
-// read, and the user chose to write nothing.
+// Refused: an entry lost its key. Kept: the user chose to write nothing, asked about
+// another program's change to the file since it was read or about entries that hold values
+// standing for no key.
 enum class WriteOutcome { Refused, Written, Kept };
 
 struct WriteResult {
@@ -44,19 +46,21 @@ struct WriteResult {
     std::optional<UserMessage> message; // shown by the shell; after Written the window closes
 };
 
-// Asked, with a yes-or-no question, whether to write over what another program wrote.
+// Asked, with a yes-or-no question, whether to write all the same: over what another program
+// wrote, or into a file that the entries' values say may not fit "Keyvane.ini".
 using ConfirmOverwrite = std::function<bool(const UserMessage& question)>;
 
 // The bindings of one target file and the rules the user meets: a click arms a capture,
 // the next key-down ends it by assigning that key, any other entry that would store the
-// same value loses its key, and the table is written back only when no entry has lost its
-// key. A shell renders the entries (RowView) and forwards clicks and key-downs here; a
-// command line assigns keys directly. Entries are counted from 0.
+// same value loses its key (or, where "Taken" says so, is left unbound), and the table is
+// written back only when no entry has lost its key. A shell renders the entries (RowView) and forwards clicks and
+// key-downs here; a command line assigns keys directly. Entries are counted from 0.
 class BindingTable {
   public:
     BindingTable(FileSystem& files, const KeyboardLayout& layout);
 
-    // Reads "Count" and every entry, and the stored values from the target file. Throws
+    // Reads "Count" and every entry, and the stored values from the target file; the
+    // entries of a moving block are placed by the count the file holds. Throws
     // ConfigurationError, ConversionError, FileOpenError or FileIoError; the table is then
     // left as it was.
     void load(const Configuration& configuration, std::string targetFileName);
@@ -70,17 +74,28 @@ class BindingTable {
     [[nodiscard]] std::optional<UserMessage> keyDown(Key key);
 
     // The entry takes the key: it will store the key's value in its own storage, and every
-    // other entry holding that value the same way loses its key. A key the entry's storage
+    // other entry holding that value the same way loses its key, or is left unbound by
+    // "Taken=Unbind". A key the entry's storage
     // cannot hold leaves the entry as it was and gives the message that says so. A pending
     // capture ends first, its entry as it was before the click.
     [[nodiscard]] std::optional<UserMessage> assign(std::size_t index, Key key);
 
     // The write-back: refused while an entry has lost its key; otherwise every byte of every
-    // entry is written, all or nothing. When another program has changed an entry's bytes
-    // since the load, nothing is written unless `confirm` (asked with the file released)
-    // says yes; without `confirm`, nothing is written then. A failure throws, with the
-    // file as it was.
+    // entry is written, all or nothing. Two things are asked first, each with the file
+    // released, and nothing is written unless `confirm` says yes (without `confirm`, nothing
+    // is written then): whether to write while entries hold unknown values (asked once for
+    // the table; see entriesWithUnknownValues), and whether to write over another program's
+    // change since the load, to an entry's bytes or to the count that places a moving block.
+    // The entries are always written where the block lies at the write. A failure throws,
+    // with the file as it was.
     [[nodiscard]] WriteResult save(const ConfirmOverwrite& confirm = {});
+
+    // The entries, other than those the user has given a key, whose values stand for no key
+    // Keyvane knows and are not the game's "no key" value: "Keyvane.ini" probably does not
+    // fit the file, and a write would go to the wrong places.
+    [[nodiscard]] std::vector<std::size_t> entriesWithUnknownValues() const;
+    // The user agreed to write all the same: save asks no more about them.
+    void acceptUnknownValues() noexcept { unknownValuesAccepted_ = true; }
 
     [[nodiscard]] std::size_t entryCount() const noexcept { return entries_.size(); }
     [[nodiscard]] std::span<const BindingEntry> entries() const noexcept { return entries_; }
@@ -121,9 +136,18 @@ class BindingTable {
     void checkIndex(std::size_t index) const;
     void endCapture();
     void sweep(std::size_t capturedIndex);
+    // Asked once for the table, before its first write.
+    [[nodiscard]] bool mayWriteUnknownValues(const ConfirmOverwrite& confirm);
+    // Where the moving block lies now, read under the write's lock; a file in which it can
+    // no longer be placed throws FileIoError.
+    [[nodiscard]] BlockPlace currentBlockPlace(OpenFile& file) const;
+    // The entries follow the moving block to its place now; throws FileIoError, the table
+    // as it was, for an entry pushed past the largest offset.
+    void moveBlockTo(const BlockPlace& place);
     // What the file holds now at every entry's place; throws when an entry lies outside it.
     [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
-    [[nodiscard]] std::optional<UserMessage> changesSinceRead(const std::vector<std::string>& current) const;
+    // The question about another program's change, asked before writing over it.
+    [[nodiscard]] std::optional<UserMessage> changesSinceRead(OpenFile& file, std::vector<std::string>& current) const;
     void writeAllOrNothing(OpenFile& file, const std::vector<std::string>& originals);
     // After a write: where entries overlap, the later one's bytes are what the file holds.
     void takeWrittenValues();
@@ -133,6 +157,12 @@ class BindingTable {
     std::string targetFileName_;
     std::vector<BindingEntry> entries_;
     std::optional<Capture> capture_;
+    TakenKeyRule takenKeyRule_ = TakenKeyRule::Refuse;
+    // A moving block: the entries' addresses in it, and where it lay as last read or written.
+    std::optional<KeyBlock> block_;
+    std::vector<std::int32_t> blockAddresses_;
+    BlockPlace blockPlace_;
+    bool unknownValuesAccepted_ = false;
 };
 
 } // namespace keyvane

@@ -1,11 +1,23 @@
 #include "core/Configuration.h"
 
 #include "core/Errors.h"
+#include "core/HexText.h"
 #include "core/IntegerText.h"
+#include "core/NamedChoice.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace keyvane {
+namespace {
+
+std::optional<int> allowedWidth(const std::string& value)
+{
+    const auto* allowed = std::ranges::find_if(AllowedBytes, [&](int width) { return value == std::to_string(width); });
+    return allowed == AllowedBytes.end() ? std::nullopt : std::optional(*allowed);
+}
+
+} // namespace
 
 Configuration::Configuration(const ProfileReader& reader, std::string iniFilePath)
     : iniFilePath_(std::move(iniFilePath)), file_(reader.open(iniFilePath_))
@@ -93,33 +105,32 @@ StorageTexts Configuration::fileStorageTexts() const
     // Most files name no entry's own storage: one look at the key names spares each entry
     // three lookups.
     return {writtenValue(iniKey("Encoding").name), writtenValue(iniKey("Bytes").name),
-            writtenValue(iniKey("Unbound").name),
+            writtenValue(iniKey("Unbound").name), writtenValue(iniKey("Sides").name),
             std::ranges::any_of(file_->keyNames(SettingsSection), mayOverrideForAnEntry)};
+}
+
+std::optional<WrittenValue> Configuration::entryOrFile(const IniKey& key, std::int32_t entry,
+                                                       const std::optional<WrittenValue>& fileText,
+                                                       const StorageTexts& fileTexts) const
+{
+    auto own = fileTexts.entryKeys ? writtenValue(entryKeyName(key, entry)) : std::nullopt;
+    return own ? own : fileText;
 }
 
 KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const
 {
     const auto entryOrFile = [&](const IniKey& key, const std::optional<WrittenValue>& fileText) {
-        auto own = fileTexts.entryKeys ? writtenValue(entryKeyName(key, entry)) : std::nullopt;
-        return own ? own : fileText;
+        return this->entryOrFile(key, entry, fileText, fileTexts);
     };
 
     KeyStorage storage;
     const auto encoding = entryOrFile(iniKey("Encoding"), fileTexts.encoding);
     if (encoding) {
-        std::string names;
-        for (const KeyEncoding each : AllKeyEncodings) {
-            names += (names.empty() ? "" : ", ") + std::string(nameOf(each));
-        }
-        storage.encoding = meaningOf(*encoding, keyEncodingNamed, "the encodings Keyvane knows are " + names + ".");
+        storage.encoding = meaningOf(*encoding, keyEncodingNamed,
+                                     "the encodings Keyvane knows are " + choiceList(AllKeyEncodings, ", ") + ".");
     }
     const auto bytes = entryOrFile(iniKey("Bytes"), fileTexts.bytes);
     if (bytes) {
-        const auto allowedWidth = [](const std::string& value) -> std::optional<int> {
-            const auto* allowed =
-                std::ranges::find_if(AllowedBytes, [&](int width) { return value == std::to_string(width); });
-            return allowed == AllowedBytes.end() ? std::nullopt : std::optional(*allowed);
-        };
         storage.bytes = meaningOf(*bytes, allowedWidth, "a binding takes 1, 2 or 4 bytes.");
     }
     if (storage.bytes < minimumBytes(storage.encoding)) {
@@ -140,7 +151,73 @@ KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fil
                                     "it must be hexadecimal digits that fit the binding's " +
                                         std::to_string(storage.bytes) + (storage.bytes == 1 ? " byte." : " bytes."));
     }
+    if (const auto sides = entryOrFile(iniKey("Sides"), fileTexts.sides)) {
+        storage.sides = meaningOf(*sides, keySidesNamed,
+                                  "it is " + choiceList(AllKeySides) +
+                                      " (Merged where the game stores Right Ctrl as Ctrl, Num Enter as Enter).");
+    }
     return storage;
+}
+
+TakenKeyRule Configuration::takenKeyRule(std::int32_t entryCount, const StorageTexts& fileTexts) const
+{
+    const auto taken = writtenValue(iniKey("Taken").name);
+    if (!taken) {
+        return TakenKeyRule::Refuse;
+    }
+    const TakenKeyRule rule = meaningOf(*taken, takenKeyRuleNamed, "it is " + choiceList(AllTakenKeyRules) + ".");
+    if (rule == TakenKeyRule::Unbind && !fileTexts.unbound) {
+        for (std::int32_t entry = 1; entry <= entryCount; ++entry) {
+            if (!entryOrFile(iniKey("Unbound"), entry, std::nullopt, fileTexts)) {
+                throwBadValue(taken->key, taken->values.front(),
+                              "an entry whose key another takes is given the value the game stores for no key, "
+                              "so \"Unbound\" must say it, for the whole file or for every entry (\"" +
+                                  entryKeyName(iniKey("Unbound"), entry) + "\" is missing).");
+            }
+        }
+    }
+    return rule;
+}
+
+std::int32_t Configuration::hexadecimalValue(const WrittenValue& written, std::int32_t least) const
+{
+    const auto inRange = [least](const std::string& value) -> std::optional<std::int32_t> {
+        const auto parsed = tryParseInteger("$" + value);
+        return parsed && *parsed >= least ? parsed : std::nullopt;
+    };
+    return meaningOf(written, inRange,
+                     "it must be bare hexadecimal digits (no 0x, no $) from " +
+                         hexDigits(static_cast<std::uint32_t>(least)) + " to " +
+                         hexDigits(std::numeric_limits<std::int32_t>::max()) + ".");
+}
+
+std::optional<KeyBlock> Configuration::keyBlock() const
+{
+    std::array<std::optional<WrittenValue>, BlockKeyNames.size()> given;
+    std::string all;
+    std::string missing;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        given[i] = writtenValue(BlockKeyNames[i]);
+        const std::string quoted = "\"" + std::string(BlockKeyNames[i]) + "\"";
+        all += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + quoted;
+        if (!given[i]) {
+            missing += (missing.empty() ? "" : ", ") + quoted;
+        }
+    }
+    const auto* first = std::ranges::find_if(given, [](const auto& value) { return value.has_value(); });
+    if (first == given.end()) {
+        return std::nullopt;
+    }
+    if (!missing.empty()) {
+        throwBadValue(first->value().key, first->value().values.front(),
+                      "a moving block of entries needs " + all + " together; missing: " + missing + ".");
+    }
+    KeyBlock block;
+    block.start = hexadecimalValue(*given[0], 0);
+    block.countAt = hexadecimalValue(*given[1], 0);
+    block.countBytes = meaningOf(*given[2], allowedWidth, "the count takes 1, 2 or 4 bytes.");
+    block.recordSize = hexadecimalValue(*given[3], 1);
+    return block;
 }
 
 std::string expandIniFilePath()

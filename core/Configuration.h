@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/IniSchema.h"
+#include "core/KeyBlock.h"
 #include "core/KeyStorage.h"
+#include "core/TakenKeyRule.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProfileReader.h"
 
@@ -26,12 +28,13 @@ struct WrittenValue {
     std::vector<std::string> values;
 };
 
-// The file's own "Encoding", "Bytes" and "Unbound", read once for every entry.
+// The file's own "Encoding", "Bytes", "Unbound" and "Sides", read once for every entry.
 struct StorageTexts {
     std::optional<WrittenValue> encoding;
     std::optional<WrittenValue> bytes;
     std::optional<WrittenValue> unbound;
-    bool entryKeys = false; // some entry has its own "Encoding" + n, "Bytes" + n or "Unbound" + n
+    std::optional<WrittenValue> sides;
+    bool entryKeys = false; // some entry has its own storage key ("Encoding" + n, ...)
 };
 
 // The settings of "Keyvane.ini", read through the system's profile reader. One object
@@ -66,11 +69,22 @@ class Configuration {
     // "Adress" + n: bare hexadecimal digits; throws ConversionError.
     [[nodiscard]] std::int32_t address(std::int32_t entry) const;
     [[nodiscard]] StorageTexts fileStorageTexts() const;
-    // How entry n stores its key: "Encoding", "Bytes" and "Unbound", each overridden by the
-    // same key + n. Throws ConfigurationError naming a value it cannot use, or a key
-    // written twice with different meanings.
+    // How entry n stores its key: "Encoding", "Bytes", "Unbound" and "Sides", each
+    // overridden by the same key + n. Throws ConfigurationError naming a value it cannot
+    // use, or a key written twice with different meanings.
     [[nodiscard]] KeyStorage keyStorage(std::int32_t entry, const StorageTexts& fileTexts) const;
     [[nodiscard]] KeyStorage keyStorage(std::int32_t entry) const { return keyStorage(entry, fileStorageTexts()); }
+
+    // "Taken". Unbinding an entry gives it the game's "no key" value, so with "Unbind"
+    // every one of `entryCount` entries needs "Unbound", the file's or its own. Throws
+    // ConfigurationError as keyStorage does, and for an entry without "Unbound".
+    [[nodiscard]] TakenKeyRule takenKeyRule(std::int32_t entryCount, const StorageTexts& fileTexts) const;
+
+    // The moving block that "BlockStart", "BlockCountAt", "BlockCountBytes" and
+    // "BlockRecordSize" describe; nothing when none of them is given. Throws
+    // ConfigurationError for a value it cannot use and for some of them given without the
+    // others.
+    [[nodiscard]] std::optional<KeyBlock> keyBlock() const;
 
   private:
     [[nodiscard]] std::string text(std::string_view key, std::string_view fallback) const;
@@ -81,6 +95,12 @@ class Configuration {
     template <typename Parse>
     [[nodiscard]] auto meaningOf(const WrittenValue& written, Parse parse, const std::string& why) const;
     [[noreturn]] void throwBadValue(const std::string& key, const std::string& value, const std::string& why) const;
+    // Entry n's own value of a key the file may give every entry, else the file's.
+    [[nodiscard]] std::optional<WrittenValue> entryOrFile(const IniKey& key, std::int32_t entry,
+                                                          const std::optional<WrittenValue>& fileText,
+                                                          const StorageTexts& fileTexts) const;
+    // A bare hexadecimal offset or size, from 0 (or `least`) to the largest offset.
+    [[nodiscard]] std::int32_t hexadecimalValue(const WrittenValue& written, std::int32_t least) const;
 
     std::string iniFilePath_;
     std::unique_ptr<ProfileFile> file_;

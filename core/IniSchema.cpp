@@ -55,7 +55,8 @@ std::vector<IniKeyText> storageKeyTexts(const KeyStorage& storage)
 {
     return {{&iniKey("Encoding"), std::string(nameOf(storage.encoding))},
             {&iniKey("Bytes"), std::to_string(storage.bytes)},
-            {&iniKey("Unbound"), hexDigits(storage.unbound)}};
+            {&iniKey("Unbound"), hexDigits(storage.unbound)},
+            {&iniKey("Sides"), std::string(nameOf(storage.sides))}};
 }
 
 } // namespace keyvane

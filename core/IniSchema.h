@@ -30,6 +30,8 @@ enum class IniValueKind : std::uint8_t {
     FileFilter,   // description and pattern pairs separated by "|"
     EncodingName, // the name of one of the encodings
     ByteWidth,    // 1, 2 or 4
+    SidesName,    // the name of a choice of sides: Apart or Merged
+    TakenRule,    // the name of a rule for a key taken: Refuse or Unbind
 };
 
 // One key of "Keyvane.ini", all of which sit in [Settings].
@@ -37,17 +39,19 @@ struct IniKey {
     std::string_view name; // as the file spells it; an entry's key adds the entry's number
     IniKeyScope scope = IniKeyScope::File;
     IniValueKind kind = IniValueKind::Text;
-    std::optional<std::string_view> fallback; // what a missing key reads as; nothing: the key is required
+    std::optional<std::string_view> fallback; // what a missing key reads as; nothing for none
     std::string_view summary;                 // what the key says, for the help
+    bool required = false;                    // a file without it is refused
 };
 
 // Every key Keyvane reads. The reader, the checker, the draft writer and the help all work
 // from this table: a new key is a row here and its reading in Configuration. The fallbacks
 // of the storage keys are what KeyStorage{} holds.
 inline constexpr std::array IniKeys{
-    IniKey{"Count", IniKeyScope::File, IniValueKind::Number, std::nullopt, "how many entries"},
+    IniKey{"Count", IniKeyScope::File, IniValueKind::Number, std::nullopt, "how many entries", true},
     IniKey{"Lbl", IniKeyScope::Entry, IniValueKind::Text, "Noname", "entry N's label in the window"},
-    IniKey{"Adress", IniKeyScope::Entry, IniValueKind::Hexadecimal, "0", "entry N's offset in the game's file"},
+    IniKey{"Adress", IniKeyScope::Entry, IniValueKind::Hexadecimal, "0",
+           "entry N's offset in the game's file (from a moving block's start)"},
     IniKey{"FormName", IniKeyScope::File, IniValueKind::Text, "Keyvane", "the window's title"},
     IniKey{"OpenName", IniKeyScope::File, IniValueKind::Text, "Open file",
            "the title of the dialog that asks for the game's file"},
@@ -59,7 +63,22 @@ inline constexpr std::array IniKeys{
     IniKey{"Bytes", IniKeyScope::FileAndEntry, IniValueKind::ByteWidth, "1", "how many bytes a binding takes"},
     IniKey{"Unbound", IniKeyScope::FileAndEntry, IniValueKind::Hexadecimal, "0",
            "the value stored for an action with no key"},
+    IniKey{"Sides", IniKeyScope::FileAndEntry, IniValueKind::SidesName, "Apart",
+           "Merged: Right Ctrl is stored as Ctrl, Num Enter as Enter"},
+    IniKey{"Taken", IniKeyScope::File, IniValueKind::TakenRule, "Refuse",
+           "Unbind: a key taken leaves its entry unbound (needs Unbound)"},
+    IniKey{"BlockStart", IniKeyScope::File, IniValueKind::Hexadecimal, std::nullopt,
+           "the moving block's start when its count is 0"},
+    IniKey{"BlockCountAt", IniKeyScope::File, IniValueKind::Hexadecimal, std::nullopt,
+           "the offset of the count that moves the block"},
+    IniKey{"BlockCountBytes", IniKeyScope::File, IniValueKind::ByteWidth, std::nullopt, "the count's width in bytes"},
+    IniKey{"BlockRecordSize", IniKeyScope::File, IniValueKind::Hexadecimal, std::nullopt,
+           "how far the block moves per record counted"},
 };
+
+// The keys that place a moving block of entries, all given together or none.
+inline constexpr std::array BlockKeyNames{std::string_view("BlockStart"), std::string_view("BlockCountAt"),
+                                          std::string_view("BlockCountBytes"), std::string_view("BlockRecordSize")};
 
 // The row of a key by its name; a name the table lacks does not compile.
 consteval const IniKey& iniKey(std::string_view name)

@@ -145,4 +145,14 @@ std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) co
     return tables().keyByValue[indexOf(encoding)][value];
 }
 
+bool KeyCodec::isUnknownValue(std::uint32_t value, const KeyStorage& storage) const
+{
+    if (value == storage.unbound) {
+        return false;
+    }
+    const auto key = keyOf(value, storage.encoding);
+    const KeyFacts* facts = key ? factsOf(*key) : nullptr;
+    return facts == nullptr || facts->naming == KeyNaming::None;
+}
+
 } // namespace keyvane

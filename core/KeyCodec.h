@@ -34,6 +34,10 @@ class KeyCodec {
     // End, Page Up and Page Down rather than the keypad keys.
     [[nodiscard]] std::optional<Key> keyOf(std::uint32_t value, KeyEncoding encoding) const;
 
+    // Whether a value stored that way is neither the game's "no key" value nor a key that
+    // Keyvane knows by name: what a binding read at a wrong offset most often holds.
+    [[nodiscard]] bool isUnknownValue(std::uint32_t value, const KeyStorage& storage) const;
+
     [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }
 
   private:

@@ -1,7 +1,8 @@
 #include "core/KeyStorage.h"
 
+#include "core/NamedChoice.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace keyvane {
 
@@ -26,16 +27,23 @@ std::string_view nameOf(KeyEncoding encoding) noexcept
 
 std::optional<KeyEncoding> keyEncodingNamed(std::string_view name) noexcept
 {
-    const auto sameLetters = [name](KeyEncoding encoding) {
-        return std::ranges::equal(nameOf(encoding), name, [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
-    const auto* found = std::ranges::find_if(AllKeyEncodings, sameLetters);
-    if (found == AllKeyEncodings.end()) {
-        return std::nullopt;
+    return choiceNamed(AllKeyEncodings, name);
+}
+
+std::string_view nameOf(KeySides sides) noexcept
+{
+    switch (sides) {
+    case KeySides::Apart:
+        return "Apart";
+    case KeySides::Merged:
+        return "Merged";
     }
-    return *found;
+    return {};
+}
+
+std::optional<KeySides> keySidesNamed(std::string_view name) noexcept
+{
+    return choiceNamed(AllKeySides, name);
 }
 
 int minimumBytes(KeyEncoding encoding) noexcept

@@ -42,6 +42,13 @@ enum class KeySides : std::uint8_t {
     Merged, // a right-hand key stores its main twin's value
 };
 
+inline constexpr std::array AllKeySides{KeySides::Apart, KeySides::Merged};
+
+// The name "Keyvane.ini" gives a choice of sides ("Merged").
+[[nodiscard]] std::string_view nameOf(KeySides sides) noexcept;
+// The choice of sides of a name, matched without regard to case.
+[[nodiscard]] std::optional<KeySides> keySidesNamed(std::string_view name) noexcept;
+
 // How one binding keeps its key in the target file: the encoding, the width in bytes
 // (little-endian), the value that means "no key" to the game, and whether the right-hand
 // keys store their main twins' values.

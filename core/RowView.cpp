@@ -48,6 +48,11 @@ RowView rowView(const BindingTable& table, std::size_t index)
         spoken = "no key";
         view.colour = NoKeyColour;
         break;
+    case EntryState::Unbound:
+        // Empty, as any entry the game leaves unbound; red, since it lost its key.
+        spoken = "unbound";
+        view.colour = NoKeyColour;
+        break;
     }
     view.accessibleName = entry.label + ": " + spoken;
     return view;

@@ -17,7 +17,7 @@ inline constexpr std::string_view NoKeyCaption = "No Key";
 // text and colour.
 struct RowView {
     std::string label;
-    std::string caption;        // on the key button: the key's name, "???" or "No Key"
+    std::string caption;        // on the key button: the key's name, "???", "No Key" or nothing
     std::string tooltip;        // of the key button: where the value is stored and what it means
     std::string accessibleName; // of the key button, for screen readers: "Jump: Space"
     // Of the label: nothing for the window's own colour, which an entry keeps until its

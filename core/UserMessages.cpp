@@ -34,22 +34,56 @@ UserMessage writeDoneMessage()
     return {"Successfully writed. Play the Game!!!", "Success!!!", MessageIcon::Information};
 }
 
-UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed)
+namespace {
+
+constexpr std::string_view WriteAnyway =
+    "\n\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window open.";
+
+// One line per entry, at most ten of them.
+std::string entryLines(const std::vector<ChangedEntry>& entries)
 {
     constexpr std::size_t mostNamed = 10;
-    std::string text = "Another program has changed \"" + std::string(fileName) +
-                       "\" since Keyvane read it. These entries hold other keys now:\n";
-    for (std::size_t i = 0; i < changed.size() && i < mostNamed; ++i) {
-        const ChangedEntry& entry = changed[i];
+    std::string text;
+    for (std::size_t i = 0; i < entries.size() && i < mostNamed; ++i) {
+        const ChangedEntry& entry = entries[i];
         text += "\nEntry " + std::to_string(entry.number) + " (\"" + entry.label +
                 "\"): " + (entry.keyName.empty() ? "no key" : entry.keyName) + " (" + hexBytesText(entry.bytes) + ")";
     }
-    if (changed.size() > mostNamed) {
-        text += "\nand " + std::to_string(changed.size() - mostNamed) + " more";
+    if (entries.size() > mostNamed) {
+        text += "\nand " + std::to_string(entries.size() - mostNamed) + " more";
     }
-    text += "\n\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window "
-            "open.";
-    return {text, "Warning!!!", MessageIcon::Warning, MessageButtons::YesNo};
+    return text;
+}
+
+UserMessage writeAnywayQuestion(std::string text)
+{
+    return {std::move(text) + std::string(WriteAnyway), "Warning!!!", MessageIcon::Warning, MessageButtons::YesNo};
+}
+
+} // namespace
+
+UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed)
+{
+    return writeAnywayQuestion("Another program has changed \"" + std::string(fileName) +
+                               "\" since Keyvane read it. These entries hold other keys now:\n" + entryLines(changed));
+}
+
+UserMessage unknownValuesQuestion(std::string_view fileName, const std::vector<ChangedEntry>& entries)
+{
+    return writeAnywayQuestion("These entries hold values that stand for no key in \"" + std::string(fileName) +
+                               "\", which often means that Keyvane.ini does not fit this file (a wrong offset) and "
+                               "the keys would be written into the wrong places:\n" +
+                               entryLines(entries));
+}
+
+UserMessage blockMovedMessage(std::string_view fileName, std::int32_t countOffset, std::uint32_t before,
+                              std::uint32_t now)
+{
+    return writeAnywayQuestion("Another program has changed \"" + std::string(fileName) +
+                               "\" since Keyvane read it: the count at " + hexText(countOffset) + " was " +
+                               std::to_string(before) + " and is " + std::to_string(now) +
+                               " now, so the block of entries has moved. Keyvane writes the keys where the block "
+                               "lies now.");
 }
 
 UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label, std::string_view encodingName)

@@ -46,8 +46,8 @@ inline constexpr std::string_view PickIniTitle = "Open the game's Keyvane.ini";
 inline constexpr std::string_view PickIniFilter = "Keyvane.ini files|Keyvane.ini";
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
-// An entry whose bytes another program changed after Keyvane read them: its number (from
-// 1), label, the name of the key its bytes stand for now ("" for none) and the bytes.
+// An entry a question names: its number (from 1), label, the name of the key its bytes
+// stand for ("" for none) and the bytes (as another program changed them, say).
 struct ChangedEntry {
     std::size_t number = 0;
     std::string label;
@@ -57,6 +57,15 @@ struct ChangedEntry {
 
 // The question before writing over such changes: it names at most ten entries.
 [[nodiscard]] UserMessage targetChangedMessage(std::string_view fileName, const std::vector<ChangedEntry>& changed);
+
+// The question before writing into a file whose entries hold values that stand for no key:
+// "Keyvane.ini" probably does not fit it. It names at most ten entries.
+[[nodiscard]] UserMessage unknownValuesQuestion(std::string_view fileName, const std::vector<ChangedEntry>& entries);
+
+// The question before writing into a file whose moving block of entries another program
+// has moved: the count at `countOffset` was `before` at the read and is `now`.
+[[nodiscard]] UserMessage blockMovedMessage(std::string_view fileName, std::int32_t countOffset, std::uint32_t before,
+                                            std::uint32_t now);
 
 // A captured key that the entry's encoding has no value for.
 [[nodiscard]] UserMessage keyNotStorableMessage(std::string_view keyName, std::string_view label,

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t files < <(find core authoring cli ui help tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+mapfile -t files < <(find core design authoring cli ui help tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 # One run over all files; each place that differs is reported as "file:line:col: error: ...".
 if report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then
   exit 0

@@ -12,7 +12,7 @@ for preset in native win64 win32; do
   cmake --preset "$preset" -DBUILD_TESTING=ON -DKEYVANE_WARNINGS_AS_ERRORS=ON
   cmake --build --preset "$preset"
 done
-scripts/check-naming.sh build/native
+scripts/check-naming.sh build/native build/win64
 ctest --preset native
 ctest --preset win64
 

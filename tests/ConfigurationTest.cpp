@@ -197,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StorageCase{"Bytes2=2\nUnbound2=  FF  \n", {KeyEncoding::ScanCode, 2, 0xFF}},
                       StorageCase{"Bytes=4\nUnbound=FFFFFFFF\n", {KeyEncoding::ScanCode, 4, 0xFFFFFFFF}},
                       // Written twice to the same effect.
-                      StorageCase{"Encoding=HidUsage\nENCODING = hidusage\n", {KeyEncoding::HidUsage, 1, 0}}));
+                      StorageCase{"Encoding=HidUsage\nENCODING = hidusage\n", {KeyEncoding::HidUsage, 1, 0}},
+                      StorageCase{"Sides=merged\n", {KeyEncoding::ScanCode, 1, 0, KeySides::Merged}},
+                      StorageCase{"Sides2=Merged\n", {KeyEncoding::ScanCode, 1, 0, KeySides::Merged}},
+                      StorageCase{"Sides=Merged\nSides2=APART\n", KeyStorage{}}));
 
 struct BadStorageCase {
     std::string lines;
@@ -248,7 +251,73 @@ INSTANTIATE_TEST_SUITE_P(
                                              "written more than once with different values; keep one of them."},
         BadStorageCase{"Unbound2=FF\nUnbound2=0\n", "Unbound2\" in section [Settings] of \"Keyvane.ini\" is \"0\": "
                                                     "the key is written more than once with different values; keep "
-                                                    "one of them."}));
+                                                    "one of them."},
+        BadStorageCase{"Sides=Left\n", "Sides\" in section [Settings] of \"Keyvane.ini\" is \"Left\": it is Apart "
+                                       "or Merged (Merged where the game stores Right Ctrl as Ctrl, Num Enter as "
+                                       "Enter)."},
+        BadStorageCase{"Sides2=\n", "Sides2\" in section [Settings] of \"Keyvane.ini\" is \"\": it is Apart or "
+                                    "Merged (Merged where the game stores Right Ctrl as Ctrl, Num Enter as Enter)."}));
+
+// The keys the whole file gives the table's rules: "Taken" and the moving block's.
+struct TableRulesCase {
+    std::string lines;
+    std::string message; // of the ConfigurationError, after the key's name and the file's
+};
+
+class BadTableRules : public ::testing::TestWithParam<TableRulesCase> {};
+
+TEST_P(BadTableRules, AreAClearErrorNamingTheKeyAndItsValue)
+{
+    FakeProfileReader reader;
+    const Configuration configuration = configurationOf(reader, "Count=2\nUnbound=FF\n" + GetParam().lines);
+    std::string key;
+    std::string message = testing::thrownMessage<ConfigurationError>([&] {
+        try {
+            (void)configuration.takenKeyRule(2, configuration.fileStorageTexts());
+            (void)configuration.keyBlock();
+        } catch (const ConfigurationError& error) {
+            key = error.key();
+            throw;
+        }
+    });
+    const std::string start =
+        "\"" + key + "\" in section [Settings] of \"" + shownFileName("/games/Keyvane.ini") + "\" ";
+    ASSERT_TRUE(message.starts_with(start)) << message;
+    EXPECT_EQ(message.substr(start.size()), GetParam().message) << GetParam().lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BadTableRules,
+    ::testing::Values(
+        TableRulesCase{"Taken=Always\n", "is \"Always\": it is Refuse or Unbind."},
+        TableRulesCase{"BlockStart=-1\nBlockCountAt=8\nBlockCountBytes=2\nBlockRecordSize=A\n",
+                       "is \"-1\": it must be bare hexadecimal digits (no 0x, no $) from 0 to 7FFFFFFF."},
+        TableRulesCase{"BlockStart=A0\nBlockCountAt=0x8\nBlockCountBytes=2\nBlockRecordSize=A\n",
+                       "is \"0x8\": it must be bare hexadecimal digits (no 0x, no $) from 0 to 7FFFFFFF."},
+        TableRulesCase{"BlockStart=A0\nBlockCountAt=80000000\nBlockCountBytes=2\nBlockRecordSize=A\n",
+                       "is \"80000000\": it must be bare hexadecimal digits (no 0x, no $) from 0 to 7FFFFFFF."},
+        TableRulesCase{"BlockStart=A0\nBlockCountAt=8\nBlockCountBytes=3\nBlockRecordSize=A\n",
+                       "is \"3\": the count takes 1, 2 or 4 bytes."},
+        TableRulesCase{"BlockStart=A0\nBlockCountAt=8\nBlockCountBytes=2\nBlockRecordSize=0\n",
+                       "is \"0\": it must be bare hexadecimal digits (no 0x, no $) from 1 to 7FFFFFFF."},
+        TableRulesCase{"BlockStart=A0\nBlockCountAt=8\nBlockCountBytes=2\nBlockRecordSize=A\nBlockStart=B0\n",
+                       "is \"B0\": the key is written more than once with different values; keep one of them."},
+        TableRulesCase{"BlockCountAt=8\nBlockRecordSize=A\n",
+                       "is \"8\": a moving block of entries needs \"BlockStart\", \"BlockCountAt\", "
+                       "\"BlockCountBytes\" and \"BlockRecordSize\" together; missing: \"BlockStart\", "
+                       "\"BlockCountBytes\"."}));
+
+TEST(TableRules, AreReadAsWrittenInAnyCase)
+{
+    FakeProfileReader reader;
+    EXPECT_EQ(configurationOf(reader, "").takenKeyRule(2, {}), TakenKeyRule::Refuse);
+    EXPECT_EQ(configurationOf(reader, "").keyBlock(), std::nullopt);
+    const Configuration configuration = configurationOf(
+        reader, "taken = unbind\nUnbound1=FF\nUnbound2=0\nblockstart=a0\nBLOCKCOUNTAT=8\nBlockCountBytes=4\n"
+                "BlockRecordSize=1C\n");
+    EXPECT_EQ(configuration.takenKeyRule(2, configuration.fileStorageTexts()), TakenKeyRule::Unbind);
+    EXPECT_EQ(configuration.keyBlock(), (KeyBlock{0xA0, 8, 4, 0x1C}));
+}
 
 } // namespace
 } // namespace keyvane

@@ -187,6 +187,7 @@ TEST_F(EncodedBindings, AValueThatStandsForNoKeyIsKeptAsItIs)
 {
     load("Count=1\nEncoding=HidUsage\nBytes=2\nAdress1=0\n", std::string("\xEF\xBE", 2));
     EXPECT_EQ(rowView(table, 0).caption, "");
+    table.acceptUnknownValues(); // the user's yes to writing a file that may not fit
     EXPECT_EQ(written(), std::string("\xEF\xBE", 2)) << "written back byte for byte";
 }
 

@@ -82,7 +82,7 @@ TEST(IniSchema, EveryKeyIsInTheReadmesTableWithItsDefault)
         const std::string name = key.scope == IniKeyScope::Entry ? entryKeyName(key, 1) : std::string(key.name);
         const ReadmeRow* row = rowNaming(rows, name);
         ASSERT_NE(row, nullptr) << "README.md's table of keys lacks " << name;
-        EXPECT_EQ(row->fallback, key.fallback.value_or("(none: required)")) << name;
+        EXPECT_EQ(row->fallback, key.fallback.value_or(key.required ? "(none: required)" : "(none)")) << name;
         if (key.scope == IniKeyScope::FileAndEntry) {
             EXPECT_NE(rowNaming(rows, entryKeyName(key, 1)), nullptr)
                 << "README.md's table of keys lacks " << entryKeyName(key, 1);

@@ -1,5 +1,7 @@
 #include "authoring/checks/CheckedIni.h"
 
+#include "core/IniSchema.h"
+
 #include <algorithm>
 
 namespace keyvane::authoring {
@@ -29,6 +31,15 @@ int CheckedIni::lineOf(std::string_view key) const
 void CheckedIni::add(int line, std::string message)
 {
     findings_.push_back({line, std::move(message)});
+}
+
+void CheckedIni::addAtKey(std::string_view key, std::string message)
+{
+    int line = lineOf(key);
+    if (line == 0) {
+        line = lineOf(iniKey("Count").name);
+    }
+    add(line == 0 ? settingsLine_ : line, std::move(message));
 }
 
 std::vector<Finding> CheckedIni::takeFindings()

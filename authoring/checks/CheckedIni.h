@@ -32,6 +32,9 @@ class CheckedIni {
     [[nodiscard]] int lineOf(std::string_view key) const;
 
     void add(int line, std::string message);
+    // A finding about a key's value, at the key's line, or where it is missing at the line
+    // of "Count" (of [Settings] without one).
+    void addAtKey(std::string_view key, std::string message);
     // The findings, sorted by line.
     [[nodiscard]] std::vector<Finding> takeFindings();
 

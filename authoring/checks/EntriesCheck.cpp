@@ -69,8 +69,7 @@ std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count)
             place.storage = configuration.keyStorage(number, storageTexts);
         } catch (const ConfigurationError& error) {
             if (storageErrors.insert({error.key(), error.what()}).second) {
-                const int line = ini.lineOf(error.key());
-                ini.add(line == 0 ? countLine(ini) : line, error.what());
+                ini.addAtKey(error.key(), error.what());
             }
             usable = false;
         }

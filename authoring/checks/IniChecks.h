@@ -28,7 +28,7 @@ void checkEntryNumbers(CheckedIni& ini, std::int32_t count);
 struct EntryPlace {
     std::int32_t number = 0;
     std::string label;
-    std::int32_t offset = 0;
+    std::int32_t offset = 0; // as written: in a moving block, counted from the block's start
     KeyStorage storage;
     int line = 0;
 };
@@ -36,10 +36,23 @@ struct EntryPlace {
 // Each entry's keys as the programs read them; the places of the entries that read well.
 std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count);
 
+// "Taken", and the "Unbound" of each of `count` entries that "Unbind" needs.
+void checkTakenRule(CheckedIni& ini, std::int32_t count);
+
+// The keys that place a moving block of entries: none of them, or all of them with values
+// that read well.
+struct BlockKeys {
+    bool usable = true;            // the entries' addresses can be placed
+    std::optional<KeyBlock> block; // nothing: the addresses are offsets in the file
+};
+BlockKeys checkBlockKeys(CheckedIni& ini);
+
 // "FilterName", as pairs of a description and a pattern.
 void checkFileFilter(CheckedIni& ini);
 
-// The places against the target file: inside it, holding keys, no two alike, none overlapping.
-void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::vector<EntryPlace>& places);
+// The places against the target file: the moving block placed in it, every entry inside it,
+// holding keys, no two alike, none overlapping.
+void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::optional<KeyBlock>& block,
+                        const std::vector<EntryPlace>& places);
 
 } // namespace keyvane::authoring

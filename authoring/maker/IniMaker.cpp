@@ -1,6 +1,6 @@
 #include "authoring/maker/IniMaker.h"
 
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 #include "authoring/WholeFile.h"
 #include "authoring/maker/MakerTexts.h"
 

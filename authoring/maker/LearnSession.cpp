@@ -1,6 +1,6 @@
 #include "authoring/maker/LearnSession.h"
 
-#include "authoring/Utf8Path.h"
+#include "authoring/FileNames.h"
 
 #include <stdexcept>
 

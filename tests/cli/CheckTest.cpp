@@ -69,6 +69,24 @@ TEST_F(CheckCommand, FindsEachMistakeAtItsLine)
         {"repeated key", "Count=1\nLbl1=Jump\nAdress1=0\nLbl1=Run\n",
          "Keyvane.ini:5: \"Lbl1\" is written again; only line 3 counts\n"},
         {"no section", "", "Keyvane.ini:1: there is no [Settings] section: Keyvane reads every key from it\n"},
+        {"unknown sides", "Count=1\nLbl1=Jump\nAdress1=0\nSides1=Right\n",
+         "Keyvane.ini:5: \"Sides1\" in section [Settings] of \"Keyvane.ini\" is \"Right\": it is Apart or Merged "
+         "(Merged where the game stores Right Ctrl as Ctrl, Num Enter as Enter).\n"},
+        {"unknown rule", "Count=1\nLbl1=Jump\nAdress1=0\nTaken=Swap\n",
+         "Keyvane.ini:5: \"Taken\" in section [Settings] of \"Keyvane.ini\" is \"Swap\": it is Refuse or Unbind.\n"},
+        {"unbind without unbound", "Count=2\nTaken=Unbind\nLbl1=Jump\nAdress1=0\nUnbound1=FF\nLbl2=Run\nAdress2=1\n",
+         "Keyvane.ini:3: \"Taken\" in section [Settings] of \"Keyvane.ini\" is \"Unbind\": an entry whose key "
+         "another takes is given the value the game stores for no key, so \"Unbound\" must say it, for the whole "
+         "file or for every entry (\"Unbound2\" is missing).\n"},
+        {"block keys alone", "Count=1\nBlockStart=A0\nLbl1=Jump\nAdress1=0\n",
+         "Keyvane.ini:3: \"BlockStart\" in section [Settings] of \"Keyvane.ini\" is \"A0\": a moving block of "
+         "entries needs \"BlockStart\", \"BlockCountAt\", \"BlockCountBytes\" and \"BlockRecordSize\" together; "
+         "missing: \"BlockCountAt\", \"BlockCountBytes\", \"BlockRecordSize\".\n"},
+        {"block count width",
+         "Count=1\nBlockStart=A0\nBlockCountAt=8\nBlockCountBytes=8\nBlockRecordSize=A\n"
+         "Lbl1=Jump\nAdress1=0\n",
+         "Keyvane.ini:5: \"BlockCountBytes\" in section [Settings] of \"Keyvane.ini\" is \"8\": the count takes 1, "
+         "2 or 4 bytes.\n"},
     };
     for (const BrokenIni& each : cases) {
         const std::string ini = std::string(each.settings.empty() ? "" : "[Settings]\n") + each.settings;
@@ -94,12 +112,49 @@ TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
         {"same key", "Count=2\nLbl1=Jump\nAdress1=6\nLbl2=Run\nAdress2=6\n",
          "Keyvane.ini:6: entry 2 (\"Run\") holds the same key as entry 1 (Space)\n"
          "Keyvane.ini:6: entry 2 overlaps entry 1 at $00000006\n"},
+        // A block counted by the byte at 3 (00) or at 8 (FF), 6 bytes per record.
+        {"block count outside",
+         "Count=1\nBlockStart=0\nBlockCountAt=A\nBlockCountBytes=1\nBlockRecordSize=6\n"
+         "Lbl1=Jump\nAdress1=6\n",
+         "Keyvane.ini:4: \"BlockCountAt\" is $0000000A, so the block's count (1 byte) lies outside \"game.dat\" "
+         "(10 bytes).\n"},
+        {"block start outside",
+         "Count=1\nBlockStart=0\nBlockCountAt=8\nBlockCountBytes=1\nBlockRecordSize=6\n"
+         "Lbl1=Jump\nAdress1=6\n",
+         "Keyvane.ini:3: The block of entries would start at $000005FA (\"BlockStart\" $00000000 plus the count 255 "
+         "at $00000008 (\"BlockCountAt\") times \"BlockRecordSize\" $00000006), which lies outside \"game.dat\" (10 "
+         "bytes).\n"},
+        {"entry outside the block's place",
+         "Count=1\nBlockStart=4\nBlockCountAt=3\nBlockCountBytes=1\n"
+         "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\n",
+         "Keyvane.ini:8: entry 1 (\"Jump\") at $0000000A lies outside \"game.dat\" (10 bytes)\n"},
+        {"entry on the count",
+         "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\nBlockRecordSize=6\n"
+         "Lbl1=Jump\nAdress1=1\n",
+         "Keyvane.ini:8: entry 1 (\"Jump\") at $00000003 shares bytes with the count at $00000003 that places its "
+         "block\n"},
+        {"no key at the block's place",
+         "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\n"
+         "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\nUnbound=0\n",
+         "Keyvane.ini:8: entry 1 (\"Jump\") holds $000000FF, which stands for no key in ScanCode (a wrong "
+         "offset?)\n"},
     };
     for (const BrokenIni& each : cases) {
         const auto outcome = check("[Settings]\n" + each.settings, true);
         EXPECT_EQ(outcome.out, each.finding) << each.what;
         EXPECT_EQ(outcome.code, ExitCode::Problems) << each.what;
     }
+}
+
+TEST_F(CheckCommand, PassesEntriesAtTheirPlacesInAMovingBlock)
+{
+    // game.dat: 11 1F 1E 00 00 00 39 00 FF 00; the count at 3 is 0, so the block starts at 2.
+    const auto outcome = check("[Settings]\nCount=2\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=2\n"
+                               "BlockRecordSize=20\nLbl1=Left\nAdress1=0\nLbl2=Jump\nAdress2=4\nSides=Merged\n"
+                               "Taken=Unbind\nUnbound=0\n",
+                               true);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.code, ExitCode::Success);
 }
 
 TEST_F(CheckCommand, TakesLinesStartingWithASemicolonOrAHashForComments)

@@ -75,7 +75,7 @@ TEST(CommandLine, CheckHelpListsEveryKeyOfKeyvaneIni)
         const std::string shown = std::string(key.name) + (key.scope == IniKeyScope::Entry          ? "N"
                                                            : key.scope == IniKeyScope::FileAndEntry ? "[N]"
                                                                                                     : "");
-        const std::string fallback(key.fallback.value_or("(required)"));
+        const std::string fallback(key.fallback.value_or(key.required ? "(required)" : "(none)"));
         const std::size_t line = help.find("\n  " + shown + " ");
         ASSERT_NE(line, std::string::npos) << shown << "\n" << help;
         const std::string row = help.substr(line + 1, help.find('\n', line + 1) - line - 1);

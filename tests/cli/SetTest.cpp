@@ -119,11 +119,11 @@ TEST_F(SetCommand, AppliesTheBindingSetThatShowPrinted)
     const auto shown = runCli({"--ini", ini, "show", "--profile", target});
     ASSERT_EQ(shown.code, ExitCode::Success);
     EXPECT_NE(shown.out.find("Fire=Right Ctrl\n"), std::string::npos) << shown.out;
-    const std::string profile = folder.write("keys.txt", "; saved\n" + shown.out);
+    const std::string bindingSet = folder.write("keys.txt", "; saved\n" + shown.out);
 
     ASSERT_EQ(set({"Jump=Q", "Fire=Up", "Map=F1"}).code, ExitCode::Success);
     ASSERT_NE(testing::readWholeFile(target), original);
-    const auto restored = set({"--profile", profile});
+    const auto restored = set({"--profile", bindingSet});
     EXPECT_EQ(restored.code, ExitCode::Success) << restored.err;
     EXPECT_EQ(testing::readWholeFile(target), original);
 }

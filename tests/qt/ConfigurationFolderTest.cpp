@@ -1,14 +1,8 @@
 #include "ui/qt/ConfigurationFolder.h"
-#include "core/platform/FileSystem.h"
-#include "core/platform/KeyboardLayout.h"
-#include "core/platform/ProfileReader.h"
-#include "tests/qt/support/ScriptedDialogs.h"
-#include "tests/support/CurrentFolder.h"
-#include "ui/qt/Startup.h"
+#include "tests/qt/support/ProgramStart.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -36,16 +30,12 @@ class ConfigurationFolderTest : public QObject {
     void aConfigurationInTheCurrentFolderIsNotAskedFor();
 
   private:
-    [[nodiscard]] QString at(const QString& relative) const { return QDir(base->path()).filePath(relative); }
+    [[nodiscard]] QString at(const QString& relative) const { return QDir(start->folder.path()).filePath(relative); }
     [[nodiscard]] static QString currentFolder() { return QDir::current().canonicalPath(); }
     [[nodiscard]] QString folder(const QString& relative) const { return QDir(at(relative)).canonicalPath(); }
     void write(const QString& relative, const QByteArray& bytes) const;
 
-    std::unique_ptr<QTemporaryDir> base;
-    std::optional<keyvane::testing::CurrentFolder> inFolder;
-    ScriptedDialogs dialogs;
-    Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
-                      systemKeyboardLayout()};
+    std::optional<ProgramStart> start;
 };
 
 void ConfigurationFolderTest::write(const QString& relative, const QByteArray& bytes) const
@@ -57,22 +47,18 @@ void ConfigurationFolderTest::write(const QString& relative, const QByteArray& b
 
 void ConfigurationFolderTest::init()
 {
-    base = std::make_unique<QTemporaryDir>();
-    QVERIFY(base->isValid());
+    start.emplace();
     for (const char* name : {"game", "empty", "lower", "odd/Keyvane.ini"}) {
-        QVERIFY(QDir(base->path()).mkpath(QLatin1String(name)));
+        QVERIFY(QDir(start->folder.path()).mkpath(QLatin1String(name)));
     }
     write("game/Keyvane.ini", "[Settings]\nOpenName=Open the tunnel\nCount=1\nAdress1=0\n");
     write("game/game.dat", "x");
     write("lower/keyvane.ini", "[Settings]\nCount=1\n");
-    inFolder.emplace(base->path().toStdString());
-    dialogs = ScriptedDialogs();
 }
 
 void ConfigurationFolderTest::cleanup()
 {
-    inFolder.reset();
-    base.reset();
+    start.reset();
 }
 
 void ConfigurationFolderTest::entersTheFolderOfAConfiguration_data()
@@ -142,20 +128,20 @@ void ConfigurationFolderTest::refusesAPathThatNamesNoConfiguration()
 void ConfigurationFolderTest::theChosenConfigurationIsWorkedFrom()
 {
     QVERIFY(QDir::setCurrent(at("empty")));
-    dialogs.chosenFile = at("game/Keyvane.ini");
-    askForConfigurationFolder(dialogs);
+    start->dialogs.chosenFile = at("game/Keyvane.ini");
+    askForConfigurationFolder(start->dialogs);
 
-    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs.fileRequests[0].title, QStringLiteral("Open the game's Keyvane.ini"));
-    QCOMPARE(dialogs.fileRequests[0].nameFilters, QStringList{"Keyvane.ini files (Keyvane.ini)"});
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.fileRequests[0].title, QStringLiteral("Open the game's Keyvane.ini"));
+    QCOMPARE(start->dialogs.fileRequests[0].nameFilters, QStringList{"Keyvane.ini files (Keyvane.ini)"});
     QCOMPARE(currentFolder(), folder("game"));
 
     // The start goes on from there: the game's own open dialog comes next.
-    dialogs.chosenFile.clear();
-    QCOMPARE(runKeyvane(services), 0);
-    QVERIFY(dialogs.messages.empty());
-    QCOMPARE(dialogs.fileRequests.size(), std::size_t{2});
-    QCOMPARE(dialogs.fileRequests[1].title, QStringLiteral("Open the tunnel"));
+    start->dialogs.chosenFile.clear();
+    QCOMPARE(start->run(), 0);
+    QVERIFY(start->dialogs.messages.empty());
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{2});
+    QCOMPARE(start->dialogs.fileRequests[1].title, QStringLiteral("Open the tunnel"));
 }
 
 void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound_data()
@@ -171,22 +157,22 @@ void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound
 {
     QFETCH(QString, chosen);
     QVERIFY(QDir::setCurrent(at("empty")));
-    dialogs.chosenFile = chosen.isEmpty() ? chosen : at(chosen.mid(1));
+    start->dialogs.chosenFile = chosen.isEmpty() ? chosen : at(chosen.mid(1));
 
-    askForConfigurationFolder(dialogs);
+    askForConfigurationFolder(start->dialogs);
     QCOMPARE(currentFolder(), folder("empty"));
-    QCOMPARE(runKeyvane(services), 0);
-    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    QCOMPARE(dialogs.messages[0].text, "File Keyvane.ini not found.");
+    QCOMPARE(start->run(), 0);
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.messages[0].text, "File Keyvane.ini not found.");
 }
 
 void ConfigurationFolderTest::aConfigurationInTheCurrentFolderIsNotAskedFor()
 {
     QVERIFY(QDir::setCurrent(at("game")));
-    dialogs.chosenFile = at("lower/keyvane.ini");
-    askForConfigurationFolder(dialogs);
-    QVERIFY(dialogs.fileRequests.empty());
+    start->dialogs.chosenFile = at("lower/keyvane.ini");
+    askForConfigurationFolder(start->dialogs);
+    QVERIFY(start->dialogs.fileRequests.empty());
     QCOMPARE(currentFolder(), folder("game"));
 }
 

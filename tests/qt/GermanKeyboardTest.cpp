@@ -4,7 +4,7 @@
 #include "core/platform/ProfileReader.h"
 #include "tests/qt/support/GameFolder.h"
 #include "tests/qt/support/ScriptedDialogs.h"
-#include "ui/qt/DisplayKeyNames.h"
+#include "ui/qt/DisplayKeyboardLayout.h"
 #include "ui/qt/MainWindow.h"
 
 #include <QApplication>
@@ -20,9 +20,9 @@ using namespace keyvane::qt::testing;
 
 namespace {
 
-QString nameOf(const KeyboardLayout& names, std::uint8_t scanCode, bool extended = false)
+QString nameOf(const KeyboardLayout& layout, std::uint8_t scanCode, bool extended = false)
 {
-    return QString::fromStdString(names.keyName(Key{scanCode, extended}));
+    return QString::fromStdString(layout.keyName(Key{scanCode, extended}));
 }
 
 // A real key press through the X server, by the key symbol the server's keymap types.
@@ -45,24 +45,24 @@ class GermanKeyboardTest : public QObject {
     void keyButtonsShowGermanNamesAndCapturesTakeThem();
 
   private:
-    std::unique_ptr<KeyboardLayout> names;
+    std::unique_ptr<KeyboardLayout> layout;
 };
 
 void GermanKeyboardTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    names = displayKeyNames();
-    QVERIFY(names != nullptr);
+    layout = displayKeyboardLayout();
+    QVERIFY(layout != nullptr);
 }
 
 void GermanKeyboardTest::keysAreNamedAsTheServersKeyboardTypesThem()
 {
-    QCOMPARE(nameOf(*names, 0x1A), QStringLiteral("Ü"));
-    QCOMPARE(nameOf(*names, 0x15), QStringLiteral("Z"));
-    QCOMPARE(nameOf(*names, 0x2C), QStringLiteral("Y"));
-    QCOMPARE(nameOf(*names, 0x0C), QStringLiteral("ß"));
-    QCOMPARE(nameOf(*names, 0x29), QStringLiteral("^"));
-    QCOMPARE(nameOf(*names, 0x1D, true), QStringLiteral("Right Ctrl"));
+    QCOMPARE(nameOf(*layout, 0x1A), QStringLiteral("Ü"));
+    QCOMPARE(nameOf(*layout, 0x15), QStringLiteral("Z"));
+    QCOMPARE(nameOf(*layout, 0x2C), QStringLiteral("Y"));
+    QCOMPARE(nameOf(*layout, 0x0C), QStringLiteral("ß"));
+    QCOMPARE(nameOf(*layout, 0x29), QStringLiteral("^"));
+    QCOMPARE(nameOf(*layout, 0x1D, true), QStringLiteral("Right Ctrl"));
 }
 
 void GermanKeyboardTest::keyButtonsShowGermanNamesAndCapturesTakeThem()
@@ -71,7 +71,7 @@ void GermanKeyboardTest::keyButtonsShowGermanNamesAndCapturesTakeThem()
     folder.writeIni("[Settings]\nFormName=German\nCount=2\nLbl1=Jump\nAdress1=0\nLbl2=Duck\nAdress2=1\n");
     folder.writeGame(QByteArray("\x1A\x15", 2));
     ScriptedDialogs dialogs;
-    BindingTable table(systemFileSystem(), *names);
+    BindingTable table(systemFileSystem(), *layout);
     MainWindow window(table, dialogs, [](const QUrl&) { return true; });
     window.RunModule(Configuration(systemProfileReader(), folder.iniPath()), folder.gamePath());
     window.show();

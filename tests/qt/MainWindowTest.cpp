@@ -1,5 +1,6 @@
 #include "ui/qt/MainWindow.h"
 #include "core/Configuration.h"
+#include "core/MainWindowLayout.h"
 #include "core/RowView.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
@@ -37,6 +38,11 @@ using namespace keyvane::qt::testing;
 Q_DECLARE_METATYPE(keyvane::qt::testing::XKey)
 
 namespace {
+
+QRect qRect(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 // Four bindings: W, S, Right Ctrl, and a byte no key is named by (an unbound action), which
 // shows an empty caption.
@@ -153,38 +159,55 @@ class MainWindowTest : public QObject {
     void eachPressIsHandedOnOnce();
     void aTableTallerThanTheScreenScrollsWithTheBottomRowInView();
     void tabScrollsTheFocusedRowIntoView();
+    void aFileThatDoesNotFitIsWrittenOnlyAfterAYes();
+    void aTakenKeyLeavesTheOtherRowUnboundAndWritten();
+    void rightCtrlIsCapturedAsCtrlWhereTheGameMergesSides();
 };
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QSize>("clientSize");
-    QTest::addColumn<int>("bottomTop");
 
-    // The window sizes 353 x 90 and 353 x 122, less a single-border frame with a title bar.
-    QTest::newRow("one entry") << 1 << QSize(347, 65) << 38;
-    QTest::newRow("three entries") << 3 << QSize(347, 97) << 70;
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("three entries") << 3;
 }
 
 void MainWindowTest::rowsAndBottomButtonsArePlacedByTheLayout()
 {
     QFETCH(int, count);
-    QFETCH(QSize, clientSize);
-    QFETCH(int, bottomTop);
+    const MainWindowLayout layout = layoutMainWindow(count);
+    const QSize clientSize(layout.clientWidth, layout.clientHeight);
 
     Session session(rows(count), QByteArray(8, '\x1E'));
     QCOMPARE(session.window->size(), clientSize);
     QCOMPARE(session.window->minimumSize(), clientSize);
     QCOMPARE(session.window->maximumSize(), clientSize);
     for (int n = 1; n <= count; ++n) {
-        QCOMPARE(session.keyLabel(n)->geometry(), QRect(20, 16 * n, 200, 16));
-        QCOMPARE(session.keyButton(n)->geometry(), QRect(213, 16 * n, 120, 16));
+        QCOMPARE(session.keyLabel(n)->geometry(), qRect(layout.labels[static_cast<std::size_t>(n - 1)]));
+        QCOMPARE(session.keyButton(n)->geometry(), qRect(layout.keyButtons[static_cast<std::size_t>(n - 1)]));
     }
-    QCOMPARE(session.button("Button3")->geometry(), QRect(20, bottomTop, 104, 16));
-    QCOMPARE(session.button("Button1")->geometry(), QRect(124, bottomTop, 104, 16));
-    QCOMPARE(session.button("Button2")->geometry(), QRect(228, bottomTop, 104, 16));
+    QCOMPARE(session.button("Button3")->geometry(), qRect(layout.helpButton));
+    QCOMPARE(session.button("Button1")->geometry(), qRect(layout.cancelButton));
+    QCOMPARE(session.button("Button2")->geometry(), qRect(layout.writeButton));
     QVERIFY(!session.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(session.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+    // What a user sees: every button and label inside the window, no two buttons over each other.
+    const auto placeInWindow = [&](const QWidget* control) {
+        return QRect(control->mapTo(session.window.get(), QPoint(0, 0)), control->size());
+    };
+    const QRect window(QPoint(0, 0), clientSize);
+    for (const QLabel* label : session.window->findChildren<QLabel*>()) {
+        QVERIFY2(window.contains(placeInWindow(label)), qPrintable(label->text()));
+    }
+    const QList<QPushButton*> buttons = session.window->findChildren<QPushButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QVERIFY2(window.contains(placeInWindow(buttons[i])), qPrintable(buttons[i]->objectName()));
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            QVERIFY2(!placeInWindow(buttons[i]).intersects(placeInWindow(buttons[j])),
+                     qPrintable(buttons[i]->objectName() + " and " + buttons[j]->objectName()));
+        }
+    }
 }
 
 void MainWindowTest::captionsComeFromTheConfiguration()
@@ -698,6 +721,59 @@ void MainWindowTest::tabScrollsTheFocusedRowIntoView()
     typeKey(session.window.get(), xkey::PageDown);
     QCOMPARE(session.caption(1), QStringLiteral("Page Down"));
     QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+void MainWindowTest::aFileThatDoesNotFitIsWrittenOnlyAfterAYes()
+{
+    // Fire's 80 stands for no key: the table is probably not where Keyvane.ini says.
+    Session session("[Settings]\nCount=2\nLbl1=Jump\nAdress1=0\nLbl2=Fire\nAdress2=1\n", QByteArray("\x39\x80", 2));
+    session.capture(1, xkey::W);
+    session.dialogs.answerYes = false;
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    QVERIFY2(session.dialogs.messages[0].text.find("Entry 2 (\"Fire\"): no key (80)") != std::string::npos,
+             session.dialogs.messages[0].text.c_str());
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x39\x80", 2));
+    QVERIFY(session.window->isVisible());
+
+    session.dialogs.answerYes = true;
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{3});
+    QCOMPARE(session.dialogs.messages[1].buttons, MessageButtons::YesNo);
+    QCOMPARE(session.dialogs.messages[2].caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x11\x80", 2));
+    QVERIFY(!session.window->isVisible());
+}
+
+void MainWindowTest::aTakenKeyLeavesTheOtherRowUnboundAndWritten()
+{
+    Session session("[Settings]\nCount=2\nTaken=Unbind\nUnbound=FF\nLbl1=Jump\nAdress1=0\nLbl2=Fire\nAdress2=1\n",
+                    QByteArray("\x39\x11", 2));
+    session.capture(1, xkey::W);
+    QCOMPARE(session.caption(2), QString());
+    QCOMPARE(session.colour(2), Red);
+    QCOMPARE(session.keyButton(2)->accessibleName(), QStringLiteral("Fire: unbound"));
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(session.dialogs.messages[0].caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\x11\xFF", 2));
+}
+
+void MainWindowTest::rightCtrlIsCapturedAsCtrlWhereTheGameMergesSides()
+{
+    // SDL 2 scancodes in 4 bytes: Jump holds Space, Fire Ctrl (E0).
+    Session session("[Settings]\nCount=2\nEncoding=HidUsage\nBytes=4\nSides=Merged\nLbl1=Jump\nAdress1=0\n"
+                    "Lbl2=Fire\nAdress2=4\n",
+                    QByteArray("\x2C\x00\x00\x00\xE0\x00\x00\x00", 8));
+    session.capture(1, xkey::RightCtrl, Qt::ControlModifier);
+    QCOMPARE(session.caption(1), QStringLiteral("Ctrl"));
+    QCOMPARE(session.keyButton(1)->toolTip(), QStringLiteral("offset $00000000, bytes E0 00 00 00 (HidUsage): Ctrl"));
+    QCOMPARE(session.caption(2), QStringLiteral("No Key"));
+    session.capture(2, xkey::Space);
+    QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
+    QCOMPARE(session.dialogs.messages.back().caption, "Success!!!");
+    QCOMPARE(session.folder.gameBytes(), QByteArray("\xE0\x00\x00\x00\x2C\x00\x00\x00", 8));
 }
 
 QTEST_MAIN(MainWindowTest)

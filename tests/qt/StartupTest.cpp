@@ -1,10 +1,4 @@
-#include "ui/qt/Startup.h"
-#include "core/platform/FileSystem.h"
-#include "core/platform/KeyboardLayout.h"
-#include "core/platform/ProfileReader.h"
-#include "tests/qt/support/GameFolder.h"
-#include "tests/qt/support/ScriptedDialogs.h"
-#include "tests/support/CurrentFolder.h"
+#include "tests/qt/support/ProgramStart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,51 +33,42 @@ class StartupTest : public QObject {
     void theChosenFileOpensInTheMainWindow();
 
   private:
-    int run() { return runKeyvane(services); }
-
-    std::unique_ptr<GameFolder> folder;
-    std::optional<keyvane::testing::CurrentFolder> inFolder;
-    ScriptedDialogs dialogs;
-    Services services{dialogs, [](const QUrl&) { return true; }, systemProfileReader(), systemFileSystem(),
-                      systemKeyboardLayout()};
+    std::optional<ProgramStart> start;
 };
 
 void StartupTest::init()
 {
-    folder = std::make_unique<GameFolder>();
-    inFolder.emplace(folder->path().toStdString());
-    dialogs = ScriptedDialogs();
+    start.emplace();
 }
 
 void StartupTest::cleanup()
 {
-    inFolder.reset();
-    folder.reset();
+    start.reset();
 }
 
 // Which answers end the start quietly is the core's; here, what the open dialog shows.
 void StartupTest::theOpenDialogShowsTheConfigurationsTitleAndFilter()
 {
-    folder->writeIni(OneBinding);
-    folder->writeGame("xy");
-    dialogs.chosenFile = QString(); // cancelled
+    start->folder.writeIni(OneBinding);
+    start->folder.writeGame("xy");
+    start->dialogs.chosenFile = QString(); // cancelled
 
-    QCOMPARE(run(), 0);
-    QVERIFY(dialogs.messages.empty());
-    QCOMPARE(dialogs.fileRequests.size(), std::size_t{1});
-    QCOMPARE(dialogs.fileRequests[0].title, QStringLiteral("Pick the game"));
-    QCOMPARE(dialogs.fileRequests[0].nameFilters, QStringList{"Game (*.dat)"});
+    QCOMPARE(start->run(), 0);
+    QVERIFY(start->dialogs.messages.empty());
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.fileRequests[0].title, QStringLiteral("Pick the game"));
+    QCOMPARE(start->dialogs.fileRequests[0].nameFilters, QStringList{"Game (*.dat)"});
 }
 
 void StartupTest::aBadAddressIsFatal()
 {
-    folder->writeIni("[Settings]\nCount=2\nAdress1=0\nAdress2=xyz\n");
-    folder->writeGame("xy");
-    dialogs.chosenFile = QStringLiteral("game.dat");
+    start->folder.writeIni("[Settings]\nCount=2\nAdress1=0\nAdress2=xyz\n");
+    start->folder.writeGame("xy");
+    start->dialogs.chosenFile = QStringLiteral("game.dat");
 
-    QCOMPARE(run(), 1);
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    const UserMessage& box = dialogs.messages[0];
+    QCOMPARE(start->run(), 1);
+    QCOMPARE(start->dialogs.messages.size(), std::size_t{1});
+    const UserMessage& box = start->dialogs.messages[0];
     QCOMPARE(box.caption, "Application Error");
     QCOMPARE(box.icon, MessageIcon::Error);
     QVERIFY2(box.text.starts_with("Exception ConversionError in module StartupTest"), box.text.c_str());
@@ -92,14 +77,14 @@ void StartupTest::aBadAddressIsFatal()
 
 void StartupTest::aPipeChosenAsTheGameIsFatal()
 {
-    folder->writeIni(OneBinding);
-    const QString pipe = folder->path() + QStringLiteral("/game.dat");
+    start->folder.writeIni(OneBinding);
+    const QString pipe = start->folder.path() + QStringLiteral("/game.dat");
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-    dialogs.chosenFile = QStringLiteral("game.dat");
+    start->dialogs.chosenFile = QStringLiteral("game.dat");
 
-    QCOMPARE(run(), 1);
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    const std::string& text = dialogs.messages[0].text;
+    QCOMPARE(start->run(), 1);
+    QCOMPARE(start->dialogs.messages.size(), std::size_t{1});
+    const std::string& text = start->dialogs.messages[0].text;
     QVERIFY2(text.starts_with("Exception FileOpenError in module StartupTest"), text.c_str());
     QVERIFY2(
         text.ends_with("game.dat\". It is a pipe, not a regular file: Keyvane reads and writes regular files only."),
@@ -108,9 +93,9 @@ void StartupTest::aPipeChosenAsTheGameIsFatal()
 
 void StartupTest::theChosenFileOpensInTheMainWindow()
 {
-    folder->writeIni(OneBinding);
-    folder->writeGame(QByteArray("\x00\x39", 2));
-    dialogs.chosenFile = QStringLiteral("game.dat");
+    start->folder.writeIni(OneBinding);
+    start->folder.writeGame(QByteArray("\x00\x39", 2));
+    start->dialogs.chosenFile = QStringLiteral("game.dat");
 
     QString shownTitle;
     QString shownKey;
@@ -129,10 +114,10 @@ void StartupTest::theChosenFileOpensInTheMainWindow()
         }
         QApplication::exit(2); // no window to close: end the loop all the same
     });
-    QCOMPARE(run(), 0);
+    QCOMPARE(start->run(), 0);
     QCOMPARE(shownTitle, QStringLiteral("Started"));
     QCOMPARE(shownKey, QStringLiteral("Space"));
-    QVERIFY(dialogs.messages.empty());
+    QVERIFY(start->dialogs.messages.empty());
 }
 
 QTEST_MAIN(StartupTest)

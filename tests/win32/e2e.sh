@@ -8,14 +8,15 @@
 #   e2e.sh cleanup           end its wine server and remove it
 #   e2e.sh SCENARIO          run one scenario (see the functions scenario_* below)
 #
-# Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE (Unix paths of the two programs),
+# Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE, MAIN_WINDOW_PLACES_EXE (Unix paths
+# of the programs; the last prints where the layout puts the main window's controls),
 # KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there),
 # KEYVANE_WINE (Wine's loader of the programs' width: /usr/lib/wine/wine64 or .../wine).
 # Every wait is bounded, with room for a machine busy with other work (a wait that is
 # met costs nothing); each scenario ends its wine server and its Xvfb on every path.
 set -uo pipefail
 
-: "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${KEYVANE_E2E_ROOT:?}" "${KEYVANE_WINE:?}"
+: "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${MAIN_WINDOW_PLACES_EXE:?}" "${KEYVANE_E2E_ROOT:?}" "${KEYVANE_WINE:?}"
 # The loader by its path, for Wine's own tools too: Debian's `wine`, `wineboot` and
 # `winepath` commands pick the 32-bit loader whenever it is installed.
 WINE=$KEYVANE_WINE
@@ -36,6 +37,23 @@ fail() {
 }
 
 probe() { "$WINE" "$KVPROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# Where the layout puts the main window's controls for ENTRIES rows at DPI (96 unless
+# given): "NAME LEFT,TOP,WIDTH,HEIGHT" lines, named as control_id names them, and "client
+# WIDTH,HEIGHT".
+layout_of() {
+  local places
+  places=$("$WINE" "$MAIN_WINDOW_PLACES_EXE" "$@" 2>/dev/null | tr -d '\r')
+  [ -n "$places" ] || fail "main_window_places $* printed nothing"
+  echo "$places"
+}
+
+# The place of NAME in PLACES (as layout_of prints them), as kvprobe prints a place.
+place_in() { awk -v name="$2" '$1 == name { print $2 }' <<<"$1"; }
+
+# The outer size of a window whose client area is WIDTH,HEIGHT and whose frame has a
+# single border and a title bar, as Wine draws them at 96 DPI.
+framed() { echo "$((${1%,*} + 6)),$((${1#*,} + 25))"; }
 
 # The Windows name of a Unix path.
 windows_path() { "$WINE" winepath.exe -w "$1" 2>/dev/null; }
@@ -535,12 +553,16 @@ scenario_layout_three() {
   log "open dialog titled and filtered from the configuration, in the foreground"
   answer_dialog "Pick the controls" game.dat
   wait_window class=TForm1
-  local top
+  local top places client size
   top=$(head -1 <<<"$dump")
-  eventually "the window's caption and size" "Three Rows|353,122" window_now "$TOP_CAPTION,$TOP_SIZE"
+  places=$(layout_of 3)
+  client=$(place_in "$places" client)
+  size=$(framed "$client")
+  eventually "the window's caption, size and client size" "Three Rows|$size|$client" \
+    window_now "$TOP_CAPTION,$TOP_SIZE,$TOP_CLIENT_SIZE"
   # Centred on the 1024 x 768 screen; system menu and minimise box, no maximise box, no
   # sizing frame, no scroll bar.
-  eventually "the window's place" "$(((1024 - 353) / 2)),$(((768 - 122) / 2))" window_now "$TOP_PLACE"
+  eventually "the window's place" "$(((1024 - ${size%,*}) / 2)),$(((768 - ${size#*,}) / 2))" window_now "$TOP_PLACE"
   has_style "$top" $((WS_SYSMENU | WS_MINIMIZEBOX)) || fail "no system menu or minimise box: $top"
   lacks_style "$top" $((WS_MAXIMIZEBOX | WS_THICKFRAME | WS_VSCROLL)) || fail "a maximise box, sizing frame or scroll bar: $top"
   eventually "the foreground window" "TForm1|Three Rows" probe foreground
@@ -552,15 +574,15 @@ scenario_layout_three() {
   local names=("" "$(byte_name 1D)" "$(byte_name 39)" "$(byte_name 9D)")
   local labels=("" Fire Jump Duck)
   for n in 1 2 3; do
-    eventually "label $n's caption, place, enabled and visible flags" "${labels[n]}|20,$((16 * n)),200,16|1|1" \
-      field_now "label$n" "$CHILD_TEXT-$CHILD_VISIBLE"
-    eventually "key button $n's caption and place" "${names[n]}|213,$((16 * n)),120,16" \
+    eventually "label $n's caption, place, enabled and visible flags" \
+      "${labels[n]}|$(place_in "$places" "label$n")|1|1" field_now "label$n" "$CHILD_TEXT-$CHILD_VISIBLE"
+    eventually "key button $n's caption and place" "${names[n]}|$(place_in "$places" "key$n")" \
       field_now "key$n" "$CHILD_TEXT,$CHILD_PLACE"
   done
-  eventually "Button3's caption and place" "About|20,70,104,16" field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
-  eventually "Button1's caption and place" "Leave|124,70,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
-  eventually "Button2's caption and place" "Write|228,70,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
-  log "rows at 16, 32, 48; buttons at top 70, lefts 20, 124, 228; captions ${names[*]:1}"
+  eventually "Button3's caption and place" "About|$(place_in "$places" Button3)" field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button1's caption and place" "Leave|$(place_in "$places" Button1)" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button2's caption and place" "Write|$(place_in "$places" Button2)" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
+  log "window $size (client $client), rows and buttons where the layout puts them; captions ${names[*]:1}"
   eventually "the focus" "Button|${names[1]}|TForm1" probe focus
   # The labels keep the window's own colour until a capture.
   local face
@@ -570,19 +592,24 @@ scenario_layout_three() {
   cancel_and_expect_nothing_written
 }
 
-# One entry: 353 x 90, the bottom row at top 38.
+# One entry: the window of one row, its bottom row right below it.
 scenario_layout_one() {
   start_xvfb layout_one
   write_ini "Count=1" "Lbl1=Only" "Adress1=0"
   write_target 4 "1E@0"
   start_on_game
   wait_window class=TForm1
-  eventually "the window's caption and size" "Keyvane|353,90" window_now "$TOP_CAPTION,$TOP_SIZE"
-  eventually "the label's caption and place" "Only|20,16,200,16" field_now label1 "$CHILD_TEXT,$CHILD_PLACE"
-  eventually "Button3's caption and place" "Help / Support|20,38,104,16" field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
-  eventually "Button1's caption and place" "Cancel|124,38,104,16" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
-  eventually "Button2's caption and place" "OK|228,38,104,16" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
-  log "353 x 90, bottom row at 38, default captions"
+  local places client
+  places=$(layout_of 1)
+  client=$(place_in "$places" client)
+  eventually "the window's caption, size and client size" "Keyvane|$(framed "$client")|$client" \
+    window_now "$TOP_CAPTION,$TOP_SIZE,$TOP_CLIENT_SIZE"
+  eventually "the label's caption and place" "Only|$(place_in "$places" label1)" field_now label1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button3's caption and place" "Help / Support|$(place_in "$places" Button3)" \
+    field_now Button3 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button1's caption and place" "Cancel|$(place_in "$places" Button1)" field_now Button1 "$CHILD_TEXT,$CHILD_PLACE"
+  eventually "Button2's caption and place" "OK|$(place_in "$places" Button2)" field_now Button2 "$CHILD_TEXT,$CHILD_PLACE"
+  log "window $(framed "$client") (client $client), the bottom row where the layout puts it, default captions"
   cancel_and_expect_nothing_written
 }
 
@@ -984,10 +1011,16 @@ scenario_long_table() {
 
   # The wheel over the rows scrolls them to the end: the last row's key button then sits
   # at the bottom of the view.
-  local view
+  local view row left width height
   view=$(field_of rows "$CHILD_PLACE") || fail "no scrolled view of the rows"
+  # A row's left, width and height, wherever the rows are scrolled to.
+  row=$(place_in "$(layout_of 1)" key1)
+  left=${row%%,*}
+  height=${row##*,}
+  width=${row%,*}
+  width=${width##*,}
   point_at rows click --repeat 120 --delay 10 5
-  eventually "the last row's caption and place" "$(byte_name EE)|213,$((${view##*,} - 16)),120,16" \
+  eventually "the last row's caption and place" "$(byte_name EE)|$left,$((${view##*,} - height)),$width,$height" \
     field_now key300 "$CHILD_TEXT,$CHILD_PLACE"
   # Where it is on the screen now.
   wait_window class=TForm1
@@ -1000,7 +1033,7 @@ scenario_long_table() {
     eventually "the focus after Tab" "Button|$expected|TForm1" probe focus
   done
   # Scrolled as little as brings it whole into view: to the view's top edge.
-  eventually "the first row's place" "213,0,120,16" field_now key1 "$CHILD_PLACE"
+  eventually "the first row's place" "$left,0,$width,$height" field_now key1 "$CHILD_PLACE"
   log "Tab to the first row scrolled it into view"
   write_and_expect "12B:EE>10 "
 }
@@ -1068,8 +1101,9 @@ unfit_texts() {
     text[1] > client[1] || text[2] > client[2] || $6 < ink { print }' <<<"$texts"
 }
 
-# The main window and the help dialog at DPI: the client sizes are the design's scaled to
-# a pixel, every text fits its control in the scaled font, and a capture works.
+# The main window and the help dialog at DPI: the client sizes are, to a pixel, the
+# layout's at that DPI and the help dialog's design scaled, every text fits its control in
+# the scaled font, and a capture works.
 dpi_scenario() {
   local dpi=$1
   start_xvfb "dpi_$dpi"
@@ -1078,11 +1112,11 @@ dpi_scenario() {
   set_dpi "$dpi"
   open_three_rows
   local expected shown
-  expected="$(scaled 347 "$dpi"),$(scaled 97 "$dpi")"
+  expected=$(place_in "$(layout_of 3 "$dpi")" client)
   shown=$(window_now "$TOP_CLIENT_SIZE")
   within_a_pixel "$expected" "$shown" || fail "the client size at $dpi DPI is $shown, expected $expected"
   eventually "the main window's texts that do not fit, at $dpi DPI" "" unfit_texts "$dpi" "" class=TForm1
-  log "main window at $dpi DPI: client $shown (the design's $expected), every text fits in its font:"
+  log "main window at $dpi DPI: client $shown (the layout's $expected), every text fits in its font:"
   probe texts "$(scaled 10 "$dpi")" class=TForm1
   arm_capture 2
   press q

@@ -25,7 +25,7 @@ std::string moduleName()
 class QtStartupShell final : public StartupShell {
   public:
     explicit QtStartupShell(Services& services)
-        : services_(services), table_(services.files, services.keyNames),
+        : services_(services), table_(services.files, services.keyboardLayout),
           window_(table_, services.dialogs, services.openLink)
     {
     }

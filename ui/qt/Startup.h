@@ -17,7 +17,7 @@ struct Services {
     LinkOpener openLink;
     const ProfileReader& profiles;
     FileSystem& files;
-    const KeyboardLayout& keyNames;
+    const KeyboardLayout& keyboardLayout;
 };
 
 // The run of the program in a QApplication: the configuration check, the open dialog,

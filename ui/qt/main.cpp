@@ -7,7 +7,7 @@
 #include "ui/qt/ConfigurationFolder.h"
 #include "ui/qt/Dialogs.h"
 #include "ui/qt/DisplayCheck.h"
-#include "ui/qt/DisplayKeyNames.h"
+#include "ui/qt/DisplayKeyboardLayout.h"
 #include "ui/qt/Startup.h"
 
 #include <QApplication>
@@ -69,15 +69,15 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(keyvane::qt::keyvaneIcon());
 
     // The keyboard's layout is read once, here: a later switch of layout keeps these names.
-    const auto displayNames = keyvane::qt::displayKeyNames();
-    const keyvane::KeyboardLayout& keyNames = displayNames ? *displayNames : keyvane::systemKeyboardLayout();
+    const auto displayLayout = keyvane::qt::displayKeyboardLayout();
+    const keyvane::KeyboardLayout& keyboardLayout = displayLayout ? *displayLayout : keyvane::systemKeyboardLayout();
 
     keyvane::qt::SystemDialogs dialogs;
     if (!commandLine.path) {
         keyvane::qt::askForConfigurationFolder(dialogs);
     }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
-                                   keyvane::systemFileSystem(), keyNames};
+                                   keyvane::systemFileSystem(), keyboardLayout};
     const int exitCode = keyvane::qt::runKeyvane(services);
     // Qt 6.4's Wayland plugin now and then deadlocks while it disconnects (its event thread
     // waits for a read that never comes), after the windows are gone. Nothing of Keyvane's

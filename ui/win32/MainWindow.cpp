@@ -55,8 +55,8 @@ std::optional<COLORREF> colorOf(const std::optional<RgbColour>& rgb)
     return RGB(rgb->red, rgb->green, rgb->blue);
 }
 
-TForm1::TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyNames)
-    : TForm(application, MainWindowClass), OpenDialog1(application), KeyHints(*this), table_(files, keyNames)
+TForm1::TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyboardLayout)
+    : TForm(application, MainWindowClass), OpenDialog1(application), KeyHints(*this), table_(files, keyboardLayout)
 {
     SetFont(windowFont(*this));
     SetCaption("Form1");

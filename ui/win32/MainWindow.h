@@ -26,7 +26,7 @@ namespace keyvane::win32 {
 
 class TForm1 final : public TForm {
   public:
-    TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyNames);
+    TForm1(TApplication& application, FileSystem& files, const KeyboardLayout& keyboardLayout);
 
     // Designed parts; the common-controls version 6 manifest is in the program's resources.
     TOpenDialog OpenDialog1;

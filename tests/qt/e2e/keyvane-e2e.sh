@@ -8,6 +8,7 @@
 set -euo pipefail
 
 program=$(realpath "$1")
+places=$(realpath "$2")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" Xvfb xdotool
 
@@ -58,10 +59,14 @@ wait_for 20 "the main window" has_window "E2E Game"
 main=$(window_named "E2E Game")
 xdotool windowfocus --sync "$main"
 
-# Key buttons are 120 x 16 at left 213, row n at top 16 n; X keeps clicks and keys in order.
-click_row() {
-  xdotool mousemove --window "$main" 273 $((16 * $1 + 8)) click 1
+# Each click at the centre of the control, where the layout puts it in a window of nine
+# rows; X keeps clicks and keys in order.
+click_at() {
+  local x y
+  read -r x y <<<"$(control_centre "$places" 9 "$1")"
+  xdotool mousemove --window "$main" "$x" "$y" click 1
 }
+click_row() { click_at "key$1"; }
 capture() {
   click_row "$1"
   xdotool key "$2"
@@ -87,10 +92,7 @@ capture 9 KP_Enter
 game_bytes() {
   od -An -tx1 -v "$work/game.dat" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
-# The write button: the third bottom button, at top 16 (9 + 4) + 10 - 52.
-click_write() {
-  xdotool mousemove --window "$main" 280 $((16 * 13 + 10 - 52 + 8)) click 1
-}
+click_write() { click_at Button2; }
 answer_question() {
   wait_for 20 "the question" has_window "Warning!!!"
   xdotool windowfocus --sync "$(window_named "Warning!!!")"

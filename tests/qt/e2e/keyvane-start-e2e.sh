@@ -7,6 +7,7 @@ set -euo pipefail
 
 program=$(realpath "$1")
 demo_source=$(realpath "$2")
+places=$(realpath "$3")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" Xvfb xdotool
 
@@ -72,15 +73,17 @@ works_from() {
 }
 
 # The demo's own dialog, answered with a bare name: it is only found in the demo's
-# folder. The main window then closes with its Cancel button (demo: ten rows, so the
-# bottom buttons' top is 16 (10 + 4) + 10 - 52 and Cancel is the middle one), writing nothing.
+# folder. The main window (the demo's ten rows) then closes with its Cancel button,
+# writing nothing.
 open_the_demo() {
   focus_window "Open the game's controls file"
   works_from "$demo"
   xdotool type --delay 20 controls.dat
   xdotool key Return
   focus_window "Tunnel Runner - Controls"
-  xdotool mousemove --window "$(window_named "Tunnel Runner - Controls")" 176 $((16 * 14 + 10 - 52 + 8)) click 1
+  local x y
+  read -r x y <<<"$(control_centre "$places" 10 Button1)"
+  xdotool mousemove --window "$(window_named "Tunnel Runner - Controls")" "$x" "$y" click 1
   expect_keyvane_exit 0
   cmp -s "$demo/controls.dat" "$work/controls.before" || fail "the demo's controls.dat changed"
 }

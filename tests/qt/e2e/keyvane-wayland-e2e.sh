@@ -4,12 +4,13 @@
 # virtual pointer and keyboard of the compositor's seat (tests/qt/wayland, with the US
 # keymap). It captures Space, Right Ctrl, Up and Num Enter, one taken from another row,
 # writes, and compares the game file's bytes.
-#   keyvane-wayland-e2e.sh KEYVANE VIRTUAL_INPUT DEMO_FOLDER
+#   keyvane-wayland-e2e.sh KEYVANE VIRTUAL_INPUT DEMO_FOLDER MAIN_WINDOW_PLACES
 set -euo pipefail
 
 program=$(realpath "$1")
 virtual_input=$(realpath "$2")
 demo=$(realpath "$3")
+places=$(realpath "$4")
 # shellcheck source=session.sh
 . "$(dirname "$0")/session.sh" sway swaymsg jq grim setpriv
 
@@ -58,17 +59,21 @@ main="Tunnel Runner - Controls"
 focus_of "$main"
 read -r left top <<<"$(focused_window_place "$main")"
 wait_for 20 "the main window on the screen" is_drawn_at "$left" "$top"
-# Key buttons are 120 x 16 at left 213, row n at top 16 n.
+# Clicks the centre of the control, where the layout puts it in the demo's ten rows.
+click_at() {
+  local x y
+  read -r x y <<<"$(control_centre "$places" 10 "$1")"
+  send click $((left + x)) $((top + y))
+}
 capture() {
-  send click $((left + 273)) $((top + 16 * $1 + 8))
+  click_at "key$1"
   send key "$2"
 }
 capture 5 Control_R # Jump takes Right Ctrl from Fire, which shows "No Key" ...
 capture 7 space     # ... until Fire takes the Space that Jump had.
 capture 1 Up
 capture 10 KP_Enter
-# The write button: the third bottom button, at top 16 (10 + 4) + 10 - 52.
-send click $((left + 280)) $((top + 16 * 14 + 10 - 52 + 8))
+click_at Button2
 
 focus_of "Success!!!"
 send key Return

@@ -108,3 +108,14 @@ expect_keyvane_exit() {
   keyvane_pid=""
   [ "$status" -eq "$1" ] || fail "keyvane ended with $status, not $1"
 }
+
+# The centre of the main window's control NAME (keyN, Button1 to Button3, as
+# main_window_places names them) in a window of ENTRIES rows, as "X Y" from the window's
+# top left: where the layout puts it, as main_window_places ($1) prints it.
+control_centre() {
+  local places=$1 entries=$2 name=$3 place left top width height
+  place=$("$places" "$entries" | awk -v name="$name" '$1 == name { print $2 }')
+  [ -n "$place" ] || fail "the layout has no $name for $entries rows"
+  IFS=, read -r left top width height <<<"$place"
+  echo "$((left + width / 2)) $((top + height / 2))"
+}

@@ -1,6 +1,6 @@
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/KeyboardLayout.h"
-#include "core/platform/posix/LayoutKeyNames.h"
+#include "core/platform/posix/RuleNamesKeyboardLayout.h"
 
 namespace keyvane {
 
@@ -10,7 +10,7 @@ const KeyboardLayout& systemKeyboardLayout()
     // set up or it cannot be made.
     static const std::unique_ptr<KeyboardLayout> layout = [] {
         const auto settings = systemKeyboardSettings();
-        return settings ? keyNamesOfLayout(*settings) : nullptr;
+        return settings ? keyboardLayoutOf(*settings) : nullptr;
     }();
     if (layout) {
         return *layout;

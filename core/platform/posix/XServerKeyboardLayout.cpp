@@ -1,4 +1,4 @@
-#include "core/platform/posix/XServerKeyNames.h"
+#include "core/platform/posix/XServerKeyboardLayout.h"
 
 #include "core/platform/posix/XkbHandles.h"
 #include "core/platform/posix/XkbKeyNames.h"
@@ -7,7 +7,7 @@
 
 namespace keyvane {
 
-std::unique_ptr<KeyboardLayout> keyNamesOfXServer(xcb_connection_t& connection)
+std::unique_ptr<KeyboardLayout> keyboardLayoutOfXServer(xcb_connection_t& connection)
 {
     if (xkb_x11_setup_xkb_extension(&connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr) == 0) {

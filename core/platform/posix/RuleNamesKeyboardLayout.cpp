@@ -1,11 +1,11 @@
-#include "core/platform/posix/LayoutKeyNames.h"
+#include "core/platform/posix/RuleNamesKeyboardLayout.h"
 
 #include "core/platform/posix/XkbHandles.h"
 #include "core/platform/posix/XkbKeyNames.h"
 
 namespace keyvane {
 
-std::unique_ptr<KeyboardLayout> keyNamesOfLayout(const XkbRuleNames& names)
+std::unique_ptr<KeyboardLayout> keyboardLayoutOf(const XkbRuleNames& names)
 {
     // The names come whole from the caller, not from libxkbcommon's own reading of the
     // environment.

@@ -5,6 +5,8 @@
 
 namespace keyvane::authoring {
 
+// What the finder and keyvane-cli do with a file name as the core keeps it.
+
 // A file name as the core keeps it (UTF-8 on Windows, the system's bytes elsewhere) as a
 // path: std::filesystem would read a narrow name in the ANSI code page on Windows.
 [[nodiscard]] inline std::filesystem::path pathOf(const std::string& name)
