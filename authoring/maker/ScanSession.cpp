@@ -1,7 +1,7 @@
 #include "authoring/maker/ScanSession.h"
 
-#include "authoring/TableReport.h"
 #include "authoring/FileNames.h"
+#include "authoring/TableReport.h"
 
 #include <stdexcept>
 

@@ -55,7 +55,6 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
     return dialog.selectedFiles().value(0);
 }
 
-
 qsizetype SystemDialogs::chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
                                       const QStringList& answers)
 {
