@@ -239,8 +239,12 @@ void MakerWindowTest::theScanWayTakesTheKeysInOrderAndListsTheTables()
         QCOMPARE(QApplication::focusWidget(), addKey);
     }
     QCOMPARE(run.find(QStringLiteral("ScanKeyButton2"))->text(), QStringLiteral("Right"));
-    // The second was wrong: corrected on its own button.
-    run.click(QStringLiteral("ScanKeyButton2"));
+    // The second was wrong: corrected on its own button, which Shift+Tab reaches from "Add a key".
+    for (int back = 0; back < 3; ++back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), run.find(QStringLiteral("ScanKeyButton2")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     typeKey(&run.window, xkey::Down);
     QStringList shown;
     for (int i = 1; i <= 4; ++i) {

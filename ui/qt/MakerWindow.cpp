@@ -534,6 +534,14 @@ QPushButton* MakerWindow::scanKeyButton(std::size_t index)
         });
         scanKeysRow_->insertWidget(static_cast<int>(at), button);
         scanKeyButtons_.push_back(button);
+        // Tab reaches the keys in their order, before "Add a key", as the window shows them.
+        std::vector<QWidget*> order{scanWay_};
+        order.insert(order.end(), scanKeyButtons_.begin(), scanKeyButtons_.end());
+        order.insert(order.end(),
+                     {addKeyButton_, addUnknownButton_, removeKeyButton_, findButton_, tables_, useTableButton_});
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            setTabOrder(order[i - 1], order[i]);
+        }
     }
     return scanKeyButtons_[index];
 }
