@@ -144,18 +144,24 @@ MakerWindow::MakerWindow(Dialogs& dialogs, FileSystem& files, const ProfileReade
 
     auto* layout = ownedByParent<QVBoxLayout>(this);
     layout->addWidget(makeGameFilePart());
+    // The way of finding on the left, what it found on the right: both in view at once.
+    auto* columns = ownedByParent<QHBoxLayout>();
+    auto* ways = ownedByParent<QVBoxLayout>();
     learnBox_ = makeLearnPart();
     scanBox_ = makeScanPart();
-    layout->addWidget(learnBox_);
-    layout->addWidget(scanBox_);
-    layout->addWidget(makeEntriesPart(), 1);
+    ways->addWidget(learnBox_);
+    ways->addWidget(scanBox_);
+    ways->addStretch();
+    columns->addLayout(ways, 1);
+    columns->addWidget(makeEntriesPart(), 1);
+    layout->addLayout(columns, 1);
     auto* bottom = ownedByParent<QHBoxLayout>();
     bottom->addStretch();
     saveButton_ = makeButton(this, QStringLiteral("SaveButton"), words::SaveButton);
     connect(saveButton_, &QPushButton::clicked, this, [this] { runHandler([this] { SaveClick(); }); });
     bottom->addWidget(saveButton_);
     layout->addLayout(bottom);
-    resize(720, 760);
+    resize(980, 700);
 
     connect(watchTimer_, &QTimer::timeout, this, [this] { runHandler([this] { WatchGameFile(); }); });
     watchTimer_->start(WatchInterval);
@@ -315,6 +321,9 @@ QGroupBox* MakerWindow::makeEntriesPart()
     }
     entries_->setHorizontalHeaderLabels(headers);
     entries_->horizontalHeader()->setStretchLastSection(true);
+    entries_->setWordWrap(false);
+    entries_->setMinimumHeight(180);
+    entries_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     entries_->setSelectionBehavior(QAbstractItemView::SelectRows);
     entries_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table, as it leaves every other control; F2 edits a label.
@@ -339,7 +348,8 @@ QGroupBox* MakerWindow::makeEntriesPart()
         edit->setAccessibleName(toQString(label));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { maker_.setCaption(i, toFileName(text)); });
-        captionsForm->addRow(toQString(label), edit);
+        captionsForm->addRow(ownedByParent<QLabel>(toQString(label), box));
+        captionsForm->addRow(edit);
         captionEdits_.push_back(edit);
     }
     layout->addLayout(captionsForm);
@@ -634,6 +644,7 @@ void MakerWindow::renderEntries()
             }
         }
     }
+    entries_->resizeColumnsToContents();
     const bool enabled = maker_.controlsEnabled();
     entries_->setEnabled(enabled);
     removeEntryButton_->setEnabled(enabled && entries_->currentRow() >= 0 && !rows.empty());
