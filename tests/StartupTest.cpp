@@ -118,10 +118,10 @@ TEST_F(StartupTest, WithoutTheConfigurationDecliningToMakeOrPickOneShowsOnlyNotF
     const MissingIniQuestion& question = shell.questions[0];
     EXPECT_EQ(question.text, "There is no Keyvane.ini here. Keyvane learns from it where a game keeps its keys.\n\n"
                              "Make a Keyvane.ini for your game now, or pick the Keyvane.ini of a game?");
-    EXPECT_EQ(question.answers, (std::vector<std::pair<MissingIniAnswer, std::string>>{
-                                    {MissingIniAnswer::Make, "&Make a Keyvane.ini..."},
-                                    {MissingIniAnswer::Pick, "&Pick a Keyvane.ini..."},
-                                    {MissingIniAnswer::Decline, "Cancel"}}));
+    EXPECT_EQ(question.answers,
+              (std::vector<std::pair<MissingIniAnswer, std::string>>{{MissingIniAnswer::Make, "&Make a Keyvane.ini..."},
+                                                                     {MissingIniAnswer::Pick, "&Pick a Keyvane.ini..."},
+                                                                     {MissingIniAnswer::Decline, "Cancel"}}));
     ASSERT_EQ(shell.messages.size(), 1U);
     EXPECT_EQ(shell.messages[0].text, "File Keyvane.ini not found.");
     EXPECT_EQ(shell.messages[0].caption, "Error");
@@ -156,7 +156,8 @@ TEST_F(StartupElsewhereTest, APickedKeyvaneIniIsWorkedFrom)
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(shell.messages.empty());
     ASSERT_EQ(shell.dialogs.size(), 2U);
-    EXPECT_EQ(shell.dialogs[0], std::make_pair(std::string(PickIniTitle), std::string("Keyvane.ini files|Keyvane.ini")));
+    EXPECT_EQ(shell.dialogs[0],
+              std::make_pair(std::string(PickIniTitle), std::string("Keyvane.ini files|Keyvane.ini")));
     EXPECT_EQ(shell.dialogs[1].first, "Open the tunnel");
     EXPECT_EQ(std::filesystem::canonical(here()), std::filesystem::canonical(game));
     EXPECT_EQ(shell.windowTitle, "Tunnel");
@@ -335,10 +336,7 @@ TEST_F(StartupTest, TheConfigurationIsReadFromWhereItWasFoundAfterTheDialogMoves
         {
             return MissingIniAnswer::Decline;
         }
-        std::optional<MadeIni> makeIni(const std::optional<std::string>& /*gameFile*/) override
-        {
-            return std::nullopt;
-        }
+        std::optional<MadeIni> makeIni(const std::optional<std::string>& /*gameFile*/) override { return std::nullopt; }
         std::string title;
 
       private:

@@ -51,8 +51,8 @@ inline constexpr std::string_view ScanHelp =
 inline constexpr std::string_view AddKeyButton = "Add a &key";
 inline constexpr std::string_view AddUnknownButton = "Add an &unknown key (?)";
 inline constexpr std::string_view UnknownKeyButton = "?";
-inline constexpr std::string_view RemoveKeyButton = "&Remove the last key";
-inline constexpr std::string_view FindButton = "&Find";
+inline constexpr std::string_view RemoveKeyButton = "Remove the &last key";
+inline constexpr std::string_view FindButton = "F&ind";
 inline constexpr std::string_view TablesLabel = "Ta&bles that hold the keys:";
 inline constexpr std::string_view UseTableButton = "Use &this table";
 

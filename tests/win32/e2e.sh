@@ -1498,7 +1498,7 @@ scenario_make_scan() {
   # Wine's oleacc reads captions, not the names the program gives: logged, not checked.
   log "keys pressed: ${names[*]}; key 1's name read back: $(probe accname 401 class=TMakeIni)"
 
-  click "Button:&Find"
+  click "Button:F&ind"
   eventually "the best table found" "1 byte, scan codes" eval 'list_now tables | head -1 | grep -o "1 byte, scan codes"'
   click "Button:Use &this table"
   # The first entry renamed by the keyboard: Alt+E to the entries, F2 to edit, Enter keeps it.

@@ -45,7 +45,10 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters);
-    // Nothing else of the program is on the screen yet: bring the dialog to the front.
+    // Modal before it is shown: shown first as a window of its own, it would stay blocked
+    // behind a modal window that opened it (the window that makes a Keyvane.ini).
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // At the start nothing else of the program is on the screen: bring the dialog to the front.
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -54,7 +57,6 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
     }
     return dialog.selectedFiles().value(0);
 }
-
 
 qsizetype SystemDialogs::chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
                                       const QStringList& answers)
