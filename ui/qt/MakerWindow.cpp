@@ -79,6 +79,13 @@ QLabel* makeBuddy(QWidget* parent, std::string_view caption, QWidget* field)
     return label;
 }
 
+QGroupBox* makeGroup(QWidget* parent, const QString& name, std::string_view title)
+{
+    auto* box = ownedByParent<QGroupBox>(qText(title), parent);
+    box->setObjectName(name);
+    return box;
+}
+
 QListWidget* makeList(QWidget* parent, const QString& name)
 {
     auto* list = ownedByParent<QListWidget>(parent);
@@ -186,8 +193,7 @@ QWidget* MakerWindow::makeGameFilePart()
     fileRow->addWidget(browseButton_);
     layout->addLayout(fileRow);
 
-    auto* wayBox = ownedByParent<QGroupBox>(qText(words::WayPage), part);
-    wayBox->setObjectName(QStringLiteral("WayBox"));
+    auto* wayBox = makeGroup(part, QStringLiteral("WayBox"), words::WayPage);
     auto* wayLayout = ownedByParent<QVBoxLayout>(wayBox);
     learnWay_ = ownedByParent<QRadioButton>(qText(words::LearnWay), wayBox);
     learnWay_->setObjectName(QStringLiteral("LearnWay"));
@@ -208,8 +214,7 @@ QWidget* MakerWindow::makeGameFilePart()
 
 QGroupBox* MakerWindow::makeLearnPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::LearnPage), this);
-    box->setObjectName(QStringLiteral("LearnBox"));
+    auto* box = makeGroup(this, QStringLiteral("LearnBox"), words::LearnPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     learnStatus_ = makeText(box, QStringLiteral("LearnStatus"));
     learnWarnings_ = makeText(box, QStringLiteral("LearnWarnings"));
@@ -247,8 +252,7 @@ QGroupBox* MakerWindow::makeLearnPart()
     connect(addButton_, &QPushButton::clicked, this, [this] { runHandler([this] { AddClick(); }); });
     actionRow->addWidget(makeBuddy(box, words::ActionLabel, actionEdit_));
     actionRow->addWidget(actionEdit_, 1);
-    actionRow->addWidget(ownedByParent<QLabel>(qText(words::KeySetLabel), box));
-    qobject_cast<QLabel*>(actionRow->itemAt(actionRow->count() - 1)->widget())->setBuddy(keySetButton_);
+    actionRow->addWidget(makeBuddy(box, words::KeySetLabel, keySetButton_));
     actionRow->addWidget(keySetButton_);
     actionRow->addWidget(addButton_);
     layout->addLayout(actionRow);
@@ -257,8 +261,7 @@ QGroupBox* MakerWindow::makeLearnPart()
 
 QGroupBox* MakerWindow::makeScanPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::ScanPage), this);
-    box->setObjectName(QStringLiteral("ScanBox"));
+    auto* box = makeGroup(this, QStringLiteral("ScanBox"), words::ScanPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     layout->addWidget(makeText(box, QStringLiteral("ScanHelp"), words::ScanHelp));
 
@@ -308,8 +311,7 @@ QGroupBox* MakerWindow::makeScanPart()
 
 QGroupBox* MakerWindow::makeEntriesPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::EntriesPage), this);
-    box->setObjectName(QStringLiteral("EntriesBox"));
+    auto* box = makeGroup(this, QStringLiteral("EntriesBox"), words::EntriesPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     layout->addWidget(makeText(box, QStringLiteral("EntriesHelp"), words::EntriesHelp));
 
