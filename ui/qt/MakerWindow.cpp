@@ -2,9 +2,11 @@
 
 #include "authoring/maker/MakerTexts.h"
 #include "core/Errors.h"
+#include "core/FileFilter.h"
 #include "core/platform/Paths.h"
 #include "ui/qt/KeyCaptureFilter.h"
 #include "ui/qt/OwnedByParent.h"
+#include "ui/qt/QtFileFilters.h"
 #include "ui/qt/QtText.h"
 
 #include <QFormLayout>
@@ -384,7 +386,8 @@ bool MakerWindow::event(QEvent* event)
 
 void MakerWindow::BrowseClick()
 {
-    const QString chosen = dialogs_.chooseFile(qText(words::PickGameFileTitle), {QStringLiteral("All files (*)")});
+    const QString chosen = dialogs_.chooseFile(qText(words::PickGameFileTitle),
+                                               qtNameFilters(parseFileFilter(std::string(words::PickGameFileFilter))));
     if (!chosen.isEmpty()) {
         chooseGameFile(toFileName(chosen));
     }
@@ -393,7 +396,7 @@ void MakerWindow::BrowseClick()
 void MakerWindow::chooseGameFile(const std::string& path)
 {
     if (const auto problem = maker_.chooseGameFile(path)) {
-        say({*problem, std::string(words::WindowTitle), MessageIcon::Warning});
+        say(authoring::gameFileProblemMessage(*problem));
         return;
     }
     gameFileEdit_->setText(toQString(shownFileName(path)));
