@@ -46,12 +46,19 @@ class StartupShell {
     [[nodiscard]] virtual int runMainWindow() = 0;
 
     // No "Keyvane.ini" where the program works: the question, answered (Decline when the
-    // box is closed).
-    [[nodiscard]] virtual MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& question) = 0;
+    // box is closed). A shell without the window that makes one asks nothing: the start
+    // then says that it is not found, as it always did.
+    [[nodiscard]] virtual MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& /*question*/)
+    {
+        return MissingIniAnswer::Decline;
+    }
 
     // The window "Make a Keyvane.ini", with the game's file in it when one is given; runs
     // until it closes. What it saved, or nothing when it closed without saving.
-    [[nodiscard]] virtual std::optional<MadeIni> makeIni(const std::optional<std::string>& gameFile) = 0;
+    [[nodiscard]] virtual std::optional<MadeIni> makeIni(const std::optional<std::string>& /*gameFile*/)
+    {
+        return std::nullopt;
+    }
 };
 
 inline constexpr int FatalExitCode = 1;

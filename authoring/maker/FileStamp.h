@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,12 +8,15 @@
 
 namespace keyvane::authoring {
 
-// What tells cheaply, without reading it, that a file changed: whether it is there, its
-// size and when it was last written.
+// What tells cheaply that a file changed: whether it is there, its size, when it was last
+// written and, for a file as small as a game's settings, a hash of its bytes: some systems
+// keep the time of writing to the second only, and a game may save twice in one second
+// without changing the file's size.
 struct FileStamp {
     bool exists = false;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written{};
+    std::size_t contentHash = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 

@@ -178,6 +178,11 @@ std::string madeIniComment(const std::string& fileName)
            ": check it with keyvane-cli check.";
 }
 
+UserMessage gameFileProblemMessage(const std::string& problem)
+{
+    return {problem, std::string(maker_words::WindowTitle), MessageIcon::Warning};
+}
+
 UserMessage nothingToSaveMessage()
 {
     return {"There is no entry to save yet: find the game's keys first, with the game open or from the keys it uses "

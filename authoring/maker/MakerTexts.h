@@ -31,6 +31,8 @@ inline constexpr std::string_view GameFileHelp =
 inline constexpr std::string_view GameFileLabel = "&Game's file:";
 inline constexpr std::string_view BrowseButton = "B&rowse...";
 inline constexpr std::string_view PickGameFileTitle = "Pick the game's file";
+// As "FilterName" writes one: every file, a program without an extension included.
+inline constexpr std::string_view PickGameFileFilter = "All files (*.*)|*.*";
 
 inline constexpr std::string_view WayPage = "How to find the keys";
 inline constexpr std::string_view LearnWay = "&With the game open: change a key in the game, save, and compare";
@@ -98,6 +100,8 @@ inline constexpr std::string_view SaveButton = "&Save";
 // The first comment line of a "Keyvane.ini" made in the window.
 [[nodiscard]] std::string madeIniComment(const std::string& fileName);
 
+// A file that cannot be the game's, with the problem that chooseGameFile names.
+[[nodiscard]] UserMessage gameFileProblemMessage(const std::string& problem);
 // Save with no entry: nothing is written.
 [[nodiscard]] UserMessage nothingToSaveMessage();
 // The question before Save replaces a "Keyvane.ini".

@@ -128,6 +128,8 @@ void MakerWindowTest::theGamesFileIsPickedAndACopyKept()
     run.pickGameFile();
     QCOMPARE(run.dialogs.fileRequests.size(), std::size_t{1});
     QCOMPARE(run.dialogs.fileRequests[0].title, QStringLiteral("Pick the game's file"));
+    // A program without an extension is listed too.
+    QCOMPARE(run.dialogs.fileRequests[0].nameFilters, QStringList{"All files (*)"});
     QCOMPARE(run.find<QLineEdit>(QStringLiteral("GameFileEdit"))->text(), run.folder.path() + "/game.dat");
     QVERIFY(run.text(QStringLiteral("LearnStatus")).startsWith("Keyvane has kept a copy of game.dat."));
     QVERIFY(run.find(QStringLiteral("CompareButton"))->isEnabled());

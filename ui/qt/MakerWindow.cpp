@@ -2,9 +2,11 @@
 
 #include "authoring/maker/MakerTexts.h"
 #include "core/Errors.h"
+#include "core/FileFilter.h"
 #include "core/platform/Paths.h"
 #include "ui/qt/KeyCaptureFilter.h"
 #include "ui/qt/OwnedByParent.h"
+#include "ui/qt/QtFileFilters.h"
 #include "ui/qt/QtText.h"
 
 #include <QFormLayout>
@@ -77,6 +79,13 @@ QLabel* makeBuddy(QWidget* parent, std::string_view caption, QWidget* field)
     label->setBuddy(field);
     field->setAccessibleName(spokenName(caption));
     return label;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const QString& name, std::string_view title)
+{
+    auto* box = ownedByParent<QGroupBox>(qText(title), parent);
+    box->setObjectName(name);
+    return box;
 }
 
 QListWidget* makeList(QWidget* parent, const QString& name)
@@ -186,8 +195,7 @@ QWidget* MakerWindow::makeGameFilePart()
     fileRow->addWidget(browseButton_);
     layout->addLayout(fileRow);
 
-    auto* wayBox = ownedByParent<QGroupBox>(qText(words::WayPage), part);
-    wayBox->setObjectName(QStringLiteral("WayBox"));
+    auto* wayBox = makeGroup(part, QStringLiteral("WayBox"), words::WayPage);
     auto* wayLayout = ownedByParent<QVBoxLayout>(wayBox);
     learnWay_ = ownedByParent<QRadioButton>(qText(words::LearnWay), wayBox);
     learnWay_->setObjectName(QStringLiteral("LearnWay"));
@@ -208,8 +216,7 @@ QWidget* MakerWindow::makeGameFilePart()
 
 QGroupBox* MakerWindow::makeLearnPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::LearnPage), this);
-    box->setObjectName(QStringLiteral("LearnBox"));
+    auto* box = makeGroup(this, QStringLiteral("LearnBox"), words::LearnPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     learnStatus_ = makeText(box, QStringLiteral("LearnStatus"));
     learnWarnings_ = makeText(box, QStringLiteral("LearnWarnings"));
@@ -247,8 +254,7 @@ QGroupBox* MakerWindow::makeLearnPart()
     connect(addButton_, &QPushButton::clicked, this, [this] { runHandler([this] { AddClick(); }); });
     actionRow->addWidget(makeBuddy(box, words::ActionLabel, actionEdit_));
     actionRow->addWidget(actionEdit_, 1);
-    actionRow->addWidget(ownedByParent<QLabel>(qText(words::KeySetLabel), box));
-    qobject_cast<QLabel*>(actionRow->itemAt(actionRow->count() - 1)->widget())->setBuddy(keySetButton_);
+    actionRow->addWidget(makeBuddy(box, words::KeySetLabel, keySetButton_));
     actionRow->addWidget(keySetButton_);
     actionRow->addWidget(addButton_);
     layout->addLayout(actionRow);
@@ -257,8 +263,7 @@ QGroupBox* MakerWindow::makeLearnPart()
 
 QGroupBox* MakerWindow::makeScanPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::ScanPage), this);
-    box->setObjectName(QStringLiteral("ScanBox"));
+    auto* box = makeGroup(this, QStringLiteral("ScanBox"), words::ScanPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     layout->addWidget(makeText(box, QStringLiteral("ScanHelp"), words::ScanHelp));
 
@@ -308,8 +313,7 @@ QGroupBox* MakerWindow::makeScanPart()
 
 QGroupBox* MakerWindow::makeEntriesPart()
 {
-    auto* box = ownedByParent<QGroupBox>(qText(words::EntriesPage), this);
-    box->setObjectName(QStringLiteral("EntriesBox"));
+    auto* box = makeGroup(this, QStringLiteral("EntriesBox"), words::EntriesPage);
     auto* layout = ownedByParent<QVBoxLayout>(box);
     layout->addWidget(makeText(box, QStringLiteral("EntriesHelp"), words::EntriesHelp));
 
@@ -382,7 +386,8 @@ bool MakerWindow::event(QEvent* event)
 
 void MakerWindow::BrowseClick()
 {
-    const QString chosen = dialogs_.chooseFile(qText(words::PickGameFileTitle), {QStringLiteral("All files (*)")});
+    const QString chosen = dialogs_.chooseFile(qText(words::PickGameFileTitle),
+                                               qtNameFilters(parseFileFilter(std::string(words::PickGameFileFilter))));
     if (!chosen.isEmpty()) {
         chooseGameFile(toFileName(chosen));
     }
@@ -391,7 +396,7 @@ void MakerWindow::BrowseClick()
 void MakerWindow::chooseGameFile(const std::string& path)
 {
     if (const auto problem = maker_.chooseGameFile(path)) {
-        say({*problem, std::string(words::WindowTitle), MessageIcon::Warning});
+        say(authoring::gameFileProblemMessage(*problem));
         return;
     }
     gameFileEdit_->setText(toQString(shownFileName(path)));

@@ -28,11 +28,12 @@ start_keyvane() {
   keyvane_pid=$!
 }
 
-# A control reached by its Alt letter clicks itself a moment later, as a click that is
-# seen: give it that moment before the next key, or before the game saves again.
+# A control reached by its Alt letter clicks itself a moment later (a tenth of a second),
+# as a click that is seen: give it that moment, with room for a busy machine, before the
+# next key, or before the game saves again.
 alt() {
   xdotool key "alt+$1"
-  sleep 0.4
+  sleep 1
 }
 
 photograph() {
@@ -59,7 +60,7 @@ xdotool key alt+m
 focus_window "Make a Keyvane.ini"
 alt r
 focus_window "Pick the game's file"
-sleep 0.5
+sleep 1
 xdotool type --delay 20 "$game/controls.dat"
 xdotool key Return
 focus_window "Make a Keyvane.ini"
@@ -123,11 +124,11 @@ alt k
 xdotool key Up
 for key in Down Home Right Control_L space; do
   xdotool key space
-  sleep 0.2
+  sleep 0.5
   xdotool key "$key"
 done
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
-sleep 0.2
+sleep 0.5
 xdotool key Left
 alt i
 photograph "Make a Keyvane.ini" keyvane-linux-make-ini-scan.png
