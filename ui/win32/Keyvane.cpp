@@ -1,5 +1,6 @@
 // The program's entry: the start-up sequence with the Windows program's windows.
 
+#include "ui/win32/DialogTexts.h"
 #include "ui/win32/MainWindow.h"
 #include "ui/win32/MakerWindow.h"
 #include "ui/win32/MessageBoxes.h"
@@ -7,7 +8,6 @@
 #include "ui/win32/framework/Application.h"
 #include "ui/win32/framework/ChoiceBox.h"
 
-#include "core/FileFilter.h"
 #include "core/Startup.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
@@ -37,11 +37,7 @@ class Win32StartupShell final : public StartupShell {
     std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
     {
         TOpenDialog& dialog = form_.OpenDialog1;
-        dialog.Title = wideFromAnsi(title);
-        dialog.Filter.clear();
-        for (const FileFilter& entry : parseFileFilter(filter)) {
-            dialog.Filter.push_back({wideFromAnsi(entry.description), wideFromAnsi(entry.pattern)});
-        }
+        setDialogTexts(dialog, title, filter);
         // The dialog's own result is not looked at: an empty name is Cancel.
         (void)dialog.Execute(application_.Handle());
         if (dialog.FileName.empty()) {

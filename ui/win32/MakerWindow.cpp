@@ -1,6 +1,7 @@
 #include "ui/win32/MakerWindow.h"
 
 #include "ui/win32/ControlIds.h"
+#include "ui/win32/DialogTexts.h"
 #include "ui/win32/MessageBoxes.h"
 #include "ui/win32/PassToTable.h"
 #include "ui/win32/QueuedKeys.h"
@@ -380,8 +381,7 @@ void TMakeIniForm::AppMessage(MSG& message, bool& handled)
 
 void TMakeIniForm::BrowseClick()
 {
-    gameFileDialog_.Title = wideFromUtf8(std::string(words::PickGameFileTitle));
-    gameFileDialog_.Filter = {{L"All files (*.*)", L"*.*"}};
+    setDialogTexts(gameFileDialog_, std::string(words::PickGameFileTitle), std::string(words::PickGameFileFilter));
     // The dialog's own result is not looked at: an empty name is Cancel.
     (void)gameFileDialog_.Execute(Handle());
     if (!gameFileDialog_.FileName.empty()) {
@@ -393,7 +393,7 @@ void TMakeIniForm::BrowseClick()
 void TMakeIniForm::chooseGameFile(const std::string& path)
 {
     if (const auto problem = maker_.chooseGameFile(path)) {
-        say({*problem, std::string(words::WindowTitle), MessageIcon::Warning});
+        say(authoring::gameFileProblemMessage(*problem));
         return;
     }
     showCaption(*gameFileEdit_, shownFileName(path));
