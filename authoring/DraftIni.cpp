@@ -125,7 +125,7 @@ std::string labelOfSave(const std::string& path)
     return dot == 0 || dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-std::string draftText(std::string_view command, const std::string& title, const std::vector<DraftItem>& items)
+std::string draftText(const DraftHeader& header, const std::vector<DraftItem>& items)
 {
     std::vector<const DraftEntry*> entries;
     for (const DraftItem& item : items) {
@@ -135,10 +135,9 @@ std::string draftText(std::string_view command, const std::string& title, const 
     }
     const std::optional<KeyStorage> shared = mostSharedStorage(entries);
 
-    std::string text =
-        "; A draft made by keyvane-cli " + std::string(command) + ": check it with keyvane-cli check.\n[Settings]\n";
-    if (!title.empty()) {
-        text += std::string(iniKey("FormName").name) + "=" + title + "\n";
+    std::string text = "; " + header.comment + "\n[Settings]\n";
+    for (const IniKeyText& fileKey : header.fileKeys) {
+        text += std::string(fileKey.key->name) + "=" + fileKey.value + "\n";
     }
     text += std::string(iniKey("Count").name) + "=" + std::to_string(entries.size()) + "\n";
     if (shared) {
@@ -162,7 +161,17 @@ std::string draftText(std::string_view command, const std::string& title, const 
     return text;
 }
 
-std::string draftIni(const std::vector<LabelledFindings>& saves, const StorageChoice& choice, const std::string& title)
+std::string draftText(std::string_view command, const std::string& title, const std::vector<DraftItem>& items)
+{
+    DraftHeader header{"A draft made by keyvane-cli " + std::string(command) + ": check it with keyvane-cli check.",
+                       {}};
+    if (!title.empty()) {
+        header.fileKeys.push_back({&iniKey("FormName"), title});
+    }
+    return draftText(header, items);
+}
+
+std::vector<DraftItem> draftItems(const std::vector<LabelledFindings>& saves, const StorageChoice& choice)
 {
     std::vector<DraftItem> items;
     DraftItem reasons;
@@ -189,7 +198,12 @@ std::string draftIni(const std::vector<LabelledFindings>& saves, const StorageCh
         std::ranges::move(clearedLines(saves, choice, save), std::back_inserter(item.comments));
         items.push_back(std::move(item));
     }
-    return draftText("find", title, items);
+    return items;
+}
+
+std::string draftIni(const std::vector<LabelledFindings>& saves, const StorageChoice& choice, const std::string& title)
+{
+    return draftText("find", title, draftItems(saves, choice));
 }
 
 } // namespace keyvane::authoring

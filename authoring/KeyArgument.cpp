@@ -24,6 +24,11 @@ std::optional<std::uint32_t> hexValue(std::string_view text)
 
 } // namespace
 
+KeyArgument keyArgumentOf(Key key)
+{
+    return {usKeyName(key), key, std::nullopt};
+}
+
 std::optional<KeyArgument> parseKeyArgument(std::string_view text)
 {
     if (const auto key = usKeyNamed(text)) {

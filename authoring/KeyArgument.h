@@ -23,6 +23,9 @@ struct KeyArgument {
 // Key arguments name keys as the core does.
 using keyvane::usKeyNamed;
 
+// A key pressed, as if given by its name.
+[[nodiscard]] KeyArgument keyArgumentOf(Key key);
+
 // Nothing for a text that names no key and is no hexadecimal value.
 [[nodiscard]] std::optional<KeyArgument> parseKeyArgument(std::string_view text);
 

@@ -1,7 +1,5 @@
 #include "authoring/TableReport.h"
 
-#include "authoring/DraftIni.h"
-
 #include "core/HexText.h"
 #include "core/UsKeyNames.h"
 
@@ -102,8 +100,8 @@ std::vector<std::string> tableLabels(const TableCandidate& candidate, const std:
     return labels;
 }
 
-std::string tableDraftIni(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
-                          const std::vector<std::string>& labels, const std::string& source)
+std::vector<DraftItem> tableDraftItems(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
+                                       const std::vector<std::string>& labels, const std::string& source)
 {
     const TableFit& fit = candidate.fit();
     std::vector<DraftItem> items;
@@ -123,7 +121,13 @@ std::string tableDraftIni(const TableCandidate& candidate, const std::vector<Wan
         item.entry = DraftEntry{labels[key], offset, fit.storage};
         items.push_back(std::move(item));
     }
-    return draftText("scan", "", items);
+    return items;
+}
+
+std::string tableDraftIni(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
+                          const std::vector<std::string>& labels, const std::string& source)
+{
+    return draftText("scan", "", tableDraftItems(candidate, keys, labels, source));
 }
 
 } // namespace keyvane::authoring

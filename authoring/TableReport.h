@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/DraftIni.h"
 #include "authoring/TableScan.h"
 
 #include <string>
@@ -17,8 +18,13 @@ namespace keyvane::authoring {
 [[nodiscard]] std::vector<std::string> tableLabels(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
                                                    const std::vector<std::string>& given);
 
-// The draft "Keyvane.ini" of a candidate: an entry per key in the order given, labelled
-// `labels`, the evidence as comments; `source` is the scanned file's name.
+// The draft items of a candidate: an entry per key in the order given, labelled `labels`,
+// the evidence as comments; `source` is the scanned file's name.
+[[nodiscard]] std::vector<DraftItem> tableDraftItems(const TableCandidate& candidate,
+                                                     const std::vector<WantedKey>& keys,
+                                                     const std::vector<std::string>& labels, const std::string& source);
+
+// The draft "Keyvane.ini" of those items.
 [[nodiscard]] std::string tableDraftIni(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
                                         const std::vector<std::string>& labels, const std::string& source);
 

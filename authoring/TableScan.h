@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,8 @@ struct TableCandidate {
     {
         return offset + std::int64_t{stride} * static_cast<std::int64_t>(slotOfKey.size() - 1) + fit().storage.bytes;
     }
+    // Whether "Keyvane.ini" can address every slot: its addresses reach the first 2 GiB.
+    [[nodiscard]] bool addressable() const { return end() - 1 <= std::numeric_limits<std::int32_t>::max(); }
     [[nodiscard]] bool inOrder() const;
     [[nodiscard]] bool sideBySide() const { return stride == fit().storage.bytes; }
     [[nodiscard]] bool inLookupTable() const { return fit().runKeys >= LookupTableKeys; }

@@ -2,13 +2,13 @@
 #include "authoring/FileNames.h"
 #include "authoring/KeyFinder.h"
 #include "authoring/TemporaryCopy.h"
+#include "authoring/WholeFile.h"
 #include "cli/Commands.h"
 #include "cli/FindReport.h"
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -117,11 +117,7 @@ class Session {
             out << "Not replaced; the draft:\n" << draft;
             return ExitCode::Success;
         }
-        std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-        file << draft;
-        if (!file.flush()) {
-            throw Refusal("cannot write \"" + shownFileName(context_.iniPath) + "\"");
-        }
+        authoring::writeWholeFile(context_.iniPath, draft);
         out << "Written: " << shownFileName(context_.iniPath) << " with " << learned_.size()
             << (learned_.size() == 1 ? " entry" : " entries") << ". Check it with keyvane-cli check "
             << shownFileName(target_) << "\n";

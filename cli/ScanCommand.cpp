@@ -156,7 +156,7 @@ ExitCode runScan(const CommandContext& context, const CommandArguments& argument
                       std::to_string(result.candidates.size()) + " were found.");
     }
     const authoring::TableCandidate& chosen = result.candidates[number - 1];
-    if (chosen.end() - 1 > INT32_MAX) {
+    if (!chosen.addressable()) {
         throw Refusal("candidate " + std::to_string(number) +
                       " lies beyond the first 2 GiB of the file, where no address in Keyvane.ini reaches.");
     }

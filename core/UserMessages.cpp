@@ -12,6 +12,17 @@ UserMessage iniFileNotFoundMessage()
     return {"File " + std::string(IniFileName) + " not found.", "Error", MessageIcon::None};
 }
 
+MissingIniQuestion missingIniQuestion()
+{
+    const std::string name(IniFileName);
+    return {"There is no " + name + " here. Keyvane learns from it where a game keeps its keys.\n\nMake a " + name +
+                " for your game now, or pick the " + name + " of a game?",
+            "Keyvane",
+            {{MissingIniAnswer::Make, "&Make a " + name + "..."},
+             {MissingIniAnswer::Pick, "&Pick a " + name + "..."},
+             {MissingIniAnswer::Decline, "Cancel"}}};
+}
+
 UserMessage writeRefusedMessage()
 {
     return {"You have \"No Key\". Write not possible!!!", "Warning!!!", MessageIcon::Warning};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keyvane {
@@ -22,6 +23,27 @@ struct UserMessage {
 };
 
 [[nodiscard]] UserMessage iniFileNotFoundMessage();
+
+// What a user may do where no "Keyvane.ini" is found.
+enum class MissingIniAnswer : std::uint8_t {
+    Make,    // make one in the window "Make a Keyvane.ini"
+    Pick,    // pick the "Keyvane.ini" of a game in the open dialog
+    Decline, // neither: the program says it is not found and ends
+};
+
+// The question where no "Keyvane.ini" is found: each answer with its button's caption
+// ("&" before the letter Alt takes), in the order shown. Closing the box declines.
+struct MissingIniQuestion {
+    std::string text;
+    std::string caption;
+    std::vector<std::pair<MissingIniAnswer, std::string>> answers;
+};
+
+[[nodiscard]] MissingIniQuestion missingIniQuestion();
+
+// The open dialog that picks a "Keyvane.ini": its title and "FilterName"-style filter.
+inline constexpr std::string_view PickIniTitle = "Open the game's Keyvane.ini";
+inline constexpr std::string_view PickIniFilter = "Keyvane.ini files|Keyvane.ini";
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
 // An entry a question names: its number (from 1), label, the name of the key its bytes

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ class ScriptedShell final : public StartupShell {
   public:
     std::optional<std::string> answer;
     int exitCodeOfLoop = 0;
+    // Where there is no Keyvane.ini: the answer to the question, the name picked in the
+    // dialog that picks one, and what the window that makes one does before it closes.
+    MissingIniAnswer missingIniAnswer = MissingIniAnswer::Decline;
+    std::optional<std::string> pickedIni;
+    std::function<std::optional<MadeIni>()> maker = [] { return std::nullopt; };
+
+    std::vector<MissingIniQuestion> questions;
+    std::vector<std::optional<std::string>> makerRuns; // the game's file each was given
 
     std::vector<UserMessage> messages;
     std::vector<std::pair<std::string, std::string>> dialogs; // title, filter
@@ -43,7 +52,19 @@ class ScriptedShell final : public StartupShell {
     std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
     {
         dialogs.emplace_back(title, filter);
-        return answer;
+        return title == PickIniTitle ? pickedIni : answer;
+    }
+
+    MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& question) override
+    {
+        questions.push_back(question);
+        return missingIniAnswer;
+    }
+
+    std::optional<MadeIni> makeIni(const std::optional<std::string>& gameFile) override
+    {
+        makerRuns.push_back(gameFile);
+        return maker();
     }
 
     void buildMainWindow(const Configuration& configuration, const std::string& targetFileName) override
@@ -68,6 +89,11 @@ class ScriptedShell final : public StartupShell {
     BindingTable table{systemFileSystem(), names};
 };
 
+void writeFile(const std::filesystem::path& file, std::string_view content)
+{
+    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
 // Runs in a game folder of its own, as the program is started from one.
 class StartupTest : public ::testing::Test {
   protected:
@@ -82,18 +108,145 @@ class StartupTest : public ::testing::Test {
     ScriptedShell shell;
 };
 
-TEST_F(StartupTest, WithoutTheConfigurationOnlyNotFoundIsShown)
+TEST_F(StartupTest, WithoutTheConfigurationDecliningToMakeOrPickOneShowsOnlyNotFound)
 {
     folder.write("game.dat", "xy");
     folder.write("elsewhere.ini", OneBinding);
 
     EXPECT_EQ(run(), 0);
+    ASSERT_EQ(shell.questions.size(), 1U);
+    const MissingIniQuestion& question = shell.questions[0];
+    EXPECT_EQ(question.text, "There is no Keyvane.ini here. Keyvane learns from it where a game keeps its keys.\n\n"
+                             "Make a Keyvane.ini for your game now, or pick the Keyvane.ini of a game?");
+    EXPECT_EQ(question.answers,
+              (std::vector<std::pair<MissingIniAnswer, std::string>>{{MissingIniAnswer::Make, "&Make a Keyvane.ini..."},
+                                                                     {MissingIniAnswer::Pick, "&Pick a Keyvane.ini..."},
+                                                                     {MissingIniAnswer::Decline, "Cancel"}}));
     ASSERT_EQ(shell.messages.size(), 1U);
     EXPECT_EQ(shell.messages[0].text, "File Keyvane.ini not found.");
     EXPECT_EQ(shell.messages[0].caption, "Error");
     EXPECT_EQ(shell.messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(shell.dialogs.empty()) << "no dialog opens";
+    EXPECT_TRUE(shell.makerRuns.empty());
     EXPECT_FALSE(shell.loopRan);
+}
+
+// Another game's folder, with its own Keyvane.ini and game file.
+class StartupElsewhereTest : public StartupTest {
+  protected:
+    StartupElsewhereTest()
+    {
+        std::filesystem::create_directories(game);
+        writeFile(game / "Keyvane.ini", "[Settings]\r\nOpenName=Open the tunnel\r\nFormName=Tunnel\r\nCount=1\r\n"
+                                        "Lbl1=Jump\r\nAdress1=1\r\n");
+        writeFile(game / "game.dat", std::string("\x00\x39", 2));
+    }
+
+    [[nodiscard]] static std::filesystem::path here() { return std::filesystem::current_path(); }
+
+    std::filesystem::path game = folder.path() / "games" / "tunnel";
+};
+
+TEST_F(StartupElsewhereTest, APickedKeyvaneIniIsWorkedFrom)
+{
+    shell.missingIniAnswer = MissingIniAnswer::Pick;
+    shell.pickedIni = (game / "Keyvane.ini").string();
+    shell.answer = "game.dat"; // found in the game's folder only
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(shell.messages.empty());
+    ASSERT_EQ(shell.dialogs.size(), 2U);
+    EXPECT_EQ(shell.dialogs[0],
+              std::make_pair(std::string(PickIniTitle), std::string("Keyvane.ini files|Keyvane.ini")));
+    EXPECT_EQ(shell.dialogs[1].first, "Open the tunnel");
+    EXPECT_EQ(std::filesystem::canonical(here()), std::filesystem::canonical(game));
+    EXPECT_EQ(shell.windowTitle, "Tunnel");
+    EXPECT_TRUE(shell.loopRan);
+}
+
+// A pick that names no Keyvane.ini leaves the folder as it was and ends as not found.
+TEST_F(StartupElsewhereTest, APickOfNoKeyvaneIniEndsAsNotFound)
+{
+    for (const std::optional<std::string>& picked :
+         {std::optional<std::string>(), std::optional((game / "game.dat").string()),
+          std::optional((game / "Keyvane.in").string()), std::optional((folder.path() / "Keyvane.ini").string()),
+          std::optional(game.string())}) {
+        SCOPED_TRACE(picked.value_or("(cancelled)"));
+        ScriptedShell picking;
+        picking.missingIniAnswer = MissingIniAnswer::Pick;
+        picking.pickedIni = picked;
+
+        EXPECT_EQ(runStartup(picking, systemProfileReader()), 0);
+        EXPECT_EQ(std::filesystem::canonical(here()), std::filesystem::canonical(folder.path()));
+        EXPECT_EQ(picking.dialogs.size(), 1U);
+        ASSERT_EQ(picking.messages.size(), 1U);
+        EXPECT_EQ(picking.messages[0].text, "File Keyvane.ini not found.");
+        EXPECT_FALSE(picking.loopRan);
+    }
+}
+
+// The window that makes one returns it with the game's file, named from where the program
+// started: the main window opens on that file, from the folder of the new Keyvane.ini.
+TEST_F(StartupElsewhereTest, AKeyvaneIniMadeInTheWindowOpensOnItsGame)
+{
+    shell.missingIniAnswer = MissingIniAnswer::Make;
+    shell.maker = [] { return MadeIni{"games/tunnel/Keyvane.ini", "games/tunnel/game.dat"}; };
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(shell.makerRuns, (std::vector<std::optional<std::string>>{std::nullopt}));
+    EXPECT_TRUE(shell.dialogs.empty()) << "the game's file is known";
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(std::filesystem::canonical(here()), std::filesystem::canonical(game));
+    ASSERT_TRUE(shell.builtFor);
+    EXPECT_EQ(std::filesystem::canonical(*shell.builtFor), std::filesystem::canonical(game / "game.dat"));
+    EXPECT_EQ(rowView(shell.table, 0).caption, "Space");
+    EXPECT_TRUE(shell.loopRan);
+}
+
+TEST_F(StartupElsewhereTest, TheWindowThatMakesOneClosedWithoutSavingEndsAsNotFound)
+{
+    shell.missingIniAnswer = MissingIniAnswer::Make;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(shell.makerRuns.size(), 1U);
+    ASSERT_EQ(shell.messages.size(), 1U);
+    EXPECT_EQ(shell.messages[0].text, "File Keyvane.ini not found.");
+    EXPECT_FALSE(shell.loopRan);
+}
+
+// Asked to make one (keyvane --new, Keyvane.exe /new): the window comes first, with the game's
+// file given, even where a Keyvane.ini is found; closed without saving, the program ends quietly.
+TEST_F(StartupElsewhereTest, AskedToMakeOneTheWindowComesFirst)
+{
+    folder.write("Keyvane.ini", OneBinding);
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves);
+        ScriptedShell making;
+        if (saves) {
+            making.maker = [] { return MadeIni{"games/tunnel/Keyvane.ini", "games/tunnel/game.dat"}; };
+        }
+        EXPECT_EQ(runStartup(making, systemProfileReader(), StartupRequest{true, "games/tunnel/game.dat"}), 0);
+        EXPECT_EQ(making.makerRuns, (std::vector<std::optional<std::string>>{"games/tunnel/game.dat"}));
+        EXPECT_TRUE(making.questions.empty());
+        EXPECT_TRUE(making.messages.empty());
+        EXPECT_TRUE(making.dialogs.empty());
+        EXPECT_EQ(making.windowTitle, saves ? std::optional<std::string>("Tunnel") : std::nullopt);
+        EXPECT_EQ(making.loopRan, saves);
+        std::filesystem::current_path(folder.path());
+    }
+}
+
+TEST_F(StartupElsewhereTest, AKeyvaneIniIsANameOfThatFileThatIsThere)
+{
+    const std::string inGame = (game / "").string();
+    const std::pair<std::string, bool> cases[] = {
+        {inGame + "Keyvane.ini", true},   {inGame + "KEYVANE.INI", false}, {inGame + "game.dat", false},
+        {inGame + "xKeyvane.ini", false}, {"Keyvane.ini", false},          {inGame, false},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        const bool onWindows = std::filesystem::exists(path) && path.ends_with("KEYVANE.INI");
+        EXPECT_EQ(namesIniFile(path), expected || onWindows) << "Windows finds a name in any case";
+    }
 }
 
 TEST_F(StartupTest, CancelOrANameThatIsNoFileEndsQuietly)
@@ -179,6 +332,11 @@ TEST_F(StartupTest, TheConfigurationIsReadFromWhereItWasFoundAfterTheDialogMoves
         }
         void showFatalError(const std::exception& /*error*/) override {}
         int runMainWindow() override { return 0; }
+        MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& /*question*/) override
+        {
+            return MissingIniAnswer::Decline;
+        }
+        std::optional<MadeIni> makeIni(const std::optional<std::string>& /*gameFile*/) override { return std::nullopt; }
         std::string title;
 
       private:
@@ -187,11 +345,6 @@ TEST_F(StartupTest, TheConfigurationIsReadFromWhereItWasFoundAfterTheDialogMoves
 
     EXPECT_EQ(runStartup(moving, systemProfileReader()), 0);
     EXPECT_EQ(moving.title, "Started");
-}
-
-void writeFile(const std::filesystem::path& file, std::string_view content)
-{
-    std::ofstream(file, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
 // Folders whose names the ANSI code page of a Western system cannot spell.

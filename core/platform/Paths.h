@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace keyvane {
 
@@ -18,5 +19,13 @@ namespace keyvane {
 // with the texts of "Keyvane.ini", so a letter that code page lacks becomes "?" or its
 // nearest; elsewhere the name is as it is.
 [[nodiscard]] std::string shownFileName(const std::string& path);
+
+// The file `name` in the folder of `path`: "games/tunnel/controls.dat" and "Keyvane.ini"
+// give "games/tunnel/Keyvane.ini"; a name without a folder gives `name` alone.
+[[nodiscard]] std::string siblingPath(const std::string& path, std::string_view name);
+
+// Makes the folder of the file `path` the current one, as if the program had been started
+// there; false when the system refuses.
+[[nodiscard]] bool enterFolderOf(const std::string& path);
 
 } // namespace keyvane

@@ -11,6 +11,12 @@ using namespace keyvane;
 using namespace keyvane::qt;
 using namespace keyvane::qt::testing;
 
+namespace {
+
+const QString PickAnswer = QStringLiteral("&Pick a Keyvane.ini...");
+
+} // namespace
+
 // Folders below a temporary base, which is the current folder when each test starts:
 // game/ holds a configuration and its game file, empty/ nothing, lower/ a "keyvane.ini"
 // spelled in lower case, and odd/Keyvane.ini/ is a folder of that name.
@@ -125,54 +131,66 @@ void ConfigurationFolderTest::refusesAPathThatNamesNoConfiguration()
     QCOMPARE(currentFolder(), folder("."));
 }
 
+// Where there is no Keyvane.ini, the answer that picks one opens the dialog that does.
 void ConfigurationFolderTest::theChosenConfigurationIsWorkedFrom()
 {
     QVERIFY(QDir::setCurrent(at("empty")));
-    start->dialogs.chosenFile = at("game/Keyvane.ini");
-    askForConfigurationFolder(start->dialogs);
+    start->dialogs.answer = PickAnswer;
+    start->dialogs.chosenFiles = {at("game/Keyvane.ini")};
+    start->dialogs.chosenFile.clear(); // the game's own open dialog, cancelled
 
-    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(start->run(), 0);
+    QCOMPARE(start->dialogs.questions.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.questions[0].answers,
+             (QStringList{"&Make a Keyvane.ini...", PickAnswer, QStringLiteral("Cancel")}));
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{2});
     QCOMPARE(start->dialogs.fileRequests[0].title, QStringLiteral("Open the game's Keyvane.ini"));
     QCOMPARE(start->dialogs.fileRequests[0].nameFilters, QStringList{"Keyvane.ini files (Keyvane.ini)"});
     QCOMPARE(currentFolder(), folder("game"));
 
     // The start goes on from there: the game's own open dialog comes next.
-    start->dialogs.chosenFile.clear();
-    QCOMPARE(start->run(), 0);
     QVERIFY(start->dialogs.messages.empty());
-    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{2});
     QCOMPARE(start->dialogs.fileRequests[1].title, QStringLiteral("Open the tunnel"));
 }
 
 void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound_data()
 {
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("cancel") << QString();
-    QTest::newRow("another file") << "/game/game.dat";
-    QTest::newRow("a typed name that is no file") << "/game/Keyvane.in";
-    QTest::newRow("a folder without one") << "/lower";
+    QTest::newRow("cancel") << PickAnswer << QString();
+    QTest::newRow("another file") << PickAnswer << "/game/game.dat";
+    QTest::newRow("a typed name that is no file") << PickAnswer << "/game/Keyvane.in";
+    QTest::newRow("a folder without one") << PickAnswer << "/lower";
+    QTest::newRow("a name in other letters") << PickAnswer << "/lower/keyvane.ini";
+    QTest::newRow("neither made nor picked") << QStringLiteral("Cancel") << "/game/Keyvane.ini";
+    QTest::newRow("the question closed") << QString() << "/game/Keyvane.ini";
 }
 
 void ConfigurationFolderTest::cancelOrAChoiceThatIsNoConfigurationEndsAsNotFound()
 {
+    QFETCH(QString, answer);
     QFETCH(QString, chosen);
     QVERIFY(QDir::setCurrent(at("empty")));
+    start->dialogs.answer = answer;
     start->dialogs.chosenFile = chosen.isEmpty() ? chosen : at(chosen.mid(1));
 
-    askForConfigurationFolder(start->dialogs);
-    QCOMPARE(currentFolder(), folder("empty"));
     QCOMPARE(start->run(), 0);
-    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(currentFolder(), folder("empty"));
+    QCOMPARE(start->dialogs.fileRequests.size(), static_cast<std::size_t>(answer == PickAnswer ? 1 : 0));
     QCOMPARE(start->dialogs.messages.size(), std::size_t{1});
     QCOMPARE(start->dialogs.messages[0].text, "File Keyvane.ini not found.");
+    QCOMPARE(start->dialogs.messages[0].caption, "Error");
 }
 
 void ConfigurationFolderTest::aConfigurationInTheCurrentFolderIsNotAskedFor()
 {
     QVERIFY(QDir::setCurrent(at("game")));
-    start->dialogs.chosenFile = at("lower/keyvane.ini");
-    askForConfigurationFolder(start->dialogs);
-    QVERIFY(start->dialogs.fileRequests.empty());
+    start->dialogs.answer = PickAnswer;
+    start->dialogs.chosenFile.clear(); // the game's open dialog, cancelled
+    QCOMPARE(start->run(), 0);
+    QVERIFY(start->dialogs.questions.empty());
+    QCOMPARE(start->dialogs.fileRequests.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.fileRequests[0].title, QStringLiteral("Open the tunnel"));
     QCOMPARE(currentFolder(), folder("game"));
 }
 

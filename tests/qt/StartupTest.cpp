@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -31,6 +33,8 @@ class StartupTest : public QObject {
     void aBadAddressIsFatal();
     void aPipeChosenAsTheGameIsFatal();
     void theChosenFileOpensInTheMainWindow();
+    void theWindowThatMakesOneClosedWithoutSavingEndsAsNotFound();
+    void askedToMakeOneTheWindowOpensWithTheGamesFile();
 
   private:
     std::optional<ProgramStart> start;
@@ -117,6 +121,51 @@ void StartupTest::theChosenFileOpensInTheMainWindow()
     QCOMPARE(start->run(), 0);
     QCOMPARE(shownTitle, QStringLiteral("Started"));
     QCOMPARE(shownKey, QStringLiteral("Space"));
+    QVERIFY(start->dialogs.messages.empty());
+}
+
+// Closes the window "Make a Keyvane.ini" once it runs, after `look` has seen it.
+void closeTheMakerWindow(const std::function<void(QWidget&)>& look)
+{
+    QTimer::singleShot(0, [look] {
+        QWidget* maker = QApplication::activeModalWidget();
+        if (maker == nullptr || maker->objectName() != u"MakeIniForm") {
+            QFAIL("the window \"Make a Keyvane.ini\" is not open");
+        }
+        look(*maker);
+        maker->close();
+    });
+}
+
+void StartupTest::theWindowThatMakesOneClosedWithoutSavingEndsAsNotFound()
+{
+    start->dialogs.answer = QStringLiteral("&Make a Keyvane.ini...");
+    QString title;
+    closeTheMakerWindow([&](QWidget& maker) { title = maker.windowTitle(); });
+
+    QCOMPARE(start->run(), 0);
+    QCOMPARE(title, QStringLiteral("Make a Keyvane.ini"));
+    QCOMPARE(start->dialogs.questions.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.questions[0].caption, QStringLiteral("Keyvane"));
+    QCOMPARE(start->dialogs.messages.size(), std::size_t{1});
+    QCOMPARE(start->dialogs.messages[0].text, "File Keyvane.ini not found.");
+}
+
+void StartupTest::askedToMakeOneTheWindowOpensWithTheGamesFile()
+{
+    start->folder.writeIni(OneBinding); // not asked about: the window comes first
+    start->folder.writeGame("xy");
+    QString shownFile;
+    closeTheMakerWindow([&](QWidget& maker) {
+        if (const auto* file = maker.findChild<QLineEdit*>(QStringLiteral("GameFileEdit")); file != nullptr) {
+            shownFile = file->text();
+        }
+    });
+
+    QCOMPARE(runKeyvane(start->services, StartupRequest{true, "game.dat"}), 0);
+    QCOMPARE(shownFile, QStringLiteral("game.dat"));
+    QVERIFY(start->dialogs.questions.empty());
+    QVERIFY(start->dialogs.fileRequests.empty());
     QVERIFY(start->dialogs.messages.empty());
 }
 

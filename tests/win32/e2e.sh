@@ -11,12 +11,14 @@
 # Environment (CTest sets it): KEYVANE_EXE, KVPROBE_EXE, MAIN_WINDOW_PLACES_EXE (Unix paths
 # of the programs; the last prints where the layout puts the main window's controls),
 # KEYVANE_E2E_ROOT (a scratch folder: the prefix and each scenario's folders live there),
-# KEYVANE_WINE (Wine's loader of the programs' width: /usr/lib/wine/wine64 or .../wine).
+# KEYVANE_WINE (Wine's loader of the programs' width: /usr/lib/wine/wine64 or .../wine),
+# KEY_TABLE_GAME_EXE (a program with its keys built in, for the window that makes a Keyvane.ini).
 # Every wait is bounded, with room for a machine busy with other work (a wait that is
 # met costs nothing); each scenario ends its wine server and its Xvfb on every path.
 set -uo pipefail
 
 : "${KEYVANE_EXE:?}" "${KVPROBE_EXE:?}" "${MAIN_WINDOW_PLACES_EXE:?}" "${KEYVANE_E2E_ROOT:?}" "${KEYVANE_WINE:?}"
+: "${KEY_TABLE_GAME_EXE:?}"
 # The loader by its path, for Wine's own tools too: Debian's `wine`, `wineboot` and
 # `winepath` commands pick the 32-bit loader whenever it is installed.
 WINE=$KEYVANE_WINE
@@ -143,11 +145,17 @@ write_target() {
   local size=$1
   shift
   head -c "$size" /dev/zero | tr '\0' '\356' >"$work/game/game.dat"
-  local pair
-  for pair in "$@"; do
-    printf "\\x${pair%@*}" | dd of="$work/game/game.dat" bs=1 seek=$((16#${pair#*@})) conv=notrunc status=none
-  done
+  set_bytes "$work/game/game.dat" "$@"
   cp "$work/game/game.dat" "$work/original.dat"
+}
+
+# Writes BYTE@OFFSET pairs (hexadecimal) into FILE in place, as a game saving its settings.
+set_bytes() {
+  local file=$1 pair
+  shift
+  for pair in "$@"; do
+    printf "\\x${pair%@*}" | dd of="$file" bs=1 seek=$((16#${pair#*@})) conv=notrunc status=none
+  done
 }
 
 # Another program (kvprobe) holds the target open with no sharing until $work/release exists.
@@ -158,13 +166,14 @@ hold_target() {
   wait_until 30 "could not hold the target open" grep -q held "$work/held"
 }
 
-# Starts Keyvane.exe in the game folder, or in the folder given.
+# Starts Keyvane.exe in the game folder, or in the folder given, with the arguments given.
 start_keyvane() {
   local folder=${1:-$work/game}
+  shift $(($# > 0 ? 1 : 0))
   rm -f "$work/exit"
   # The open dialog would start in the folder it last visited (another scenario's).
   probe forget-folders
-  (cd "$folder" && "$WINE" "$KEYVANE_EXE" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
+  (cd "$folder" && "$WINE" "$KEYVANE_EXE" "$@" >"$work/keyvane.log" 2>&1; echo $? >"$work/exit") &
 }
 
 # Waits for the program to end and checks its exit code.
@@ -234,13 +243,21 @@ CHILD_CENTRE=9
 
 # The ids that Keyvane.exe gives the main window's controls (ui/win32/ControlIds.h), by
 # name: keyN and labelN are entry N's key button and label, Button1 to Button3 the bottom
-# buttons (cancel, write, help), and rows the view the rows scroll in.
+# buttons (cancel, write, help), and rows the view the rows scroll in. In the window "Make a
+# Keyvane.ini": gamefile, candidates, action, keyset (the key set in the game), tables and
+# scankeyN (the scan way's key N), whose captions change; its other controls go by caption.
 control_id() {
   case $1 in
   key[1-9]*) echo $((10000 + ${1#key})) ;;
   label[1-9]*) echo $((20000 + ${1#label})) ;;
   Button[1-3]) echo $((100 + ${1#Button})) ;;
   rows) echo 100 ;;
+  gamefile) echo 300 ;;
+  candidates) echo 301 ;;
+  action) echo 302 ;;
+  keyset) echo 303 ;;
+  tables) echo 304 ;;
+  scankey[1-9]*) echo $((400 + ${1#scankey})) ;;
   *) return 1 ;;
   esac
 }
@@ -434,6 +451,10 @@ LIME=00FF00
 SKY_BLUE=A6CAF0
 RED=FF0000
 
+# The buttons of the question where no Keyvane.ini is found.
+MAKE_INI_BUTTON="&Make a Keyvane.ini..."
+PICK_INI_BUTTON="&Pick a Keyvane.ini..."
+
 # The buttons of a Yes/No message box, by their texts.
 YES_BUTTON="&Yes"
 NO_BUTTON="&No"
@@ -529,7 +550,7 @@ write_done_and_expect() {
 cancel_and_expect_nothing_written() {
   click Button1
   expect_exit 0
-  expect_changed ""
+  expect_changed "" "${1:-}"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -742,6 +763,11 @@ scenario_no_ini() {
   write_ini "Count=1"
   write_target 4
   start_keyvane "$work/elsewhere"
+  # The question names both ways to a Keyvane.ini; Cancel declines them.
+  wait_window "class=#32770" "title=Keyvane"
+  field_of "Button:$MAKE_INI_BUTTON" "$CHILD_TEXT" >/dev/null || fail "no button to make a Keyvane.ini"
+  field_of "Button:$PICK_INI_BUTTON" "$CHILD_TEXT" >/dev/null || fail "no button to pick a Keyvane.ini"
+  click Button:Cancel
   expect_message_box Error "File Keyvane.ini not found." none
   eventually "the number of dialogs (the box only)" 1 probe count "class=#32770"
   close_message_box Error
@@ -1435,6 +1461,186 @@ nothing and keeps the window open." warning
   answer_message_box "Warning!!!" "$YES_BUTTON"
   # Fire's place, as this Keyvane.ini has it, holds the game's F.
   write_done_and_expect "$(printf '%X:01>%02X ' "$PILOT_RECORDS_AT" "$(value_named PILOT_KEY F)")" "$work/game/pilot.dat"
+}
+
+# The window "Make a Keyvane.ini"
+
+# Whether the window last waited for shows a text (a caption, a status) that holds TEXT.
+shows_text() { probe dump "${window_match[@]}" | cut -d'|' -f"$CHILD_TEXT" | grep -Fq -- "$1"; }
+
+expect_shown() {
+  wait_until "$SETTLE_SECONDS" "the window showing \"$1\"" shows_text "$1"
+  log "shown: $1"
+}
+
+# The lines of the list box REF in the window last waited for.
+list_now() { probe items "$(control_id "$1")" "${window_match[@]}"; }
+
+maker_window() { wait_window class=TMakeIni "title=Make a Keyvane.ini"; }
+
+# Types TEXT into the edit REF of the maker (lower-case letters only: see answer_dialog).
+type_into() {
+  click "$1"
+  eventually "the focus on $1" "Edit" focus_class
+  xdotool type --delay 30 "$2"
+  eventually "the text of $1" "$2" caption_now "$1"
+}
+
+# The game's part: it saves the settings with BYTE@OFFSET pairs changed; then Compare.
+compare_after_save() {
+  set_bytes "$work/game/game.dat" "$@"
+  click "Button:&Compare"
+}
+
+# Names the action in the maker and adds it; the status then names it.
+add_action() {
+  type_into action "$1"
+  add_typed_action "$1"
+}
+
+add_typed_action() {
+  click "Button:A&dd"
+  eventually "the action's field after Add" "" caption_now action
+  expect_shown "$1"
+}
+
+# Saves the window last waited for, cut from the screen, where KEYVANE_MAKER_SCREENSHOT
+# names a file (for the README).
+screenshot_window() {
+  [ -n "${KEYVANE_MAKER_SCREENSHOT:-}" ] || return 0
+  local top size place
+  top=$(probe dump "${window_match[@]}" | head -1)
+  size=$(cut -d'|' -f"$TOP_SIZE" <<<"$top")
+  place=$(cut -d'|' -f"$TOP_PLACE" <<<"$top")
+  import -window root -crop "${size/,/x}+${place/,/+}" "$KEYVANE_MAKER_SCREENSHOT" || fail "no screenshot"
+  log "window saved in $KEYVANE_MAKER_SCREENSHOT"
+}
+
+# W S A D Space Ctrl, a difficulty kept as the digit keys' scan codes ("1"), a flag byte.
+SETTINGS='\x11\x1F\x1E\x20\x39\x1D\x02\xEE'
+
+# No Keyvane.ini: the question, Make; the game's file picked, three actions learned from
+# the game's saves (one of which changes two places, settled by the key pressed), Save,
+# and the main window on the new Keyvane.ini, which then writes a key.
+scenario_make_learn() {
+  start_xvfb make_learn
+  printf "$SETTINGS" >"$work/game/game.dat"
+  start_keyvane
+  wait_window "class=#32770" "title=Keyvane"
+  click "Button:$MAKE_INI_BUTTON"
+  maker_window
+  click "Button:B&rowse..."
+  answer_dialog "Pick the game's file" game.dat
+  maker_window
+  eventually "the game's file" "$(windows_path "$work/game/game.dat")" caption_now gamefile
+  expect_shown "Keyvane has kept a copy of game.dat"
+
+  # Jump: Space (39) becomes J (24), one place.
+  compare_after_save 24@4
+  expect_shown "One place changed"
+  eventually "the places listed" "offset \$00000004: was $(byte_name 39), now $(byte_name 24) (1 byte, scan codes)" \
+    list_now candidates
+  add_action jump
+
+  # Crouch: Ctrl (1D) becomes C (2E), and the difficulty 1 becomes 2 in the same save.
+  compare_after_save 2E@5 03@6
+  expect_shown "2 places changed, and Keyvane cannot tell which one holds the action's key"
+  eventually "the places listed" 2 eval 'list_now candidates | wc -l'
+  click keyset
+  eventually "the key set waiting" "???" caption_now keyset
+  press c
+  eventually "the key set" "$(byte_name 2E)" caption_now keyset
+  expect_shown "One place holds"
+  type_into action crouch
+  screenshot_window
+  add_typed_action crouch
+
+  # Fire: W (11) becomes Q (10); by the keyboard alone, Alt with the underlined letters.
+  set_bytes "$work/game/game.dat" 10@0
+  press alt+c
+  expect_shown "One place changed"
+  press alt+a
+  eventually "the focus on the action's field" "Edit" focus_class
+  xdotool type --delay 30 fire
+  eventually "the action's field" fire caption_now action
+  press alt+d
+  eventually "the action's field after Add" "" caption_now action
+  expect_shown fire
+
+  click "Button:&Save"
+  wait_window class=TForm1 title=Keyvane
+  [ -f "$work/game/Keyvane.ini" ] || fail "no Keyvane.ini beside game.dat"
+  local n expected=(jump crouch fire) keys=(24 2E 10)
+  for n in 1 2 3; do
+    [ "$(field_of "label$n" "$CHILD_TEXT")" = "${expected[n - 1]}" ] || fail "label $n: $(field_of "label$n" "$CHILD_TEXT")"
+    [ "$(field_of "key$n" "$CHILD_TEXT")" = "$(byte_name "${keys[n - 1]}")" ] || fail "key $n"
+  done
+  log "the main window on the new Keyvane.ini: jump, crouch, fire"
+
+  # The next click changes a key: jump takes K (25).
+  cp "$work/game/game.dat" "$work/original.dat"
+  capture 1 k "$(byte_name 25)"
+  write_and_expect "4:24>25 "
+}
+
+# Keyvane.exe /new with a program whose keys are built in: the keys it uses now pressed in
+# order (one pressed again to correct it), the table found used, Save, the main window.
+scenario_make_scan() {
+  start_xvfb make_scan
+  cp "$KEY_TABLE_GAME_EXE" "$work/game/tunnel.exe"
+  cp "$work/game/tunnel.exe" "$work/original.dat"
+  start_keyvane "$work/game" /new "$(windows_path "$work/game/tunnel.exe")"
+  maker_window
+  eventually "the game's file" "$(windows_path "$work/game/tunnel.exe")" caption_now gamefile
+  # By the keyboard: Tab from Browse to the ways, Down to the scan way.
+  point_at "Button:B&rowse..."
+  eventually "the focus" "Button|B&rowse...|TMakeIni" probe focus
+  press Tab
+  eventually "the focus after Tab" "Button|&With the game open: change a key in the game, save, and compare|TMakeIni" \
+    probe focus
+  press Down
+  expect_shown "Press at least 2 keys"
+  log "the scan way chosen by the keyboard"
+
+  local n names=() pressed
+  # Up, Down, Left, Right as the game's move table holds them, Left first pressed wrongly:
+  # xdotool's key name and the key value of Wine's key message.
+  for pressed in Up:0x01480001 Down:0x01500001 Home:0x01470001 Right:0x014D0001; do
+    press alt+k
+    n=$((${#names[@]} + 1))
+    eventually "key $n waiting" "???" caption_now "scankey$n"
+    press "${pressed%:*}"
+    names+=("$(key_name "${pressed#*:}")")
+    eventually "key $n" "${names[n - 1]}" caption_now "scankey$n"
+  done
+  # A fresh look at the window, which now has the keys' buttons.
+  maker_window
+  click scankey3
+  eventually "key 3 waiting again" "???" caption_now scankey3
+  press Left
+  eventually "key 3 corrected" "$(key_name 0x014B0001)" caption_now scankey3
+  names[2]=$(key_name 0x014B0001)
+  # Wine's oleacc reads captions, not the names the program gives: logged, not checked.
+  log "keys pressed: ${names[*]}; key 1's name read back: $(probe accname 401 class=TMakeIni)"
+
+  click "Button:F&ind"
+  eventually "the best table found" "1 byte, scan codes" eval 'list_now tables | head -1 | grep -o "1 byte, scan codes"'
+  click "Button:Use &this table"
+  # The first entry renamed by the keyboard: Alt+E to the entries, F2 to edit, Enter keeps it.
+  press alt+e Home F2
+  eventually "the entry's label open for editing" "Edit" focus_class
+  xdotool key --delay 40 ctrl+a BackSpace
+  xdotool type --delay 30 forward
+  press Return
+  eventually "the focus back on the entries" "SysListView32" focus_class
+  click "Button:&Save"
+  wait_window class=TForm1 title=Keyvane
+  for n in 1 2 3 4; do
+    [ "$(field_of "key$n" "$CHILD_TEXT")" = "${names[n - 1]}" ] || fail "key $n: $(field_of "key$n" "$CHILD_TEXT")"
+  done
+  [ "$(field_of label1 "$CHILD_TEXT")" = forward ] || fail "label 1: $(field_of label1 "$CHILD_TEXT")"
+  log "the main window on tunnel.exe: ${names[*]}"
+  cancel_and_expect_nothing_written "$work/game/tunnel.exe"
 }
 
 case "${1:-}" in

@@ -16,6 +16,7 @@
 //                                 height of the dark rows drawn on the screen in the control
 //   kvprobe accname ID MATCH      the name a screen reader reads for the control ID of the window,
 //                                 through its accessible object (MSAA)
+//   kvprobe items ID MATCH        the lines of the list box ID of the window, one a line
 //   kvprobe focus                 the window with the keyboard focus: class|text|top-level class
 //   kvprobe foreground            the foreground window: class|text
 //   kvprobe keyname LPARAM        GetKeyNameTextA of a key value, as this Wine names it
@@ -330,6 +331,22 @@ HWND controlById(HWND window, int id)
     return nullptr;
 }
 
+// The lines of a list box, one a line, in the ANSI code page. Windows carries their text
+// across processes; Wine carries it in UTF-16 whatever was asked, so UTF-16 is asked.
+int printListItems(HWND list)
+{
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)),
+                          L'\0');
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        char line[1024] = {};
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, line, sizeof line - 1, nullptr, nullptr);
+        std::printf("%s\n", line);
+    }
+    return count == LB_ERR ? 1 : 0;
+}
+
 int printAccessibleName(HWND control)
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
@@ -465,6 +482,13 @@ int main(int argc, char** argv)
         const std::vector<HWND> found = topLevels(match, true);
         HWND control = found.empty() ? nullptr : controlById(found.front(), std::atoi(args[1].c_str()));
         return control != nullptr ? printAccessibleName(control) : 1;
+    }
+    if (command == "items" && args.size() >= 3) {
+        Match match;
+        parseMatch(args, 2, match, nullptr);
+        const std::vector<HWND> found = topLevels(match, true);
+        HWND list = found.empty() ? nullptr : controlById(found.front(), std::atoi(args[1].c_str()));
+        return list != nullptr ? printListItems(list) : 1;
     }
     if (command == "pixel" && args.size() == 3) {
         const COLORREF c = screenPixel(std::atoi(args[1].c_str()), std::atoi(args[2].c_str()));

@@ -7,7 +7,7 @@ namespace {
 
 CommandLine refusal(const std::string& problem)
 {
-    return {CommandAction::Refuse, std::nullopt, "keyvane: " + problem + "; try \"keyvane --help\""};
+    return {CommandAction::Refuse, std::nullopt, false, "keyvane: " + problem + "; try \"keyvane --help\""};
 }
 
 bool isOption(std::string_view argument)
@@ -27,15 +27,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
 {
     std::vector<std::string_view> paths;
     bool optionsEnded = false;
+    bool makeIni = false;
     for (const std::string_view argument : arguments) {
         if (optionsEnded || !isOption(argument)) {
             paths.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return {CommandAction::ShowHelp, std::nullopt, {}};
+            return {CommandAction::ShowHelp, std::nullopt, false, {}};
         } else if (argument == "--version") {
-            return {CommandAction::ShowVersion, std::nullopt, {}};
+            return {CommandAction::ShowVersion, std::nullopt, false, {}};
+        } else if (argument == "--new") {
+            makeIni = true;
         } else {
             return refusal("unknown option " + quoted(argument));
         }
@@ -45,24 +48,31 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments)
         for (const std::string_view path : paths) {
             listed += (listed.empty() ? "" : ", ") + quoted(path);
         }
-        return refusal("one PATH at most, but got " + std::to_string(paths.size()) + ": " + listed);
+        return refusal(std::string(makeIni ? "one FILE" : "one PATH") + " at most, but got " +
+                       std::to_string(paths.size()) + ": " + listed);
     }
     if (paths.empty()) {
-        return {};
+        return {CommandAction::Run, std::nullopt, makeIni, {}};
     }
-    return {CommandAction::Run, std::string(paths.front()), {}};
+    return {CommandAction::Run, std::string(paths.front()), makeIni, {}};
 }
 
 std::string helpText()
 {
     return "Usage: keyvane [PATH]\n"
+           "   or: keyvane --new [FILE]\n"
            "Changes the keys of a game whose controls are stored inside one of its files,\n"
            "as the game's Keyvane.ini describes.\n"
            "\n"
            "PATH is a Keyvane.ini or the folder that holds one; Keyvane works from that folder.\n"
-           "Without PATH it works from the current folder, and asks for a Keyvane.ini when\n"
-           "that folder holds none.\n"
+           "Without PATH it works from the current folder; when that folder holds no\n"
+           "Keyvane.ini, it offers to make one or to pick one.\n"
            "\n"
+           "With --new, Keyvane opens the window \"Make a Keyvane.ini\" at once, with the\n"
+           "game's FILE in it (its settings file, or its program); the Keyvane.ini it saves\n"
+           "goes beside that file, and Keyvane then works from there.\n"
+           "\n"
+           "      --new      make a Keyvane.ini in the window\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "\n"

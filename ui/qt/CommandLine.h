@@ -13,11 +13,14 @@ inline constexpr int CommandLineErrorExitCode = 2;
 
 enum class CommandAction { Run, ShowHelp, ShowVersion, Refuse };
 
-// What the Linux program is asked for by `keyvane [PATH]`.
+// What the Linux program is asked for by `keyvane [PATH]` or `keyvane --new [FILE]`.
 struct CommandLine {
     CommandAction action = CommandAction::Run;
-    // Run: the Keyvane.ini, or the folder holding one, given as PATH.
+    // Run: the Keyvane.ini, or the folder holding one, given as PATH; with makeIni, the
+    // game's file given as FILE.
     std::optional<std::string> path;
+    // Run: the window "Make a Keyvane.ini" first.
+    bool makeIni = false;
     // Refuse: one line for the standard error, naming the program.
     std::string error;
 };

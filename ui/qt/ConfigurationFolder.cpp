@@ -2,7 +2,6 @@
 
 #include "core/Configuration.h"
 #include "core/platform/Paths.h"
-#include "ui/qt/QtText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -44,20 +43,6 @@ std::optional<std::string> workFromConfiguration(const std::string& path)
         return "keyvane: cannot work from the folder " + quoted(folder.string()) + ": " + error.message();
     }
     return std::nullopt;
-}
-
-void askForConfigurationFolder(Dialogs& dialogs)
-{
-    if (isExistingFile(std::string(IniFileName))) {
-        return;
-    }
-    const QString chosen = dialogs.chooseFile(QStringLiteral("Open the game's Keyvane.ini"),
-                                              {QStringLiteral("Keyvane.ini files (Keyvane.ini)")});
-    if (!chosen.isEmpty()) {
-        // A choice that names no configuration leaves the folder as it was; the start
-        // then says that Keyvane.ini is not found there.
-        static_cast<void>(workFromConfiguration(toFileName(chosen)));
-    }
 }
 
 } // namespace keyvane::qt

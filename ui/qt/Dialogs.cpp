@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace keyvane::qt {
 namespace {
@@ -41,7 +45,10 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters);
-    // Nothing else of the program is on the screen yet: bring the dialog to the front.
+    // Modal before it is shown: shown first as a window of its own, it would stay blocked
+    // behind a modal window that opened it (the window that makes a Keyvane.ini).
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // At the start nothing else of the program is on the screen: bring the dialog to the front.
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -49,6 +56,29 @@ QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameF
         return {};
     }
     return dialog.selectedFiles().value(0);
+}
+
+qsizetype SystemDialogs::chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                      const QStringList& answers)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& answer : answers) {
+        // Each answer does something of its own: none is Qt's Yes or No.
+        buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    }
+    if (buttons.empty()) {
+        return -1;
+    }
+    box.setDefaultButton(dynamic_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(buttons.back());
+    // Before any window of the program, as the open dialog is: to the front.
+    box.show();
+    box.raise();
+    box.activateWindow();
+    box.exec();
+    const auto chosen = std::ranges::find(buttons, box.clickedButton());
+    return chosen == buttons.end() ? answers.size() - 1 : chosen - buttons.begin();
 }
 
 } // namespace keyvane::qt

@@ -20,6 +20,11 @@ class Dialogs {
     // The open-file dialog, started in the current folder; the chosen name, or an empty
     // one after Cancel. A name that is no existing file is returned as typed.
     [[nodiscard]] virtual QString chooseFile(const QString& title, const QStringList& nameFilters) = 0;
+
+    // A question whose answers are named on its buttons, in order; the answer's place, or
+    // the last one's when the box is closed.
+    [[nodiscard]] virtual qsizetype chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                                 const QStringList& answers) = 0;
 };
 
 // Qt's message box and file dialog.
@@ -27,6 +32,8 @@ class SystemDialogs final : public Dialogs {
   public:
     bool showMessage(QWidget* parent, const UserMessage& message) override;
     [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
+    [[nodiscard]] qsizetype chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                         const QStringList& answers) override;
 };
 
 } // namespace keyvane::qt

@@ -5,6 +5,7 @@
 #include "core/FileFilter.h"
 #include "core/Startup.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/MakerWindow.h"
 #include "ui/qt/QtFileFilters.h"
 #include "ui/qt/QtText.h"
 
@@ -59,6 +60,26 @@ class QtStartupShell final : public StartupShell {
         return QApplication::exec();
     }
 
+    MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& question) override
+    {
+        QStringList captions;
+        for (const auto& answer : question.answers) {
+            captions.push_back(toQString(answer.second));
+        }
+        const qsizetype chosen =
+            services_.dialogs.chooseAnswer(nullptr, toQString(question.caption), toQString(question.text), captions);
+        if (chosen < 0 || chosen >= captions.size()) {
+            return MissingIniAnswer::Decline;
+        }
+        return question.answers[static_cast<std::size_t>(chosen)].first;
+    }
+
+    std::optional<MadeIni> makeIni(const std::optional<std::string>& gameFile) override
+    {
+        MakerWindow maker(services_.dialogs, services_.files, services_.profiles, services_.keyboardLayout);
+        return maker.run(gameFile);
+    }
+
   private:
     Services& services_;
     BindingTable table_;
@@ -67,10 +88,10 @@ class QtStartupShell final : public StartupShell {
 
 } // namespace
 
-int runKeyvane(Services& services)
+int runKeyvane(Services& services, const StartupRequest& request)
 {
     QtStartupShell shell(services);
-    return runStartup(shell, services.profiles);
+    return runStartup(shell, services.profiles, request);
 }
 
 } // namespace keyvane::qt

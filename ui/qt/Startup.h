@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Startup.h"
 #include "core/UserMessages.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
@@ -20,8 +21,9 @@ struct Services {
     const KeyboardLayout& keyboardLayout;
 };
 
-// The run of the program in a QApplication: the configuration check, the open dialog,
-// the main window and its event loop. Returns the exit code.
-[[nodiscard]] int runKeyvane(Services& services);
+// The run of the program in a QApplication: the configuration check (with the offer to
+// make or pick one where there is none), the open dialog, the main window and its event
+// loop; asked to make a "Keyvane.ini", the window that makes one first. Returns the exit code.
+[[nodiscard]] int runKeyvane(Services& services, const StartupRequest& request = {});
 
 } // namespace keyvane::qt

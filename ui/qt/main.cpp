@@ -1,3 +1,4 @@
+#include "authoring/maker/IniMaker.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
@@ -38,7 +39,15 @@ std::optional<int> answerCommandLine(const keyvane::qt::CommandLine& commandLine
     case CommandAction::Run:
         break;
     }
-    if (commandLine.path) {
+    if (commandLine.makeIni) {
+        if (commandLine.path) {
+            if (const auto problem =
+                    keyvane::authoring::gameFileProblem(keyvane::systemFileSystem(), *commandLine.path)) {
+                std::fprintf(stderr, "keyvane: %s\n", problem->c_str());
+                return keyvane::qt::CommandLineErrorExitCode;
+            }
+        }
+    } else if (commandLine.path) {
         if (const auto problem = keyvane::qt::workFromConfiguration(*commandLine.path)) {
             std::fprintf(stderr, "%s\n", problem->c_str());
             return keyvane::qt::CommandLineErrorExitCode;
@@ -73,12 +82,10 @@ int main(int argc, char* argv[])
     const keyvane::KeyboardLayout& keyboardLayout = displayLayout ? *displayLayout : keyvane::systemKeyboardLayout();
 
     keyvane::qt::SystemDialogs dialogs;
-    if (!commandLine.path) {
-        keyvane::qt::askForConfigurationFolder(dialogs);
-    }
     keyvane::qt::Services services{dialogs, keyvane::qt::desktopLinkOpener(), keyvane::systemProfileReader(),
                                    keyvane::systemFileSystem(), keyboardLayout};
-    const int exitCode = keyvane::qt::runKeyvane(services);
+    const keyvane::StartupRequest request{commandLine.makeIni, commandLine.makeIni ? commandLine.path : std::nullopt};
+    const int exitCode = keyvane::qt::runKeyvane(services, request);
     // Qt 6.4's Wayland plugin now and then deadlocks while it disconnects (its event thread
     // waits for a read that never comes), after the windows are gone. Nothing of Keyvane's
     // is left to close here, so on Wayland the process ends without that teardown.

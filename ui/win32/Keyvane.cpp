@@ -1,24 +1,34 @@
 // The program's entry: the start-up sequence with the Windows program's windows.
 
+#include "ui/win32/DialogTexts.h"
 #include "ui/win32/MainWindow.h"
+#include "ui/win32/MakerWindow.h"
 #include "ui/win32/MessageBoxes.h"
+#include "ui/win32/StartupArguments.h"
 #include "ui/win32/framework/Application.h"
+#include "ui/win32/framework/ChoiceBox.h"
 
-#include "core/FileFilter.h"
 #include "core/Startup.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/KeyboardLayout.h"
 #include "core/platform/ProfileReader.h"
 #include "core/platform/win32/WideText.h"
 
+#include <shellapi.h>
+
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace keyvane::win32 {
 namespace {
 
 class Win32StartupShell final : public StartupShell {
   public:
-    Win32StartupShell(TApplication& application, TForm1& form) : application_(application), form_(form) {}
+    Win32StartupShell(TApplication& application, TForm1& form, const ProfileReader& profiles)
+        : application_(application), form_(form), profiles_(profiles)
+    {
+    }
 
     void showMessage(const UserMessage& message) override { showUserMessage(application_, message); }
 
@@ -27,11 +37,7 @@ class Win32StartupShell final : public StartupShell {
     std::optional<std::string> chooseTarget(const std::string& title, const std::string& filter) override
     {
         TOpenDialog& dialog = form_.OpenDialog1;
-        dialog.Title = wideFromAnsi(title);
-        dialog.Filter.clear();
-        for (const FileFilter& entry : parseFileFilter(filter)) {
-            dialog.Filter.push_back({wideFromAnsi(entry.description), wideFromAnsi(entry.pattern)});
-        }
+        setDialogTexts(dialog, title, filter);
         // The dialog's own result is not looked at: an empty name is Cancel.
         (void)dialog.Execute(application_.Handle());
         if (dialog.FileName.empty()) {
@@ -53,10 +59,42 @@ class Win32StartupShell final : public StartupShell {
         return 0;
     }
 
+    // The answers' captions and the text are the core's, in ASCII.
+    MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& question) override
+    {
+        std::vector<std::wstring> buttons;
+        for (const auto& answer : question.answers) {
+            buttons.push_back(wideFromAnsi(answer.second));
+        }
+        const auto chosen =
+            AskChoice(application_.Handle(), wideFromAnsi(question.caption), wideFromAnsi(question.text), buttons);
+        return chosen ? question.answers[*chosen].first : MissingIniAnswer::Decline;
+    }
+
+    std::optional<MadeIni> makeIni(const std::optional<std::string>& gameFile) override
+    {
+        auto* maker = application_.CreateForm<TMakeIniForm>(systemFileSystem(), profiles_, systemKeyboardLayout());
+        return maker->Execute(gameFile);
+    }
+
   private:
     TApplication& application_;
     TForm1& form_;
+    const ProfileReader& profiles_;
 };
+
+// The arguments after the program's name, in UTF-8.
+std::vector<std::string> commandArguments()
+{
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> arguments(CommandLineToArgvW(GetCommandLineW(), &count),
+                                                                  &LocalFree);
+    std::vector<std::string> found;
+    for (int i = 1; arguments && i < count; ++i) {
+        found.push_back(utf8FromWide(arguments.get()[i]));
+    }
+    return found;
+}
 
 int run(HINSTANCE instance)
 {
@@ -67,8 +105,8 @@ int run(HINSTANCE instance)
         application.OnException = [&application](const std::exception& error) { showErrorBox(application, error); };
         // Hidden until the message loop runs; its FormCreate installs AppMessage.
         auto* form = application.CreateForm<TForm1>(systemFileSystem(), systemKeyboardLayout());
-        Win32StartupShell shell(application, *form);
-        return runStartup(shell, systemProfileReader());
+        Win32StartupShell shell(application, *form, systemProfileReader());
+        return runStartup(shell, systemProfileReader(), startupRequestOf(commandArguments()));
     } catch (const std::exception& error) {
         // Before the message loop: the platform's fatal-error box.
         showFatalError(error);

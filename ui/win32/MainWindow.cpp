@@ -4,6 +4,7 @@
 #include "ui/win32/HelpSupport.h"
 #include "ui/win32/MessageBoxes.h"
 #include "ui/win32/PassToTable.h"
+#include "ui/win32/QueuedKeys.h"
 
 #include "ui/win32/framework/ScreenDpi.h"
 #include "ui/win32/framework/WindowClasses.h"
@@ -16,12 +17,6 @@
 
 namespace keyvane::win32 {
 namespace {
-
-QueuedKey queuedKey(const MSG& message)
-{
-    return {message.message, static_cast<std::uint32_t>(message.wParam), static_cast<std::int32_t>(message.lParam),
-            static_cast<std::uint32_t>(message.time)};
-}
 
 void place(const TControl& control, const Rect& rect)
 {
@@ -85,18 +80,6 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The wheel turned over the window or its bottom row scrolls the rows.
     if (message == WM_MOUSEWHEEL && rowsView_ != nullptr) {
         return SendMessageA(rowsView_->Handle(), message, wParam, lParam);
-    }
-    // With no dialog manager, an activated window would take the focus itself: the control
-    // that had it when a message box opened gets it back when the box closes.
-    if (message == WM_ACTIVATE) {
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focused = GetFocus();
-            focusBeforeDeactivation_ = focused != nullptr && IsChild(Handle(), focused) != 0 ? focused : nullptr;
-        } else if (focusBeforeDeactivation_ != nullptr && IsWindowEnabled(focusBeforeDeactivation_) != 0 &&
-                   HIWORD(wParam) == 0) {
-            SetFocus(focusBeforeDeactivation_);
-            return 0;
-        }
     }
     return TForm::WndProc(message, wParam, lParam);
 }
@@ -258,12 +241,8 @@ void TForm1::AppMessage(MSG& message, bool& handled)
         handled = true;
         return;
     }
-    const QueuedKey current = queuedKey(message);
-    // The next keyboard message in the queue, left there: it is dispatched as usual.
-    MSG following{};
-    const bool hasNext = PeekMessageA(&following, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD) != 0;
-    const QueuedKey next = hasNext ? queuedKey(following) : QueuedKey{};
-    const auto refusal = passToTable(table_, current, hasNext ? &next : nullptr);
+    const KeyInQueue keys = keyInQueue(message);
+    const auto refusal = passToTable(table_, keys.current, keys.nextOrNull());
     ShowEntries();
     // The window held the focus while the buttons were disabled; once the capture has
     // ended, it goes back to the row's button. The key itself still reaches the window,

@@ -70,9 +70,6 @@ class TForm1 final : public TForm {
     // The rows' controls.
     std::vector<TLabel*> keyLabels_;
     std::vector<TButton*> keyButtons_;
-    // The control that had the focus when the window was last deactivated (by a message
-    // box, say), to get it back.
-    HWND focusBeforeDeactivation_ = nullptr;
     // The key buttons' names for screen readers: the action and the key.
     AccessibleNames accessibleNames_;
 };

@@ -4,6 +4,17 @@
 #include <windows.h>
 
 namespace keyvane {
+namespace {
+
+// The folder part of a name, with its last slash or backslash, or a drive's colon
+// ("C:game.dat"); "" for a name without one.
+std::string folderOf(const std::string& path)
+{
+    const auto separator = path.find_last_of("/\\:");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+}
+
+} // namespace
 
 std::string fullPathOf(const std::string& path)
 {
@@ -30,6 +41,17 @@ bool isExistingFile(const std::string& path)
 std::string shownFileName(const std::string& path)
 {
     return ansiFromWide(wideFromUtf8(path));
+}
+
+std::string siblingPath(const std::string& path, std::string_view name)
+{
+    return folderOf(path) + std::string(name);
+}
+
+bool enterFolderOf(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    return folder.empty() || SetCurrentDirectoryW(wideFromUtf8(folder).c_str()) != 0;
 }
 
 } // namespace keyvane

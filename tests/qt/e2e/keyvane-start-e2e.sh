@@ -56,6 +56,9 @@ refused 'no Keyvane.ini in the folder' "$home"
 refused 'is not a Keyvane.ini file' "$demo/controls.dat"
 refused 'unknown option "--demo"' --demo
 refused 'one PATH at most' "$demo" "$demo"
+refused 'is no file' --new "$work/nowhere"
+: >"$work/empty.dat"
+refused 'is empty' --new "$work/empty.dat"
 echo "command line: help, version and refusals as expected"
 
 # --- Under Xvfb --------------------------------------------------------------------
@@ -88,8 +91,11 @@ open_the_demo() {
   cmp -s "$demo/controls.dat" "$work/controls.before" || fail "the demo's controls.dat changed"
 }
 
-# From the home folder with no PATH, as from the desktop menu: asked for a Keyvane.ini.
+# From the home folder with no PATH, as from the desktop menu: asked whether to make a
+# Keyvane.ini or pick one; Alt+P picks one.
 start_keyvane
+focus_window "Keyvane"
+xdotool key alt+p
 focus_window "Open the game's Keyvane.ini"
 works_from "$home"
 xdotool type --delay 20 "$demo/Keyvane.ini"
@@ -99,12 +105,23 @@ echo "no PATH: asked for a Keyvane.ini, then the demo opened"
 
 # Cancelled: the start goes on from the home folder, which has no Keyvane.ini.
 start_keyvane
+focus_window "Keyvane"
+xdotool key alt+p
 focus_window "Open the game's Keyvane.ini"
 xdotool key Escape
 focus_window "Error"
 xdotool key Return
 expect_keyvane_exit 0
-echo "no PATH, cancelled: \"File Keyvane.ini not found.\" and exit code 0"
+echo "no PATH, pick cancelled: \"File Keyvane.ini not found.\" and exit code 0"
+
+# Declined: neither made nor picked, as before there was a choice.
+start_keyvane
+focus_window "Keyvane"
+xdotool key Escape
+focus_window "Error"
+xdotool key Return
+expect_keyvane_exit 0
+echo "no PATH, declined: \"File Keyvane.ini not found.\" and exit code 0"
 
 start_keyvane "$demo/Keyvane.ini"
 open_the_demo

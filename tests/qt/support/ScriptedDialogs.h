@@ -20,13 +20,26 @@ class ScriptedDialogs final : public Dialogs {
         QStringList nameFilters;
     };
 
+    struct Question {
+        QString caption;
+        QString text;
+        QStringList answers;
+    };
+
     bool showMessage(QWidget* parent, const UserMessage& message) override;
     [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
+    [[nodiscard]] qsizetype chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                         const QStringList& answers) override;
 
     QString chosenFile;
     std::vector<UserMessage> messages;
     bool answerYes = true;
     std::vector<FileRequest> fileRequests;
+    // The open dialog's answers in turn, before chosenFile.
+    std::vector<QString> chosenFiles;
+    // The answer a question gets, by its button's caption; an empty one closes the box.
+    QString answer;
+    std::vector<Question> questions;
     // Runs while a message box would be open, to look at the windows behind it.
     std::function<void(const UserMessage&)> whileShown;
 };

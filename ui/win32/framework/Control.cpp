@@ -47,6 +47,11 @@ bool TControl::Enabled() const
     return IsWindowEnabled(Handle()) != 0;
 }
 
+void TControl::SetVisible(bool visible) const
+{
+    ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
 void TControl::SetFont(HFONT font) const
 {
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -70,6 +75,11 @@ HBRUSH TControl::CtlColor(HDC /*dc*/)
 }
 
 void TControl::Command(WORD /*notification*/) {}
+
+std::optional<LRESULT> TControl::Notify(const NMHDR& /*header*/)
+{
+    return std::nullopt;
+}
 
 std::optional<LRESULT> TControl::PassChildMessageUp(UINT message, WPARAM wParam, LPARAM lParam) const
 {

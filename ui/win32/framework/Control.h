@@ -16,6 +16,8 @@ class TControl : public WindowObject {
     [[nodiscard]] std::string Caption() const;
     void SetEnabled(bool enabled) const;
     [[nodiscard]] bool Enabled() const;
+    // Hidden, with the controls it holds.
+    void SetVisible(bool visible) const;
     void SetFont(HFONT font) const;
     void SetTabStop(bool tabStop) const;
     // The child window's id, by which outside tools find it.
@@ -27,6 +29,8 @@ class TControl : public WindowObject {
     [[nodiscard]] virtual HBRUSH CtlColor(HDC dc);
     // WM_COMMAND from the control.
     virtual void Command(WORD notification);
+    // WM_NOTIFY from the control: the answer to it, or nothing for the default one.
+    [[nodiscard]] virtual std::optional<LRESULT> Notify(const NMHDR& header);
 
   protected:
     // Creates the child window on `parent` (a form's window or a control that holds

@@ -93,6 +93,26 @@ void TForm::centre() const
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TForm::StartTimer(UINT_PTR id, UINT milliseconds, std::function<void()> onTick)
+{
+    timers_[id] = std::move(onTick);
+    SetTimer(Handle(), id, milliseconds, nullptr);
+}
+
+void TForm::StopTimer(UINT_PTR id)
+{
+    KillTimer(Handle(), id);
+    timers_.erase(id);
+}
+
+bool TForm::DialogKey(MSG& message) const
+{
+    if (message.hwnd != Handle() && IsChild(Handle(), message.hwnd) == 0) {
+        return false;
+    }
+    return IsDialogMessageA(Handle(), &message) != 0;
+}
+
 void TForm::Show()
 {
     if (!shownOnce_) {
@@ -157,6 +177,34 @@ int TForm::ShowModal()
     return ModalResult;
 }
 
+void TForm::nextControl(WPARAM wParam, LPARAM lParam) const
+{
+    const bool given = LOWORD(lParam) != 0;
+    HWND from = GetFocus();
+    if (from == nullptr || IsChild(Handle(), from) == 0) {
+        from = nullptr;
+    }
+    const HWND next =
+        given ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(Handle(), from, wParam != 0 ? TRUE : FALSE);
+    if (next == nullptr) {
+        return;
+    }
+    SetFocus(next);
+    // A box of text reached by Tab is selected whole, as in a dialog.
+    if (!given && (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+        SendMessageA(next, EM_SETSEL, 0, -1);
+    }
+}
+
+void TForm::clickFocusedButton() const
+{
+    const HWND focused = GetFocus();
+    if (focused != nullptr && IsChild(Handle(), focused) != 0 &&
+        (SendMessageA(focused, WM_GETDLGCODE, 0, 0) & (DLGC_UNDEFPUSHBUTTON | DLGC_DEFPUSHBUTTON)) != 0) {
+        SendMessageA(focused, BM_CLICK, 0, 0);
+    }
+}
+
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -164,6 +212,50 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (TControl* control = TControl::From(reinterpret_cast<HWND>(lParam))) {
             const WORD notification = HIWORD(wParam);
             application_.Guard([control, notification] { control->Command(notification); });
+            return 0;
+        }
+        // Enter and Esc through DialogKey, with no default button and no cancel button:
+        // Enter clicks the focused button and Esc closes the form, as in a dialog.
+        if (lParam == 0 && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDOK) {
+            clickFocusedButton();
+            return 0;
+        }
+        if (lParam == 0 && HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDCANCEL) {
+            Close();
+            return 0;
+        }
+        break;
+    case WM_NEXTDLGCTL:
+        nextControl(wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        // With no dialog manager, an activated window would take the focus itself: the
+        // control that had it when a message box opened gets it back when the box closes.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            focusBeforeDeactivation_ = focused != nullptr && IsChild(Handle(), focused) != 0 ? focused : nullptr;
+        } else if (focusBeforeDeactivation_ != nullptr && IsWindowEnabled(focusBeforeDeactivation_) != 0 &&
+                   IsWindowVisible(focusBeforeDeactivation_) != 0 && HIWORD(wParam) == 0) {
+            SetFocus(focusBeforeDeactivation_);
+            return 0;
+        }
+        break;
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (TControl* control = TControl::From(header.hwndFrom)) {
+            std::optional<LRESULT> answer;
+            application_.Guard([control, &header, &answer] { answer = control->Notify(header); });
+            if (answer) {
+                return *answer;
+            }
+        }
+        break;
+    }
+    case WM_TIMER:
+        if (const auto timer = timers_.find(wParam); timer != timers_.end()) {
+            // A copy: the handler may stop or replace its own timer.
+            const std::function<void()> onTick = timer->second;
+            application_.Guard(onTick);
             return 0;
         }
         break;

@@ -3,6 +3,8 @@
 #include "ui/win32/framework/Application.h"
 #include "ui/win32/framework/Fonts.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,18 @@ class TForm : public WindowObject {
     int ShowModal();
     int ModalResult = mrNone;
 
+    // Runs `onTick` every `milliseconds` until StopTimer, or until the form goes; a timer of
+    // the same id started before is replaced.
+    void StartTimer(UINT_PTR id, UINT milliseconds, std::function<void()> onTick);
+    void StopTimer(UINT_PTR id);
+
+    // A dialog's keyboard interface over the form's controls: Tab and Shift+Tab along the
+    // tab stops (into the controls that group boxes and scroll boxes hold), the arrows
+    // within a group of radio buttons, Alt with a control's underlined letter, Space and
+    // Enter on a button. True when `message` was the form's and has been handled so (it is
+    // then translated and dispatched already).
+    [[nodiscard]] bool DialogKey(MSG& message) const;
+
     // Controls created on the form, owned by it.
     template <class Control, class... Args> Control* Create(Args&&... args)
     {
@@ -75,6 +89,9 @@ class TForm : public WindowObject {
     void Created();
     void Hide() const;
     void centre() const;
+    // WM_NEXTDLGCTL, which DialogKey sends the form, handled as a dialog handles it.
+    void nextControl(WPARAM wParam, LPARAM lParam) const;
+    void clickFocusedButton() const;
 
     TApplication& application_;
     UniqueFont font_;
@@ -82,7 +99,11 @@ class TForm : public WindowObject {
     Position position_ = Position::ScreenCenter;
     bool shownOnce_ = false;
     bool modal_ = false;
+    // The control that had the focus when the form was last deactivated (by a message
+    // box, say), to get it back.
+    HWND focusBeforeDeactivation_ = nullptr;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::map<UINT_PTR, std::function<void()>> timers_;
 };
 
 } // namespace keyvane::win32

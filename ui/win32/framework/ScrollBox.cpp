@@ -7,11 +7,12 @@
 
 namespace keyvane::win32 {
 
-TScrollBox::TScrollBox(TForm& form, int lineHeight)
-    : TControl(form.Handle(),
-               registerWindowClass(InstanceOf(form.Handle()), ScrollBoxClass,
-                                   {.background = GetSysColorBrush(COLOR_BTNFACE)}),
-               WS_VSCROLL | WS_CLIPCHILDREN),
+TScrollBox::TScrollBox(TForm& form, int lineHeight) : TScrollBox(form, form.Handle(), lineHeight) {}
+
+TScrollBox::TScrollBox(TForm& /*form*/, HWND parent, int lineHeight)
+    : TControl(parent,
+               registerWindowClass(InstanceOf(parent), ScrollBoxClass, {.background = GetSysColorBrush(COLOR_BTNFACE)}),
+               WS_VSCROLL | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT),
       lineHeight_(lineHeight)
 {
 }

@@ -8,10 +8,11 @@ class TForm;
 
 // A child window whose children scroll up and down under a vertical scroll bar, by the
 // bar or the mouse wheel, a line of `lineHeight` pixels at a time. It passes its
-// children's notifications on to the form.
+// children's notifications on to the form, and the dialog keys move the focus into it.
 class TScrollBox final : public TControl {
   public:
     TScrollBox(TForm& form, int lineHeight);
+    TScrollBox(TForm& form, HWND parent, int lineHeight);
     void SetLineHeight(int lineHeight) noexcept { lineHeight_ = lineHeight; }
     // Back to the top, where the children's places are those in the content.
     void ScrollToTop() { scrollTo(0); }

@@ -22,9 +22,46 @@ void TButton::Command(WORD notification)
 }
 
 // ---------------------------------------------------------------------------------------
+// TRadioButton
+
+TRadioButton::TRadioButton(TForm& form, HWND parent, bool firstOfGroup)
+    : TControl(parent, "BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOfGroup ? WS_GROUP : 0))
+{
+    SetFont(form.Font());
+}
+
+void TRadioButton::Command(WORD notification)
+{
+    if (notification == BN_CLICKED && OnClick) {
+        OnClick(*this);
+    }
+}
+
+bool TRadioButton::Checked() const
+{
+    return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TRadioButton::SetChecked(bool checked) const
+{
+    SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// TStaticText
+
+TStaticText::TStaticText(TForm& form, HWND parent, bool mnemonic)
+    : TControl(parent, "STATIC", static_cast<DWORD>(SS_LEFT | (mnemonic ? 0 : SS_NOPREFIX)))
+{
+    SetFont(form.Font());
+}
+
+// ---------------------------------------------------------------------------------------
 // TGroupBox
 
-TGroupBox::TGroupBox(TForm& form) : TControl(form.Handle(), "BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN)
+// A control parent: the dialog keys move the focus into what it holds.
+TGroupBox::TGroupBox(TForm& form)
+    : TControl(form.Handle(), "BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)
 {
     SetFont(form.Font());
     // The box takes its own messages first, to hand its children's on to the form.

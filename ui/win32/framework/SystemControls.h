@@ -20,6 +20,26 @@ class TButton final : public TControl {
     void Command(WORD notification) override;
 };
 
+// One of a group of choices, of which one is checked; the first of each group starts it.
+class TRadioButton final : public TControl {
+  public:
+    TRadioButton(TForm& form, HWND parent, bool firstOfGroup);
+    // The user checked it (or Alt with its underlined letter did).
+    std::function<void(TRadioButton& sender)> OnClick;
+    void Command(WORD notification) override;
+    [[nodiscard]] bool Checked() const;
+    void SetChecked(bool checked) const;
+};
+
+// A text of the system's static class, its words wrapped at its width. A text with a
+// mnemonic ("&" before a letter) names the control made after it, which Alt with that
+// letter focuses and which a screen reader names after the text; any other text shows its
+// "&" as it is.
+class TStaticText final : public TControl {
+  public:
+    TStaticText(TForm& form, HWND parent, bool mnemonic);
+};
+
 // A captioned frame that holds other controls.
 class TGroupBox final : public TControl {
   public:

@@ -12,6 +12,7 @@ namespace keyvane::win32 {
 inline constexpr const char* ApplicationWindowClass = "TApplication";
 inline constexpr const char* MainWindowClass = "TForm1";
 inline constexpr const char* HelpDialogClass = "THelpSupport";
+inline constexpr const char* MakeIniWindowClass = "TMakeIni";
 inline constexpr const char* LabelClass = "TLabel";
 inline constexpr const char* LinkLabelClass = "TRzURLLabel";
 inline constexpr const char* ScrollBoxClass = "TScrollBox";

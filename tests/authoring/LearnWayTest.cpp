@@ -1,0 +1,276 @@
+// The learn way of the window "Make a Keyvane.ini": a copy kept, the game's saves compared
+// with it, the candidates narrowed by the key the user set, entries added.
+#include "tests/authoring/MakerSession.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace keyvane {
+namespace {
+
+using authoring::KeyCapture;
+using authoring::KeyField;
+using testing::MakerSession;
+
+// W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes ("1"), a flag byte.
+const std::string Settings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
+
+std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
+{
+    for (const auto& [offset, value] : changes) {
+        bytes[offset] = value;
+    }
+    return bytes;
+}
+
+constexpr KeyCapture KeySet{KeyField::KeySet, 0};
+
+using LearnWay = MakerSession;
+
+// What one compare finds, and what the user is told, for each kind of save.
+TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
+{
+    struct Case {
+        const char* name;
+        std::string save;
+        std::optional<Key> keySet;
+        std::vector<std::string> candidates;
+        const char* status; // a part of it
+        bool keyWanted;
+        bool choosing;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed",
+         Settings,
+         std::nullopt,
+         {},
+         "No key changed in game.dat since Keyvane's copy",
+         false,
+         false},
+        {"one key",
+         changed(Settings, {{4, '\x24'}}),
+         std::nullopt,
+         {"offset $00000004: was Space, now J (1 byte, scan codes)"},
+         "One place changed. Name the action",
+         false,
+         false},
+        {"two places, no key yet",
+         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         std::nullopt,
+         {"offset $00000005: was Ctrl, now C (1 byte, scan codes)",
+          "offset $00000006: was 1, now 2 (1 byte, scan codes)"},
+         "2 places changed, and Keyvane cannot tell which one holds the action's key: press the key you set",
+         true,
+         true},
+        {"two places, the key set",
+         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         keyCalled("C"),
+         {"offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
+         "One place holds C. Name the action",
+         false,
+         false},
+        {"two places, a key neither holds",
+         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         keyCalled("X"),
+         {},
+         "None of the places that changed holds X. Press the key you set in the game again",
+         false,
+         false},
+        {"two places that hold the key set",
+         changed(Settings, {{0, '\x2E'}, {5, '\x2E'}}),
+         keyCalled("C"),
+         {"offset $00000000: was W, now C (1 byte, scan codes)",
+          "offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
+         "2 places hold C: pick the one that is the action's in the list",
+         false,
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing::TempDir own{"maker"};
+        const std::string path = own.write("game.dat", Settings);
+        ASSERT_FALSE(maker.chooseGameFile(path));
+        maker.startLearning();
+        own.write("game.dat", each.save);
+        maker.compare();
+        if (each.keySet) {
+            press(KeySet, *each.keySet);
+        }
+        const authoring::LearnView view = maker.learnView();
+        EXPECT_EQ(view.candidates, each.candidates);
+        EXPECT_NE(view.status.find(each.status), std::string::npos) << view.status;
+        EXPECT_EQ(view.keyWanted, each.keyWanted);
+        EXPECT_EQ(view.choosing, each.choosing);
+        maker.setActionLabel("Fire");
+        EXPECT_EQ(view.canAdd, false) << "not before the action is named";
+        EXPECT_EQ(maker.learnView().canAdd, each.candidates.size() == 1);
+    }
+}
+
+TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
+{
+    startOn(Settings);
+    maker.startLearning();
+    EXPECT_NE(maker.learnView().status.find("Keyvane has kept a copy of game.dat."), std::string::npos);
+
+    learn(changed(Settings, {{4, '\x24'}}), "Jump");
+    EXPECT_NE(maker.learnView().status.find("Added \"Jump\". Keyvane has kept a copy"), std::string::npos)
+        << maker.learnView().status;
+    EXPECT_TRUE(maker.learnView().candidates.empty()) << "the next save is compared with a new copy";
+
+    // Only the second change is new to the copy kept after the first.
+    learn(changed(Settings, {{4, '\x24'}, {0, '\xC8'}}), "Forward");
+
+    saveGame(changed(Settings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
+    maker.compare();
+    maker.setActionLabel("Fire");
+    EXPECT_FALSE(maker.learnView().canAdd) << "two places: Keyvane cannot tell";
+    press(KeySet, keyCalled("C"));
+    EXPECT_EQ(maker.learnView().keySet.caption, "C");
+    EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: C");
+    ASSERT_TRUE(maker.learnView().canAdd);
+    maker.addLearnedEntry();
+    EXPECT_EQ(maker.actionLabel(), "") << "ready for the next action";
+
+    const std::vector<authoring::EntryRow> rows = maker.entryRows();
+    ASSERT_EQ(rows.size(), 3U);
+    const std::vector<std::vector<std::string>> expected{
+        {"Jump", "$00000004", "1 byte, scan codes", "J"},
+        {"Forward", "$00000000", "1 byte, scan codes", "Up"},
+        {"Fire", "$00000005", "1 byte, scan codes", "C"},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ((std::vector{rows[i].label, rows[i].offset, rows[i].storage, rows[i].key}), expected[i]);
+    }
+}
+
+TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
+{
+    startOn(Settings);
+    maker.startLearning();
+    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    maker.compare();
+    maker.setActionLabel("Difficulty");
+    maker.chooseCandidate(1);
+    const authoring::LearnView view = maker.learnView();
+    EXPECT_EQ(view.chosen, 1U);
+    EXPECT_EQ(view.status, "Name the action and add the place picked.");
+    ASSERT_TRUE(view.canAdd);
+    maker.addLearnedEntry();
+    ASSERT_EQ(maker.entryRows().size(), 1U);
+    EXPECT_EQ(maker.entryRows()[0].offset, "$00000006");
+}
+
+TEST_F(LearnWay, ASkippedSaveIsNotComparedAgain)
+{
+    startOn(Settings);
+    EXPECT_THROW(maker.compare(), std::logic_error) << "no copy kept yet";
+    maker.startLearning();
+    saveGame(changed(Settings, {{4, '\x24'}}));
+    maker.compare();
+    maker.skipSave();
+    maker.compare();
+    EXPECT_TRUE(maker.learnView().candidates.empty());
+    EXPECT_TRUE(maker.entryRows().empty());
+}
+
+// Bytes that change without holding a key, and a file whose length changed: said in words.
+TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
+{
+    struct Case {
+        const char* name;
+        std::string save;
+        const char* warning;
+    };
+    const std::vector<Case> cases{
+        {"a byte that holds no key", changed(Settings, {{4, '\x24'}, {7, '\xFF'}}),
+         "1 byte changed without holding a key ($00000007): often a checksum or a save counter. Keyvane does not "
+         "update checksums"},
+        // Byte 6 goes from 1 to EE, no key of any storage: a key taken away (to FF) is no checksum.
+        {"two such bytes", changed(Settings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}),
+         "2 bytes changed without holding a key ($00000006 to $00000007)"},
+        {"a longer file", changed(Settings, {{4, '\x24'}}) + "\x01",
+         "game.dat is 9 bytes long now, and was 8 at Keyvane's copy: only the first 8 were compared."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing::TempDir own{"maker"};
+        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", Settings)));
+        maker.startLearning();
+        own.write("game.dat", each.save);
+        maker.compare();
+        const authoring::LearnView view = maker.learnView();
+        ASSERT_EQ(view.warnings.size(), 1U);
+        EXPECT_NE(view.warnings[0].find(each.warning), std::string::npos) << view.warnings[0];
+        EXPECT_EQ(view.candidates.size(), 1U) << "the key is found all the same";
+    }
+}
+
+TEST_F(LearnWay, TheKeyButtonTakesAKeyOnlyAfterACompareAndDisablesTheRestWhileItWaits)
+{
+    startOn(Settings);
+    maker.startLearning();
+    EXPECT_FALSE(maker.learnView().canSetKey);
+    EXPECT_THROW(maker.startCapture(KeySet), std::logic_error);
+
+    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    maker.compare();
+    EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: none");
+    ASSERT_TRUE(maker.learnView().canSetKey);
+    maker.startCapture(KeySet);
+    const authoring::LearnView waiting = maker.learnView();
+    EXPECT_EQ(waiting.keySet.caption, "???");
+    EXPECT_EQ(waiting.keySet.accessibleName, "Key you set: waiting for a key");
+    EXPECT_FALSE(maker.controlsEnabled());
+    EXPECT_FALSE(waiting.canCompare || waiting.canAdd || waiting.canSkip || waiting.canSetKey);
+
+    maker.keyDown(keyCalled("Right Ctrl"));
+    EXPECT_TRUE(maker.controlsEnabled());
+    EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+    maker.keyDown(keyCalled("C")); // no capture waits: nothing changes
+    EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+}
+
+// The shells poll on a timer: the answer is cheap, and comes once the game's save has settled.
+TEST_F(LearnWay, AChangedFileIsNoticedOnceItHasSettled)
+{
+    startOn(Settings);
+    EXPECT_FALSE(maker.gameFileChanged()) << "nothing to notice before the learn way starts";
+    maker.startLearning();
+    EXPECT_FALSE(maker.gameFileChanged());
+    EXPECT_FALSE(maker.gameFileChanged());
+
+    saveGame(changed(Settings, {{4, '\x24'}}) + std::string(1, '\0'));
+    EXPECT_FALSE(maker.gameFileChanged()) << "the game may still be writing";
+    EXPECT_TRUE(maker.gameFileChanged());
+    EXPECT_TRUE(maker.gameFileChanged()) << "until it is compared";
+    maker.compare();
+    EXPECT_FALSE(maker.gameFileChanged());
+    EXPECT_FALSE(maker.gameFileChanged());
+}
+
+TEST(FileStamp, TellsAChangeOfSizeOrTimeAndAMissingFile)
+{
+    testing::TempDir folder{"maker"};
+    const std::string path = folder.write("game.dat", "abcd");
+    const authoring::FileStamp first = authoring::stampOf(path);
+    EXPECT_TRUE(first.exists);
+    EXPECT_EQ(first.size, 4U);
+    EXPECT_EQ(authoring::stampOf(path), first);
+
+    std::filesystem::last_write_time(path, first.written + std::chrono::seconds(2));
+    EXPECT_NE(authoring::stampOf(path), first);
+    folder.write("game.dat", "abcde");
+    EXPECT_EQ(authoring::stampOf(path).size, 5U);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(authoring::stampOf(path).exists);
+
+    authoring::ChangeWatch watch;
+    watch.compared(first);
+    EXPECT_FALSE(watch.settledChange(authoring::stampOf(path))) << "a missing file is no save";
+    EXPECT_FALSE(watch.settledChange(authoring::stampOf(path)));
+}
+
+} // namespace
+} // namespace keyvane
