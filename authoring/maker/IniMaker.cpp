@@ -34,7 +34,8 @@ std::vector<CaptionRow> defaultCaptions(const std::string& gameFile)
 {
     std::vector<CaptionRow> captions;
     for (const IniKey* key : CaptionKeys) {
-        captions.push_back({key, std::string(key->summary), std::string(*key->fallback)});
+        captions.push_back({key, std::string(key->summary), std::string(*key->fallback),
+                            std::string(key->name) + ": " + std::string(key->summary)});
     }
     captions.back().value = defaultFilter(gameFile);
     return captions;
@@ -52,7 +53,7 @@ std::string oneLine(std::string text)
     return text;
 }
 
-// The key a learned place holds now in the storage its entry was given.
+// An entry as the table of entries shows it.
 EntryRow rowOf(const DraftEntry& entry, std::optional<Key> key, const KeyboardLayout& layout)
 {
     return {entry.label, addressText(entry.offset), storageWords(entry.storage),

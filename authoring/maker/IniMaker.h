@@ -74,6 +74,7 @@ struct CaptionRow {
     const IniKey* key = nullptr;
     std::string meaning;
     std::string value;
+    std::string label; // "FormName: the window's title", shown and spoken beside its field
 };
 
 enum class MakerSaveOutcome {

@@ -70,6 +70,7 @@ TEST_F(GameFile, TheCaptionsStartAsTodaysDefaultsAndTheFilterAsTheGamesKindOfFil
                                                                               {"OpenName", "Open file"},
                                                                               {"FilterName", each.filter}}));
         EXPECT_EQ(maker.captions()[0].meaning, "the window's title");
+        EXPECT_EQ(maker.captions()[0].label, "FormName: the window's title");
     }
 }
 

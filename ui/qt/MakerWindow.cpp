@@ -348,11 +348,11 @@ QGroupBox* MakerWindow::makeEntriesPart()
     for (std::size_t i = 0; i < captions.size(); ++i) {
         auto* edit = ownedByParent<QLineEdit>(box);
         edit->setObjectName(QStringLiteral("Caption") + qText(captions[i].key->name));
-        const std::string label = std::string(captions[i].key->name) + ": " + captions[i].meaning;
-        edit->setAccessibleName(toQString(label));
+        const QString label = toQString(captions[i].label);
+        edit->setAccessibleName(label);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { maker_.setCaption(i, toFileName(text)); });
-        captionsForm->addRow(ownedByParent<QLabel>(toQString(label), box));
+        captionsForm->addRow(ownedByParent<QLabel>(label, box));
         captionsForm->addRow(edit);
         captionEdits_.push_back(edit);
     }

@@ -247,7 +247,7 @@ void TMakeIniForm::createEntriesPart()
     removeEntryButton_ = button(Handle(), words::RemoveEntryButton, [this] { RemoveEntryClick(); });
     const auto& captions = maker_.captions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        TStaticText* label = text(Handle(), std::string(captions[i].key->name) + ": " + captions[i].meaning, false);
+        TStaticText* label = text(Handle(), captions[i].label, false);
         TEdit* edit = Create<TEdit>(Handle());
         edit->SetId(captionEditId(i));
         edit->OnChange = [this, i](TEdit& sender) {
