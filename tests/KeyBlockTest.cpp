@@ -9,6 +9,7 @@
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TableOnFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ namespace keyvane {
 namespace {
 
 using testing::FakeFileSystem;
-using testing::FakeProfileReader;
 
 constexpr Key W{0x11, false};
 
@@ -41,14 +41,9 @@ std::string blockIni(int countBytes)
            "\nBlockRecordSize=A\nLbl1=Left\nAdress1=0\nLbl2=Back\nAdress2=1\nLbl3=Jump\nAdress3=2\n";
 }
 
-class KeyBlockTable : public ::testing::Test {
+class KeyBlockTable : public testing::TableOnFakes {
   protected:
-    void load(const std::string& ini, std::string file)
-    {
-        reader.texts["Keyvane.ini"] = ini;
-        files.files["game.dat"] = std::move(file);
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    }
+    void load(const std::string& ini, std::string file) { loadTable(ini, std::move(file)); }
 
     [[nodiscard]] std::vector<std::int32_t> offsets() const
     {
@@ -68,12 +63,6 @@ class KeyBlockTable : public ::testing::Test {
             return answer;
         });
     }
-
-    FakeProfileReader reader;
-    FakeFileSystem files;
-    testing::UsKeyNames names;
-    BindingTable table{files, names};
-    std::vector<UserMessage> questions;
 };
 
 TEST_F(KeyBlockTable, EntriesArePlacedByTheCountTheFileHolds)

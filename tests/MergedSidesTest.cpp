@@ -7,6 +7,7 @@
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ShownColours.h"
+#include "tests/support/TableOnFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ namespace keyvane {
 namespace {
 
 using testing::FakeFileSystem;
-using testing::FakeProfileReader;
 
 constexpr Key Space{0x39, false};
 constexpr Key RightCtrl{0x1D, true};
@@ -38,23 +38,15 @@ std::string fourBytes(std::uint32_t value)
     return littleEndianBytes(value, 4);
 }
 
-class MergedSides : public ::testing::Test {
+class MergedSides : public testing::TableOnFakes {
   protected:
     // Fire, Jump and Use in 4 bytes each, holding Ctrl, Space and Enter.
     void load(const EncodingValues& values, const std::string& sides)
     {
-        reader.texts["Keyvane.ini"] = std::string("[Settings]\nCount=3\nBytes=4\nEncoding=") + values.encoding + "\n" +
-                                      sides + "Lbl1=Fire\nAdress1=0\nLbl2=Jump\nAdress2=4\nLbl3=Use\nAdress3=8\n";
-        files.files["game.dat"] = fourBytes(values.ctrl) + fourBytes(values.space) + fourBytes(values.enter);
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
+        loadTable(std::string("[Settings]\nCount=3\nBytes=4\nEncoding=") + values.encoding + "\n" + sides +
+                      "Lbl1=Fire\nAdress1=0\nLbl2=Jump\nAdress2=4\nLbl3=Use\nAdress3=8\n",
+                  fourBytes(values.ctrl) + fourBytes(values.space) + fourBytes(values.enter));
     }
-
-    void capture(std::size_t index, Key key) { EXPECT_EQ(testing::captureKey(table, index, key), std::nullopt); }
-
-    FakeProfileReader reader;
-    FakeFileSystem files;
-    testing::UsKeyNames names;
-    BindingTable table{files, names};
 };
 
 TEST_F(MergedSides, ARightHandKeyIsStoredShownAndComparedAsItsMainTwin)

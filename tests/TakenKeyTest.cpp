@@ -8,6 +8,7 @@
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ShownColours.h"
+#include "tests/support/TableOnFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,14 @@ namespace keyvane {
 namespace {
 
 using testing::FakeFileSystem;
-using testing::FakeProfileReader;
 
 constexpr Key A{0x1E, false};
 constexpr Key S{0x1F, false};
 constexpr Key Space{0x39, false};
 
-class TakenKey : public ::testing::Test {
+class TakenKey : public testing::TableOnFakes {
   protected:
-    void load(const std::string& settings, std::string file)
-    {
-        reader.texts["Keyvane.ini"] = "[Settings]\n" + settings;
-        files.files["game.dat"] = std::move(file);
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    }
-
-    void capture(std::size_t index, Key key) { EXPECT_EQ(testing::captureKey(table, index, key), std::nullopt); }
-
-    FakeProfileReader reader;
-    FakeFileSystem files;
-    testing::UsKeyNames names;
-    BindingTable table{files, names};
+    void load(const std::string& settings, std::string file) { loadTable("[Settings]\n" + settings, std::move(file)); }
 };
 
 TEST_F(TakenKey, UnbindLeavesTheOtherEntryUnboundAndWritesItsNoKeyValue)

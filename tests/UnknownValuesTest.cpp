@@ -5,6 +5,7 @@
 #include "tests/support/Capture.h"
 #include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TableOnFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,12 @@ namespace keyvane {
 namespace {
 
 using testing::FakeFileSystem;
-using testing::FakeProfileReader;
 
 constexpr Key D{0x20, false};
 
-class UnknownValues : public ::testing::Test {
+class UnknownValues : public testing::TableOnFakes {
   protected:
-    void load(const std::string& settings, std::string file)
-    {
-        reader.texts["Keyvane.ini"] = "[Settings]\n" + settings;
-        files.files["game.dat"] = std::move(file);
-        table.load(Configuration(reader, "Keyvane.ini"), "game.dat");
-    }
+    void load(const std::string& settings, std::string file) { loadTable("[Settings]\n" + settings, std::move(file)); }
 
     // Fire holds A, Turn 80 (the extended flag on no scan code), Map the unbound 00.
     void loadThree()
@@ -50,12 +45,6 @@ class UnknownValues : public ::testing::Test {
     {
         return questions.at(question).text.find("stand for no key") != std::string::npos;
     }
-
-    FakeProfileReader reader;
-    FakeFileSystem files;
-    testing::UsKeyNames names;
-    BindingTable table{files, names};
-    std::vector<UserMessage> questions;
 };
 
 TEST_F(UnknownValues, AreTheValuesOfNoKeyThatAreNotTheUnboundValue)
