@@ -2,8 +2,8 @@
 
 #include "authoring/DraftIni.h"
 #include "authoring/IniChecker.h"
-#include "authoring/maker/LearnSession.h"
-#include "authoring/maker/ScanSession.h"
+#include "authoring/LearnSession.h"
+#include "authoring/ScanSession.h"
 
 #include "core/IniSchema.h"
 #include "core/Key.h"

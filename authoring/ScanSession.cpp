@@ -1,4 +1,4 @@
-#include "authoring/maker/ScanSession.h"
+#include "authoring/ScanSession.h"
 
 #include "authoring/FileNames.h"
 #include "authoring/TableReport.h"

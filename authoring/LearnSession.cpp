@@ -1,4 +1,4 @@
-#include "authoring/maker/LearnSession.h"
+#include "authoring/LearnSession.h"
 
 #include "authoring/FileNames.h"
 

@@ -3,7 +3,7 @@
 #include "authoring/DraftIni.h"
 #include "authoring/KeyFinder.h"
 #include "authoring/TemporaryCopy.h"
-#include "authoring/maker/FileStamp.h"
+#include "authoring/FileStamp.h"
 
 #include "core/Key.h"
 #include "core/KeyCodec.h"

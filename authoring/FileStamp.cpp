@@ -1,4 +1,4 @@
-#include "authoring/maker/FileStamp.h"
+#include "authoring/FileStamp.h"
 
 #include "authoring/FileNames.h"
 
