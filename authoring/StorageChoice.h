@@ -12,7 +12,7 @@ namespace keyvane::authoring {
 // A save's findings under the label its entry gets.
 struct LabelledFindings {
     std::string label;
-    std::string source; // the save's file name, for the evidence
+    std::string source; // what the evidence names the save by: its file, or the action learned from it
     SaveFindings findings;
     // The user took the save's place for the action (learn): a key given to an empty slot
     // needs no more to be a binding.

@@ -2,18 +2,13 @@
 
 #include "core/HexText.h"
 
-#include <cstdio>
-
 namespace keyvane {
 namespace {
 
 std::string scanCodeMeaning(std::uint8_t byte)
 {
     const Key key = keyOfScanCodeByte(byte);
-    char meaning[32] = {};
-    std::snprintf(meaning, sizeof meaning, "scan code %02X%s", unsigned{key.scanCode},
-                  key.extended ? ", extended" : "");
-    return meaning;
+    return "scan code " + hexDigits(key.scanCode, 2) + (key.extended ? ", extended" : "");
 }
 
 } // namespace

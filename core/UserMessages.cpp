@@ -3,8 +3,6 @@
 #include "core/Configuration.h"
 #include "core/HexText.h"
 
-#include <cstdio>
-
 namespace keyvane {
 
 UserMessage iniFileNotFoundMessage()
@@ -99,9 +97,7 @@ UserMessage fatalErrorMessage(std::string_view className, std::string_view modul
 {
     std::string text = "Exception " + std::string(className) + " in module " + std::string(moduleName);
     if (codeAddress) {
-        char address[16] = {};
-        std::snprintf(address, sizeof address, " at %08X", static_cast<unsigned>(*codeAddress));
-        text += address;
+        text += " at " + hexDigits(*codeAddress, 8);
     }
     return {text + ".\n" + errorBoxMessage(errorText).text, "Application Error", MessageIcon::Error};
 }

@@ -2,13 +2,25 @@
 
 #include <commctrl.h>
 
-#include <system_error>
+#include <stdexcept>
+#include <string>
 
 namespace keyvane::win32 {
 namespace {
 
 // Button ids from here on; IDCANCEL (2) stays the box closed.
 constexpr int FirstButtonId = 100;
+
+// An HRESULT as the system's documents write it: 0x80070057.
+std::string hexResult(unsigned long result)
+{
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        text += Digits[(result >> static_cast<unsigned>(shift)) & 0xFU];
+    }
+    return text;
+}
 
 } // namespace
 
@@ -31,7 +43,8 @@ std::optional<std::size_t> AskChoice(HWND owner, const std::wstring& caption, co
     int chosen = IDCANCEL;
     const HRESULT shown = TaskDialogIndirect(&config, &chosen, nullptr, nullptr);
     if (FAILED(shown)) {
-        throw std::system_error(static_cast<int>(shown), std::system_category(), "the question box cannot be shown");
+        throw std::runtime_error("The question box cannot be shown: the system answered " +
+                                 hexResult(static_cast<unsigned long>(shown)) + ".");
     }
     if (chosen < FirstButtonId || chosen >= FirstButtonId + static_cast<int>(buttons.size())) {
         return std::nullopt;
