@@ -115,6 +115,16 @@ std::vector<int> endsOf(HDC dc, const wchar_t* characters, std::size_t count)
     return ends;
 }
 
+// How far the first letter of a line reaches left of where the line starts, as a "j" may.
+int overhang(HDC dc, const wchar_t* characters, std::size_t count)
+{
+    ABC widths{};
+    if (count == 0 || GetCharABCWidthsW(dc, characters[0], characters[0], &widths) == 0) {
+        return 0;
+    }
+    return std::max(0, -widths.abcA);
+}
+
 } // namespace
 
 SIZE MeasureText(HFONT font, std::string_view text, TextStyle style, int width)
@@ -155,13 +165,14 @@ void DrawMeasuredText(HDC dc, std::string_view text, const RECT& area, TextStyle
     for (const Line& line :
          linesOf(dc, shown.characters, style.wrap, measureFitting(dc, static_cast<int>(area.right - area.left)))) {
         const wchar_t* characters = shown.characters.data() + line.start;
-        ExtTextOutW(dc, area.left, top, 0, nullptr, characters, static_cast<UINT>(line.length), nullptr);
+        const int left = static_cast<int>(area.left) + overhang(dc, characters, line.length);
+        ExtTextOutW(dc, left, top, 0, nullptr, characters, static_cast<UINT>(line.length), nullptr);
         // Under the letter where the measure puts it: near enough to where it is drawn.
         const std::vector<int> ends = endsOf(dc, characters, line.length);
         const std::size_t letter = shown.underlined - line.start;
         if (underline && shown.underlined >= line.start && letter < line.length) {
             const int below = top + static_cast<int>(metrics.tmAscent) + 1;
-            const RECT stroke{area.left + (letter == 0 ? 0 : ends[letter - 1]), below, area.left + ends[letter],
+            const RECT stroke{left + (letter == 0 ? 0 : ends[letter - 1]), below, left + ends[letter],
                               below + std::max(1, static_cast<int>(metrics.tmHeight) / 11)};
             // A rectangle filled in the text's colour, with no brush to make.
             const COLORREF background = SetBkColor(dc, GetTextColor(dc));

@@ -148,13 +148,18 @@ bool TGroupBox::shownEnabled() const
     if (!Enabled()) {
         return false;
     }
+    bool takesInput = false;
     for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const auto style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
-        if ((style & WS_TABSTOP) != 0 && IsWindowVisible(child) != 0 && IsWindowEnabled(child) != 0) {
-            return true;
+        if ((style & WS_TABSTOP) != 0 && IsWindowVisible(child) != 0) {
+            if (IsWindowEnabled(child) != 0) {
+                return true;
+            }
+            takesInput = true;
         }
     }
-    return false;
+    // A box of texts alone is shown enabled.
+    return !takesInput;
 }
 
 void TGroupBox::NeighbourEnabledChanged()

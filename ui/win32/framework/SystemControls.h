@@ -38,7 +38,7 @@ class TRadioButton final : public TControl {
 // mnemonic ("&" before a letter) is the label of the control made after it, which Alt with
 // that letter focuses, which a screen reader names after the text, and whose state the
 // text shows: it is drawn disabled while that control is. Any other text shows its "&" as
-// it is. The text is drawn where its measure puts it, so the sizes measured fit it.
+// it is. The text wraps where its measure says, with room for how the system draws it.
 class TStaticText final : public TSubclassedControl {
   public:
     TStaticText(TForm& form, HWND parent, bool mnemonic);
@@ -56,8 +56,8 @@ class TStaticText final : public TSubclassedControl {
     bool mnemonic_;
 };
 
-// A captioned frame that holds other controls. Its caption is drawn where its measure puts
-// it, and disabled while none of the controls it holds takes input.
+// A captioned frame that holds other controls. Its caption has the room its measure says,
+// and is drawn disabled while every control in it that takes input is disabled.
 class TGroupBox final : public TSubclassedControl {
   public:
     explicit TGroupBox(TForm& form);
