@@ -22,7 +22,7 @@ constexpr std::array CaptionKeys{&iniKey("FormName"), &iniKey("Button1"),  &iniK
 // The open dialog shows the game's kind of file first.
 std::string defaultFilter(const std::string& gameFile)
 {
-    const std::string extension = pathOf(fileNameOf(gameFile)).extension().string();
+    const std::string extension = extensionOf(gameFile);
     const std::string everyFile(*iniKey("FilterName").fallback);
     if (extension.size() < 2) {
         return everyFile;
@@ -69,7 +69,7 @@ IniMaker::IniMaker(FileSystem& files, const ProfileReader& profiles, const Keybo
 
 std::optional<std::string> gameFileProblem(FileSystem& files, const std::string& path)
 {
-    if (!isExistingFile(path)) {
+    if (!files.isFile(path)) {
         return "\"" + shownFileName(path) + "\" is no file. Pick the game's settings file or its program.";
     }
     try {
@@ -365,10 +365,10 @@ MakerSaveResult IniMaker::save(const ConfirmReplace& confirm)
         return {MakerSaveOutcome::Refused, {}, {}, nothingToSaveMessage()};
     }
     const std::string path = iniPath();
-    if (isExistingFile(path) && !(confirm && confirm(replaceIniMessage(shownFileName(path))))) {
+    if (files_.isFile(path) && !(confirm && confirm(replaceIniMessage(shownFileName(path))))) {
         return {MakerSaveOutcome::Kept, path, {}, std::nullopt};
     }
-    writeWholeFile(path, draft());
+    files_.replaceWhole(path, draft());
     const Configuration configuration(profiles_, path);
     MakerSaveResult result{MakerSaveOutcome::Saved, path, {}, std::nullopt};
     result.findings = checkIni(wholeFile(files_, path), configuration, CheckTarget{files_, *gameFile_, codec_});
