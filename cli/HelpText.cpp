@@ -79,6 +79,33 @@ std::string padded(std::string text, std::size_t width)
     return text;
 }
 
+// What an encoding asks beyond its words: the width it needs, the layout it follows.
+std::string encodingNotes(const EncodingFacts& encoding)
+{
+    std::string notes;
+    if (encoding.smallestWidth > 1) {
+        notes = "at least " + std::to_string(encoding.smallestWidth) + " bytes";
+    }
+    if (encoding.followsLayout) {
+        notes += (notes.empty() ? "" : "; ") + std::string("character keys follow the keyboard layout");
+    }
+    return notes.empty() ? notes : " (" + notes + ")";
+}
+
+std::string encodingsHelp()
+{
+    std::size_t nameWidth = 0;
+    for (const EncodingFacts& encoding : EncodingTable) {
+        nameWidth = std::max(nameWidth, encoding.name.size());
+    }
+    std::string text = "The encodings, as Encoding names them (in any case):\n";
+    for (const EncodingFacts& encoding : EncodingTable) {
+        text += "  " + padded(std::string(encoding.name), nameWidth) + "  " + std::string(encoding.words) +
+                encodingNotes(encoding) + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 std::string programHelp(std::span<const Command* const> commands)
@@ -126,7 +153,7 @@ std::string iniKeysHelp()
                 padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindText(key.kind) + ": " +
                 std::string(key.summary) + "\n";
     }
-    return text;
+    return text + "\n" + encodingsHelp();
 }
 
 } // namespace keyvane::cli
