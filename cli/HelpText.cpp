@@ -1,8 +1,7 @@
 #include "cli/HelpText.h"
 
 #include "core/IniSchema.h"
-#include "core/NamedChoice.h"
-#include "core/TakenKeyRule.h"
+#include "core/IniValueKinds.h"
 
 #include <algorithm>
 
@@ -30,29 +29,6 @@ std::string optionHelp(const CommandOption& option)
         head += " " + std::string(option.valueName);
     }
     return hangingLines(head + "   ", option.help);
-}
-
-std::string kindText(IniValueKind kind)
-{
-    switch (kind) {
-    case IniValueKind::Text:
-        return "text";
-    case IniValueKind::Number:
-        return "a number";
-    case IniValueKind::Hexadecimal:
-        return "hexadecimal digits";
-    case IniValueKind::FileFilter:
-        return "description|pattern pairs";
-    case IniValueKind::EncodingName:
-        return "an encoding's name";
-    case IniValueKind::ByteWidth:
-        return "1, 2 or 4";
-    case IniValueKind::SidesName:
-        return choiceList(AllKeySides);
-    case IniValueKind::TakenRule:
-        return choiceList(AllTakenKeyRules);
-    }
-    return {};
 }
 
 std::string shownName(const IniKey& key)
@@ -150,7 +126,7 @@ std::string iniKeysHelp()
     text += "  " + padded("Key", nameWidth) + "  " + padded("Default", fallbackWidth) + "  Value\n";
     for (const IniKey& key : IniKeys) {
         text += "  " + padded(shownName(key), nameWidth) + "  " +
-                padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindText(key.kind) + ": " +
+                padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindWords(key.kind) + ": " +
                 std::string(key.summary) + "\n";
     }
     return text + "\n" + encodingsHelp();

@@ -28,7 +28,7 @@ Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArg
     const auto key = table.codec().keyOf(*argument.value, entry.storage.encoding);
     if (!key) {
         throw Refusal(argument.text + " stands for no key in " + std::string(nameOf(entry.storage.encoding)) +
-                      ", the encoding of \"" + entry.label + "\"; nothing was written");
+                      ", the encoding of " + entryName(index + 1, entry.label) + "; nothing was written");
     }
     return *key;
 }

@@ -1,6 +1,5 @@
 #include "core/KeyBlock.h"
 
-#include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/IniSchema.h"
