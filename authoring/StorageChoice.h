@@ -54,6 +54,11 @@ struct StorageChoice {
 // storage chosen for the others.
 [[nodiscard]] StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec);
 
+// Of a place's fits, the first that stores keys as an entry of the choice does (the same
+// encoding and sides), where there is one; else the preferred one. A place is told in the
+// storage its entry would show.
+[[nodiscard]] const KeyFit& fitAsChosen(const KeyPlace& place, const StorageChoice& choice);
+
 // Whether a save has a place for an entry: a single candidate, or, with none, a single slot
 // it cleared (the action's key taken away in the game's menu).
 [[nodiscard]] bool hasEntryPlace(const SaveFindings& findings) noexcept;

@@ -20,9 +20,11 @@ std::string hexDigits(std::uint64_t value, int width)
     return text;
 }
 
-std::string hexText(std::int32_t value)
+std::string offsetText(std::int64_t offset)
 {
-    return "$" + hexDigits(static_cast<std::uint32_t>(value), 8);
+    const std::uint64_t digits =
+        offset < 0 ? std::uint64_t{static_cast<std::uint32_t>(offset)} : static_cast<std::uint64_t>(offset);
+    return "$" + hexDigits(digits, 8);
 }
 
 std::string hexBytesText(std::string_view bytes)

@@ -1,6 +1,7 @@
 #include "core/UserMessages.h"
 
 #include "core/Configuration.h"
+#include "core/EntryName.h"
 #include "core/HexText.h"
 
 namespace keyvane {
@@ -44,8 +45,8 @@ std::string entryLines(const std::vector<ChangedEntry>& entries)
     std::string text;
     for (std::size_t i = 0; i < entries.size() && i < mostNamed; ++i) {
         const ChangedEntry& entry = entries[i];
-        text += "\nEntry " + std::to_string(entry.number) + " (\"" + entry.label +
-                "\"): " + (entry.keyName.empty() ? "no key" : entry.keyName) + " (" + hexBytesText(entry.bytes) + ")";
+        text += "\n" + entryNameAtStart(entry.number, entry.label) + ": " + entry.value +
+                (entry.bytes.empty() ? "" : " (" + hexBytesText(entry.bytes) + ")");
     }
     if (entries.size() > mostNamed) {
         text += "\nand " + std::to_string(entries.size() - mostNamed) + " more";
@@ -78,7 +79,7 @@ UserMessage blockMovedMessage(std::string_view fileName, std::int32_t countOffse
                               std::uint32_t now)
 {
     return writeAnywayQuestion("Another program has changed \"" + std::string(fileName) +
-                               "\" since Keyvane read it: the count at " + hexText(countOffset) + " was " +
+                               "\" since Keyvane read it: the count at " + offsetText(countOffset) + " was " +
                                std::to_string(before) + " and is " + std::to_string(now) +
                                " now, so the block of entries has moved. Keyvane writes the keys where the block "
                                "lies now.");

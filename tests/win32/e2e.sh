@@ -1482,8 +1482,8 @@ scenario_unfit_file() {
   click Button2
   expect_message_box "Warning!!!" "These entries hold values that stand for no key in \
 \"$(windows_path "$work/game/pilot.dat")\", which often means that Keyvane.ini does not fit this file (a wrong offset) \
-and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): no key (C3)\\n\
-Entry 6 (\"Afterburner 2\"): no key (84)\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
+and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): unknown value C3\\n\
+Entry 6 (\"Afterburner 2\"): unknown value 84\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
 nothing and keeps the window open." warning
   answer_message_box "Warning!!!" "$NO_BUTTON"
   main_window_ready
