@@ -11,6 +11,8 @@ namespace {
 
 using authoring::KeyCapture;
 using authoring::KeyField;
+using authoring::MakerControl;
+using authoring::MakerWay;
 using testing::MakerSession;
 
 // W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes ("1"), a flag byte.
@@ -91,7 +93,7 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
         testing::TempDir own{"maker"};
         const std::string path = own.write("game.dat", Settings);
         ASSERT_FALSE(maker.chooseGameFile(path));
-        maker.startLearning();
+        maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
         maker.compare();
         if (each.keySet) {
@@ -102,16 +104,16 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
         EXPECT_NE(view.status.find(each.status), std::string::npos) << view.status;
         EXPECT_EQ(view.keyWanted, each.keyWanted);
         EXPECT_EQ(view.choosing, each.choosing);
+        EXPECT_FALSE(maker.view().takesClicks(MakerControl::Add)) << "not before the action is named";
         maker.setActionLabel("Fire");
-        EXPECT_EQ(view.canAdd, false) << "not before the action is named";
-        EXPECT_EQ(maker.learnView().canAdd, each.candidates.size() == 1);
+        EXPECT_EQ(maker.view().takesClicks(MakerControl::Add), each.candidates.size() == 1);
     }
 }
 
 TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
 {
     startOn(Settings);
-    maker.startLearning();
+    maker.chooseWay(MakerWay::Learn);
     EXPECT_NE(maker.learnView().status.find("Keyvane has kept a copy of game.dat."), std::string::npos);
 
     learn(changed(Settings, {{4, '\x24'}}), "Jump");
@@ -125,11 +127,11 @@ TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
     saveGame(changed(Settings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Fire");
-    EXPECT_FALSE(maker.learnView().canAdd) << "two places: Keyvane cannot tell";
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::Add)) << "two places: Keyvane cannot tell";
     press(KeySet, keyCalled("C"));
     EXPECT_EQ(maker.learnView().keySet.caption, "C");
     EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: C");
-    ASSERT_TRUE(maker.learnView().canAdd);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::Add));
     maker.addLearnedEntry();
     EXPECT_EQ(maker.actionLabel(), "") << "ready for the next action";
 
@@ -148,7 +150,7 @@ TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
 TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 {
     startOn(Settings);
-    maker.startLearning();
+    maker.chooseWay(MakerWay::Learn);
     saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Difficulty");
@@ -156,7 +158,7 @@ TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
     const authoring::LearnView view = maker.learnView();
     EXPECT_EQ(view.chosen, 1U);
     EXPECT_EQ(view.status, "Name the action and add the place picked.");
-    ASSERT_TRUE(view.canAdd);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::Add));
     maker.addLearnedEntry();
     ASSERT_EQ(maker.entryRows().size(), 1U);
     EXPECT_EQ(maker.entryRows()[0].offset, "$00000006");
@@ -165,8 +167,9 @@ TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 TEST_F(LearnWay, ASkippedSaveIsNotComparedAgain)
 {
     startOn(Settings);
-    EXPECT_THROW(maker.compare(), std::logic_error) << "no copy kept yet";
-    maker.startLearning();
+    maker.chooseWay(MakerWay::Scan);
+    EXPECT_THROW(maker.compare(), std::logic_error) << "not on the scan way";
+    maker.chooseWay(MakerWay::Learn);
     saveGame(changed(Settings, {{4, '\x24'}}));
     maker.compare();
     maker.skipSave();
@@ -181,25 +184,32 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
     struct Case {
         const char* name;
         std::string save;
+        std::optional<Key> keySet;
         const char* warning;
     };
     const std::vector<Case> cases{
-        {"a byte that holds no key", changed(Settings, {{4, '\x24'}, {7, '\xFF'}}),
+        {"a byte that holds no key", changed(Settings, {{4, '\x24'}, {7, '\xFF'}}), std::nullopt,
          "1 byte changed without holding a key ($00000007): often a checksum or a save counter. Keyvane does not "
          "update checksums"},
         // Byte 6 goes from 1 to EE, no key of any storage: a key taken away (to FF) is no checksum.
-        {"two such bytes", changed(Settings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}),
+        {"two such bytes", changed(Settings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}), std::nullopt,
          "2 bytes changed without holding a key ($00000006 to $00000007)"},
-        {"a longer file", changed(Settings, {{4, '\x24'}}) + "\x01",
+        // The difficulty goes from 1 to 2 beside Fire's key: once C tells Fire's, it went up as a counter does.
+        {"a counter of key values", changed(Settings, {{5, '\x2E'}, {6, '\x03'}}), keyCalled("C"),
+         "$00000006 went up by one, as a counter does: most likely the game counts its saves there."},
+        {"a longer file", changed(Settings, {{4, '\x24'}}) + "\x01", std::nullopt,
          "game.dat is 9 bytes long now, and was 8 at Keyvane's copy: only the first 8 were compared."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
         ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", Settings)));
-        maker.startLearning();
+        maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
         maker.compare();
+        if (each.keySet) {
+            press(KeySet, *each.keySet);
+        }
         const authoring::LearnView view = maker.learnView();
         ASSERT_EQ(view.warnings.size(), 1U);
         EXPECT_NE(view.warnings[0].find(each.warning), std::string::npos) << view.warnings[0];
@@ -210,44 +220,70 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
 TEST_F(LearnWay, TheKeyButtonTakesAKeyOnlyAfterACompareAndDisablesTheRestWhileItWaits)
 {
     startOn(Settings);
-    maker.startLearning();
-    EXPECT_FALSE(maker.learnView().canSetKey);
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::KeySet));
     EXPECT_THROW(maker.startCapture(KeySet), std::logic_error);
 
     saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: none");
-    ASSERT_TRUE(maker.learnView().canSetKey);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::KeySet));
     maker.startCapture(KeySet);
-    const authoring::LearnView waiting = maker.learnView();
-    EXPECT_EQ(waiting.keySet.caption, "???");
-    EXPECT_EQ(waiting.keySet.accessibleName, "Key you set: waiting for a key");
-    EXPECT_FALSE(maker.controlsEnabled());
-    EXPECT_FALSE(waiting.canCompare || waiting.canAdd || waiting.canSkip || waiting.canSetKey);
+    const authoring::MakerView waiting = maker.view();
+    EXPECT_EQ(waiting.learn.keySet.caption, "???");
+    EXPECT_EQ(waiting.learn.keySet.accessibleName, "Key you set: waiting for a key");
+    EXPECT_TRUE(waiting.takesClicks(MakerControl::KeySet)) << "the button that waits";
+    EXPECT_FALSE(waiting.takesClicks(MakerControl::Compare) || waiting.takesClicks(MakerControl::Skip));
 
-    maker.keyDown(keyCalled("Right Ctrl"));
-    EXPECT_TRUE(maker.controlsEnabled());
+    EXPECT_TRUE(maker.keyDown(keyCalled("Right Ctrl")));
+    EXPECT_TRUE(maker.view().takesClicks(MakerControl::Compare));
     EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
-    maker.keyDown(keyCalled("C")); // no capture waits: nothing changes
+    EXPECT_FALSE(maker.keyDown(keyCalled("C"))) << "no capture waits: the key is the controls'";
     EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+
+    // A click while it waits ends the wait, and the key set stays.
+    maker.startCapture(KeySet);
+    maker.clickWhileCapturing();
+    EXPECT_FALSE(maker.capture());
+    EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+    EXPECT_FALSE(maker.keyDown(keyCalled("C")));
 }
 
-// The shells poll on a timer: the answer is cheap, and comes once the game's save has settled.
-TEST_F(LearnWay, AChangedFileIsNoticedOnceItHasSettled)
+// The shells poll on a timer: a save is compared once it has settled, on the learn way, and
+// not while the key set is awaited (the compare would drop it).
+TEST_F(LearnWay, ASaveIsComparedOnceItHasSettled)
 {
+    EXPECT_FALSE(maker.pollGameFile()) << "no game's file yet";
     startOn(Settings);
-    EXPECT_FALSE(maker.gameFileChanged()) << "nothing to notice before the learn way starts";
-    maker.startLearning();
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_FALSE(maker.gameFileChanged());
+    EXPECT_FALSE(maker.pollGameFile());
+    EXPECT_FALSE(maker.pollGameFile());
 
     saveGame(changed(Settings, {{4, '\x24'}}) + std::string(1, '\0'));
-    EXPECT_FALSE(maker.gameFileChanged()) << "the game may still be writing";
-    EXPECT_TRUE(maker.gameFileChanged());
-    EXPECT_TRUE(maker.gameFileChanged()) << "until it is compared";
+    EXPECT_FALSE(maker.pollGameFile()) << "the game may still be writing";
+    EXPECT_TRUE(maker.pollGameFile());
+    EXPECT_EQ(maker.learnView().candidates.size(), 1U);
+    EXPECT_FALSE(maker.pollGameFile()) << "compared already";
+}
+
+TEST_F(LearnWay, ASaveIsNotComparedOnTheScanWayNorWhileTheKeySetIsAwaited)
+{
+    startOn(Settings);
+    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_FALSE(maker.gameFileChanged());
+    maker.startCapture(KeySet);
+    saveGame(changed(Settings, {{4, '\x24'}}));
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(maker.pollGameFile()) << "while the key set is awaited";
+    }
+    maker.clickWhileCapturing();
+
+    maker.chooseWay(MakerWay::Scan);
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(maker.pollGameFile()) << "on the scan way";
+    }
+    maker.chooseWay(MakerWay::Learn);
+    EXPECT_TRUE(maker.pollGameFile() || maker.pollGameFile()) << "back on the learn way, the save is compared";
+    EXPECT_EQ(maker.learnView().candidates,
+              std::vector<std::string>{"offset $00000004: was Space, now J (1 byte, scan codes)"});
 }
 
 TEST(FileStamp, TellsAChangeOfSizeOrTimeAndAMissingFile)

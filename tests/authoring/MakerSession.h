@@ -14,11 +14,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keyvane::testing {
 
-class MakerSession : public ::testing::Test {
-  protected:
+// The model on a game's file of its own, with what a user does in it.
+struct MakerScene {
     // Writes the game's file, as the game saves it.
     void saveGame(std::string_view bytes) { game = folder.write("game.dat", bytes); }
 
@@ -37,14 +38,24 @@ class MakerSession : public ::testing::Test {
         maker.keyDown(key);
     }
 
+    // "Add a key", each key pressed in turn, then "Done".
+    void pressInTurn(const std::vector<Key>& keys)
+    {
+        maker.addKeys();
+        for (const Key key : keys) {
+            ASSERT_TRUE(maker.keyDown(key));
+        }
+        maker.addKeys();
+    }
+
     // The learn way: a compare after the game saved `bytes`, then `label` added.
     void learn(std::string_view bytes, const std::string& label)
     {
-        maker.startLearning();
+        maker.chooseWay(authoring::MakerWay::Learn);
         saveGame(bytes);
         maker.compare();
         maker.setActionLabel(label);
-        ASSERT_TRUE(maker.learnView().canAdd) << maker.learnView().status;
+        ASSERT_TRUE(maker.view().takesClicks(authoring::MakerControl::Add)) << maker.learnView().status;
         maker.addLearnedEntry();
     }
 
@@ -53,5 +64,7 @@ class MakerSession : public ::testing::Test {
     UsKeyNames names;
     authoring::IniMaker maker{systemFileSystem(), systemProfileReader(), names};
 };
+
+class MakerSession : public ::testing::Test, protected MakerScene {};
 
 } // namespace keyvane::testing
