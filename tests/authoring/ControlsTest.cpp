@@ -17,16 +17,8 @@ using authoring::MakerControl;
 using authoring::MakerWay;
 using enum authoring::MakerControl;
 
-// W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes ("1"), a flag byte.
-const std::string Settings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
-
-std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
-{
-    for (const auto& [offset, value] : changes) {
-        bytes[offset] = value;
-    }
-    return bytes;
-}
+using testing::changed;
+using testing::GameSettings;
 
 const char* nameOf(MakerControl control)
 {
@@ -41,25 +33,25 @@ const char* nameOf(MakerControl control)
 struct Scene : testing::MakerScene {
     void twoPlacesChanged()
     {
-        startOn(Settings);
-        saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+        startOn(GameSettings);
+        saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
         maker.compare();
     }
     void oneChanged(const std::string& label)
     {
-        startOn(Settings);
-        saveGame(changed(Settings, {{4, '\x24'}}));
+        startOn(GameSettings);
+        saveGame(changed(GameSettings, {{4, '\x24'}}));
         maker.compare();
         maker.setActionLabel(label);
     }
     void learned()
     {
-        startOn(Settings);
-        learn(changed(Settings, {{4, '\x24'}}), "Jump");
+        startOn(GameSettings);
+        learn(changed(GameSettings, {{4, '\x24'}}), "Jump");
     }
     void scanning(const std::vector<Key>& keys)
     {
-        startOn(Settings);
+        startOn(GameSettings);
         maker.chooseWay(MakerWay::Scan);
         pressInTurn(keys);
     }
@@ -89,7 +81,7 @@ TEST(MakerControls, TakeClicksAsTheStateAllows)
     };
     const std::vector<Case> cases{
         {"no game's file yet", [](Scene&) {}, {Browse}, {}},
-        {"the learn way, a copy kept", [](Scene& scene) { scene.startOn(Settings); }, learning, {}},
+        {"the learn way, a copy kept", [](Scene& scene) { scene.startOn(GameSettings); }, learning, {}},
         {"one place changed", [](Scene& scene) { scene.oneChanged(""); }, with(learning, {KeySet}), {}},
         {"one place changed, the action named",
          [](Scene& scene) { scene.oneChanged("Jump"); },

@@ -15,16 +15,8 @@ using authoring::MakerControl;
 using authoring::MakerWay;
 using testing::MakerSession;
 
-// W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes ("1"), a flag byte.
-const std::string Settings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
-
-std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
-{
-    for (const auto& [offset, value] : changes) {
-        bytes[offset] = value;
-    }
-    return bytes;
-}
+using testing::changed;
+using testing::GameSettings;
 
 constexpr KeyCapture KeySet{KeyField::KeySet, 0};
 
@@ -44,21 +36,21 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
     };
     const std::vector<Case> cases{
         {"nothing changed",
-         Settings,
+         GameSettings,
          std::nullopt,
          {},
          "No key changed in game.dat since Keyvane's copy",
          false,
          false},
         {"one key",
-         changed(Settings, {{4, '\x24'}}),
+         changed(GameSettings, {{4, '\x24'}}),
          std::nullopt,
          {"offset $00000004: was Space, now J (1 byte, scan codes)"},
          "One place changed. Name the action",
          false,
          false},
         {"two places, no key yet",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          std::nullopt,
          {"offset $00000005: was Ctrl, now C (1 byte, scan codes)",
           "offset $00000006: was 1, now 2 (1 byte, scan codes)"},
@@ -66,21 +58,21 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
          true,
          true},
         {"two places, the key set",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          keyCalled("C"),
          {"offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
          "One place holds C. Name the action",
          false,
          false},
         {"two places, a key neither holds",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          keyCalled("X"),
          {},
          "None of the places that changed holds X. Press the key you set in the game again",
          false,
          false},
         {"two places that hold the key set",
-         changed(Settings, {{0, '\x2E'}, {5, '\x2E'}}),
+         changed(GameSettings, {{0, '\x2E'}, {5, '\x2E'}}),
          keyCalled("C"),
          {"offset $00000000: was W, now C (1 byte, scan codes)",
           "offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
@@ -91,7 +83,7 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
-        const std::string path = own.write("game.dat", Settings);
+        const std::string path = own.write("game.dat", GameSettings);
         ASSERT_FALSE(maker.chooseGameFile(path));
         maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
@@ -112,19 +104,19 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
 
 TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
 {
-    startOn(Settings);
+    startOn(GameSettings);
     maker.chooseWay(MakerWay::Learn);
     EXPECT_NE(maker.learnView().status.find("Keyvane has kept a copy of game.dat."), std::string::npos);
 
-    learn(changed(Settings, {{4, '\x24'}}), "Jump");
+    learn(changed(GameSettings, {{4, '\x24'}}), "Jump");
     EXPECT_NE(maker.learnView().status.find("Added \"Jump\". Keyvane has kept a copy"), std::string::npos)
         << maker.learnView().status;
     EXPECT_TRUE(maker.learnView().candidates.empty()) << "the next save is compared with a new copy";
 
     // Only the second change is new to the copy kept after the first.
-    learn(changed(Settings, {{4, '\x24'}, {0, '\xC8'}}), "Forward");
+    learn(changed(GameSettings, {{4, '\x24'}, {0, '\xC8'}}), "Forward");
 
-    saveGame(changed(Settings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
+    saveGame(changed(GameSettings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Fire");
     EXPECT_FALSE(maker.view().takesClicks(MakerControl::Add)) << "two places: Keyvane cannot tell";
@@ -149,9 +141,9 @@ TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
 
 TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 {
-    startOn(Settings);
+    startOn(GameSettings);
     maker.chooseWay(MakerWay::Learn);
-    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Difficulty");
     maker.chooseCandidate(1);
@@ -166,11 +158,11 @@ TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 
 TEST_F(LearnWay, ASkippedSaveIsNotComparedAgain)
 {
-    startOn(Settings);
+    startOn(GameSettings);
     maker.chooseWay(MakerWay::Scan);
     EXPECT_THROW(maker.compare(), std::logic_error) << "not on the scan way";
     maker.chooseWay(MakerWay::Learn);
-    saveGame(changed(Settings, {{4, '\x24'}}));
+    saveGame(changed(GameSettings, {{4, '\x24'}}));
     maker.compare();
     maker.skipSave();
     maker.compare();
@@ -188,22 +180,22 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
         const char* warning;
     };
     const std::vector<Case> cases{
-        {"a byte that holds no key", changed(Settings, {{4, '\x24'}, {7, '\xFF'}}), std::nullopt,
+        {"a byte that holds no key", changed(GameSettings, {{4, '\x24'}, {7, '\xFF'}}), std::nullopt,
          "1 byte changed without holding a key ($00000007): often a checksum or a save counter. Keyvane does not "
          "update checksums"},
         // Byte 6 goes from 1 to EE, no key of any storage: a key taken away (to FF) is no checksum.
-        {"two such bytes", changed(Settings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}), std::nullopt,
+        {"two such bytes", changed(GameSettings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}), std::nullopt,
          "2 bytes changed without holding a key ($00000006 to $00000007)"},
         // The difficulty goes from 1 to 2 beside Fire's key: once C tells Fire's, it went up as a counter does.
-        {"a counter of key values", changed(Settings, {{5, '\x2E'}, {6, '\x03'}}), keyCalled("C"),
+        {"a counter of key values", changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}), keyCalled("C"),
          "$00000006 went up by one, as a counter does: most likely the game counts its saves there."},
-        {"a longer file", changed(Settings, {{4, '\x24'}}) + "\x01", std::nullopt,
+        {"a longer file", changed(GameSettings, {{4, '\x24'}}) + "\x01", std::nullopt,
          "game.dat is 9 bytes long now, and was 8 at Keyvane's copy: only the first 8 were compared."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
-        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", Settings)));
+        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", GameSettings)));
         maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
         maker.compare();
@@ -219,11 +211,11 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
 
 TEST_F(LearnWay, TheKeyButtonTakesAKeyOnlyAfterACompareAndDisablesTheRestWhileItWaits)
 {
-    startOn(Settings);
+    startOn(GameSettings);
     EXPECT_FALSE(maker.view().takesClicks(MakerControl::KeySet));
     EXPECT_THROW(maker.startCapture(KeySet), std::logic_error);
 
-    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: none");
     ASSERT_TRUE(maker.view().takesClicks(MakerControl::KeySet));
@@ -253,11 +245,11 @@ TEST_F(LearnWay, TheKeyButtonTakesAKeyOnlyAfterACompareAndDisablesTheRestWhileIt
 TEST_F(LearnWay, ASaveIsComparedOnceItHasSettled)
 {
     EXPECT_FALSE(maker.pollGameFile()) << "no game's file yet";
-    startOn(Settings);
+    startOn(GameSettings);
     EXPECT_FALSE(maker.pollGameFile());
     EXPECT_FALSE(maker.pollGameFile());
 
-    saveGame(changed(Settings, {{4, '\x24'}}) + std::string(1, '\0'));
+    saveGame(changed(GameSettings, {{4, '\x24'}}) + std::string(1, '\0'));
     EXPECT_FALSE(maker.pollGameFile()) << "the game may still be writing";
     EXPECT_TRUE(maker.pollGameFile());
     EXPECT_EQ(maker.learnView().candidates.size(), 1U);
@@ -266,11 +258,11 @@ TEST_F(LearnWay, ASaveIsComparedOnceItHasSettled)
 
 TEST_F(LearnWay, ASaveIsNotComparedOnTheScanWayNorWhileTheKeySetIsAwaited)
 {
-    startOn(Settings);
-    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    startOn(GameSettings);
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.startCapture(KeySet);
-    saveGame(changed(Settings, {{4, '\x24'}}));
+    saveGame(changed(GameSettings, {{4, '\x24'}}));
     for (int poll = 0; poll < 3; ++poll) {
         EXPECT_FALSE(maker.pollGameFile()) << "while the key set is awaited";
     }

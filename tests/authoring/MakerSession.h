@@ -14,9 +14,23 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keyvane::testing {
+
+// A game's settings: W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes
+// ("1"), a flag byte.
+inline const std::string GameSettings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
+
+// `bytes` with the bytes at some offsets changed, as a save of the game changes them.
+[[nodiscard]] inline std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
+{
+    for (const auto& [offset, value] : changes) {
+        bytes[offset] = value;
+    }
+    return bytes;
+}
 
 // The model on a game's file of its own, with what a user does in it.
 struct MakerScene {

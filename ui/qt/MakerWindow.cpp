@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 namespace keyvane::qt {
@@ -221,8 +220,7 @@ QWidget* MakerWindow::makeGameFilePart()
     learnWay_->setObjectName(QStringLiteral("LearnWay"));
     scanWay_ = ownedByParent<QRadioButton>(qText(words::ScanWay), wayBox);
     scanWay_->setObjectName(QStringLiteral("ScanWay"));
-    for (const auto& [way, button, control] : {std::tuple(MakerWay::Learn, learnWay_, MakerControl::LearnWay),
-                                               std::tuple(MakerWay::Scan, scanWay_, MakerControl::ScanWay)}) {
+    const auto addWay = [this, wayLayout](QRadioButton* button, MakerControl control, MakerWay way) {
         wayLayout->addWidget(button);
         controls_.emplace_back(control, button);
         connect(button, &QRadioButton::toggled, this, [this, way](bool on) {
@@ -230,7 +228,9 @@ QWidget* MakerWindow::makeGameFilePart()
                 act([this, way] { maker_.chooseWay(way); });
             }
         });
-    }
+    };
+    addWay(learnWay_, MakerControl::LearnWay, MakerWay::Learn);
+    addWay(scanWay_, MakerControl::ScanWay, MakerWay::Scan);
     layout->addWidget(wayBox);
     return part;
 }
