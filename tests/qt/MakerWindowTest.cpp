@@ -345,14 +345,23 @@ void MakerWindowTest::addAKeyTakesSixKeysAfterOneClickAndEveryOneIsInView()
         QCOMPARE(QApplication::focusWidget(), addKey);
         QCOMPARE(addKey->accessibleName(), QStringLiteral("Key %1: %2. Done").arg(i + 1).arg(keys[i].second));
     }
-    QWidget* view = run.find<QScrollArea>(QStringLiteral("ScanKeys"))->viewport();
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-        QPushButton* key = run.find(QStringLiteral("ScanKeyButton%1").arg(i + 1));
-        QCOMPARE(key->text(), keys[i].second);
+        QCOMPARE(run.find(QStringLiteral("ScanKeyButton%1").arg(i + 1))->text(), keys[i].second);
+    }
+    QCOMPARE(run.find(QStringLiteral("ScanKeyButton7"))->text(), QStringLiteral("???"));
+
+    // Six keys of longer names: twelve keys, none out of view.
+    for (const XKey key :
+         {xkey::RightCtrl, xkey::KeypadEnter, xkey::PageDown, xkey::Print, xkey::NumLock, xkey::Pause}) {
+        typeKey(&run.window, key);
+    }
+    QApplication::processEvents(); // the layouts follow
+    QWidget* view = run.find<QScrollArea>(QStringLiteral("ScanKeys"))->viewport();
+    for (int i = 1; i <= 12; ++i) {
+        QPushButton* key = run.find(QStringLiteral("ScanKeyButton%1").arg(i));
         const QRect inView(key->mapTo(view, QPoint(0, 0)), key->size());
         QVERIFY2(view->rect().contains(inView), qPrintable(key->objectName()));
     }
-    QCOMPARE(run.find(QStringLiteral("ScanKeyButton7"))->text(), QStringLiteral("???"));
 }
 
 void MakerWindowTest::aClickEndsTheKeysTakenInTurnAndIsForNoControl()
