@@ -45,8 +45,11 @@ click_on() {
   xdotool mousemove "$x" "$y" click 1
 }
 
-# Whether a button of the maker reads as LINE, as key-buttons.py gives it.
-reads_button() { buttons_of "$reader_window" | grep -Fxq -- "$1"; }
+# Whether a button of the maker reads as LINE, as key-buttons.py gives it, focused or not.
+reads_button() {
+  local read
+  read=$(buttons_of "$reader_window") && grep -Fxq -e "$1" -e "$1 (focused)" <<<"$read"
+}
 
 makers_open() { [ "$(xdotool search --onlyvisible --name "^$reader_window\$" 2>/dev/null | wc -l)" -eq "$1" ]; }
 
