@@ -130,10 +130,19 @@ class Scan {
     {
         ++result_.unexplainedBytes;
         auto& ranges = result_.unexplained;
+        const unsigned before = blocks_->at(BaseFile, position);
+        const unsigned after = blocks_->at(fileOf(0), position);
+        const bool carry = before == 0xFF && after == 0x00;
+        const bool upByOne = after == before + 1;
         if (!ranges.empty() && ranges.back().last + 1 == position) {
-            ranges.back().last = position;
+            ChangedRange& range = ranges.back();
+            range.last = position;
+            // Up by one: bytes that wrapped from FF to 00, then one byte up by one, the highest.
+            range.upByOne = carrying_ && upByOne;
+            carrying_ = carrying_ && carry;
         } else if (ranges.size() < MaxListedRanges) {
-            ranges.push_back({position, position});
+            ranges.push_back({position, position, upByOne});
+            carrying_ = carry;
         }
     }
 
@@ -289,6 +298,8 @@ class Scan {
     bool hasSame_;
     FindResult& result_;
     std::vector<Progress> progress_;
+    // Every byte of the last range listed so far wrapped from FF to 00: a count carried on.
+    bool carrying_ = false;
     std::vector<bool> mergedSidesMayShow_;
     const FileBlocks* blocks_ = nullptr;
 };

@@ -60,6 +60,9 @@ struct SaveFindings {
 struct ChangedRange {
     std::int64_t first = 0;
     std::int64_t last = 0;
+    // Read as one number (the lowest byte first), it went up by one in the first save: a
+    // counter, most likely, whatever its bytes would mean as keys.
+    bool upByOne = false;
 };
 
 struct FindResult {

@@ -22,10 +22,13 @@ TableRank rankOf(const TableCandidate& candidate)
 
 void rankCandidates(std::vector<TableCandidate>& candidates)
 {
-    using Stored = std::tuple<int, KeyEncoding, KeySides, int, std::vector<std::uint32_t>>;
+    // A copy in a lookup table is no copy of a game's table: those are counted apart, so
+    // that the game's own table is not taken for one of two alike.
+    using Stored = std::tuple<bool, int, KeyEncoding, KeySides, int, std::vector<std::uint32_t>>;
     const auto storedOf = [](const TableCandidate& candidate) {
         const TableFit& fit = candidate.fit();
-        return Stored{candidate.stride, fit.storage.encoding, fit.storage.sides, fit.storage.bytes, fit.values};
+        return Stored{candidate.inLookupTable(), candidate.stride,  fit.storage.encoding,
+                      fit.storage.sides,         fit.storage.bytes, fit.values};
     };
     std::map<Stored, int> copies;
     for (const TableCandidate& candidate : candidates) {

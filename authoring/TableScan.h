@@ -68,7 +68,8 @@ struct TableCandidate {
     // The preferred fit first (the first encoding in their order, the sides apart before
     // merged, at its widest width), then one fit of each other encoding and sides.
     std::vector<TableFit> fits;
-    // The places that hold the same values in the same way, this one included.
+    // The places that hold the same values in the same way, this one included, all of them
+    // in lookup tables or all outside.
     int copies = 1;
 
     [[nodiscard]] std::int64_t offsetOfKey(std::size_t key) const

@@ -12,9 +12,16 @@ namespace keyvane {
 // The icon of a message box; each shell shows its own.
 enum class MessageIcon { None, Error, Warning, Information };
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons {
+    Ok,
+    YesNo,
+    SaveDiscardCancel, // whether to save work before a window closes, in the toolkit's words
+};
 
-// A message box: with an OK button, or a question answered yes or no.
+// The answer to a question of MessageButtons::SaveDiscardCancel; closing the box cancels.
+enum class SaveAnswer : std::uint8_t { Save, Discard, Cancel };
+
+// A message box: with an OK button, or a question.
 struct UserMessage {
     std::string text;
     std::string caption;

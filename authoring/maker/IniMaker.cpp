@@ -10,6 +10,7 @@
 #include "core/RowView.h"
 #include "core/platform/Paths.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -97,9 +98,13 @@ std::optional<std::string> IniMaker::chooseGameFile(const std::string& path)
         lastAdded_.clear();
         learned_.clear();
         scanned_.clear();
+        selectedTable_.reset();
+        selectedEntry_.reset();
         captions_ = defaultCaptions(path);
-        capture_.reset();
+        captures_.end();
+        savedDraft_.reset();
     }
+    chooseWay(way_);
     return std::nullopt;
 }
 
@@ -115,23 +120,38 @@ std::string IniMaker::shownGameFile() const
     return gameFile_ ? shownFileName(fileNameOf(*gameFile_)) : std::string();
 }
 
-void IniMaker::startLearning()
+bool IniMaker::learning() const noexcept
 {
-    requireGameFile();
-    if (!learn_) {
+    return gameFile_ && way_ == MakerWay::Learn && learn_;
+}
+
+bool IniMaker::scanning() const noexcept
+{
+    return gameFile_ && way_ == MakerWay::Scan;
+}
+
+void IniMaker::chooseWay(MakerWay way)
+{
+    way_ = way;
+    if (way_ == MakerWay::Learn && gameFile_ && !learn_) {
         learn_.emplace(files_, codec_, *gameFile_);
     }
 }
 
-bool IniMaker::gameFileChanged()
+bool IniMaker::pollGameFile()
 {
-    return learn_ && learn_->changedSinceCompared();
+    // A compare while a key is awaited would drop the key set: the save waits for the key.
+    if (!learning() || captures_.waiting() || !learn_->changedSinceCompared()) {
+        return false;
+    }
+    learn_->compare();
+    return true;
 }
 
 void IniMaker::compare()
 {
-    if (!learn_) {
-        throw std::logic_error("a compare needs the copy kept when the learn way starts");
+    if (!learning()) {
+        throw std::logic_error("a compare needs the copy kept on the learn way");
     }
     learn_->compare();
 }
@@ -154,7 +174,12 @@ void IniMaker::addLearnedEntry()
     if (!learn_ || isBlank(actionLabel_)) {
         throw std::logic_error("an entry is added for a named action");
     }
-    learned_.push_back(learn_->take(actionLabel_));
+    LabelledFindings taken = learn_->take(actionLabel_);
+    // Learned entries come before those of a table: a selected one of those moves down.
+    if (selectedEntry_ && *selectedEntry_ >= learned_.size()) {
+        ++*selectedEntry_;
+    }
+    learned_.push_back(std::move(taken));
     lastAdded_ = std::exchange(actionLabel_, {});
 }
 
@@ -168,15 +193,15 @@ void IniMaker::skipSave()
 KeyButtonView IniMaker::keyButton(const std::string& name, std::optional<Key> key, bool waiting, bool known) const
 {
     if (waiting) {
-        return {std::string(WaitingCaption), name + ": waiting for a key"};
+        return {std::string(WaitingCaption), name + ": waiting for a key", true};
     }
     if (!known) {
-        return {std::string(maker_words::UnknownKeyButton), name + ": not known"};
+        return {std::string(maker_words::UnknownKeyButton), name + ": not known", false};
     }
     if (!key) {
-        return {"none", name + ": none"};
+        return {"none", name + ": none", false};
     }
-    return {codec_.layout().keyName(*key), name + ": " + keyWords(codec_.layout(), *key)};
+    return {codec_.layout().keyName(*key), name + ": " + keyWords(codec_.layout(), *key), false};
 }
 
 LearnView IniMaker::learnView() const
@@ -185,7 +210,6 @@ LearnView IniMaker::learnView() const
     if (!learn_) {
         return view;
     }
-    const bool enabled = controlsEnabled();
     const SaveFindings* findings = learn_->findings();
     const std::optional<Key> keySet = learn_->keySet();
     if (findings == nullptr) {
@@ -202,18 +226,25 @@ LearnView IniMaker::learnView() const
         view.chosen = learn_->chosen();
         view.keyWanted = findings->placeCount > 1 && !keySet;
     }
-    const bool waiting = capture_ == KeyCapture{KeyField::KeySet, 0};
+    const bool waiting = captures_.waiting() == KeyCapture{KeyField::KeySet, 0};
     view.keySet = keyButton("Key you set", keySet, waiting, true);
-    view.canSetKey = enabled && findings != nullptr;
-    view.canCompare = enabled;
-    view.canAdd = enabled && learn_->placeToTake() != nullptr && !isBlank(actionLabel_);
-    view.canSkip = enabled;
+    view.keySet.takesClicks = waiting || (!captures_.waiting() && learning() && findings != nullptr);
     return view;
 }
 
-void IniMaker::setScanKeyUnknown(std::size_t index)
+void IniMaker::addKeys()
 {
-    scan_.setKey(index, std::nullopt);
+    if (captures_.inRun()) {
+        captures_.end();
+        return;
+    }
+    requireGameFile();
+    captures_.startRun(scan_.keys().size());
+}
+
+void IniMaker::addUnknownKey()
+{
+    scan_.setKey(scan_.keys().size(), std::nullopt);
 }
 
 void IniMaker::removeLastScanKey()
@@ -227,41 +258,80 @@ void IniMaker::findTables()
 {
     requireGameFile();
     scan_.find(*gameFile_);
+    selectedTable_ = scan_.result()->candidates.empty() ? std::nullopt : std::optional<std::size_t>(0);
 }
 
-std::optional<UserMessage> IniMaker::useTable(std::size_t table)
+std::size_t IniMaker::listedTables() const
 {
+    constexpr std::size_t mostListed = 16;
     const auto& result = scan_.result();
-    if (result && table < result->candidates.size() && !result->candidates[table].addressable()) {
+    return result ? std::min(result->candidates.size(), mostListed) : 0;
+}
+
+void IniMaker::selectTable(std::optional<std::size_t> table)
+{
+    if (table && *table >= listedTables()) {
+        throw std::out_of_range("no such table");
+    }
+    selectedTable_ = table;
+}
+
+std::optional<UserMessage> IniMaker::useSelectedTable()
+{
+    if (!selectedTable_ || *selectedTable_ >= listedTables()) {
+        throw std::logic_error("no table selected");
+    }
+    const std::size_t table = *selectedTable_;
+    if (!scan_.result()->candidates[table].addressable()) {
         return tableOutOfReachMessage(table);
+    }
+    if (selectedEntry_ && *selectedEntry_ >= learned_.size()) {
+        selectedEntry_.reset();
     }
     scanned_ = scan_.take(table);
     return std::nullopt;
 }
 
+KeyButtonView IniMaker::addKeyButton() const
+{
+    if (!captures_.inRun()) {
+        return {std::string(maker_words::AddKeyButton), spokenWords(maker_words::AddKeyButton),
+                !captures_.waiting() && scanning()};
+    }
+    std::optional<std::string> lastTaken;
+    if (const std::size_t taken = captures_.takenInRun(); taken > 0) {
+        const std::size_t last = captures_.waiting()->index - 1;
+        lastTaken = keyButton("Key " + std::to_string(last + 1), scan_.keys()[last], false, true).accessibleName;
+    }
+    return {std::string(maker_words::DoneButton), keyRunDoneName(lastTaken), true};
+}
+
 ScanView IniMaker::scanView() const
 {
-    constexpr std::size_t mostListed = 16;
     ScanView view;
     const auto& keys = scan_.keys();
+    const auto& waiting = captures_.waiting();
+    const bool free = !waiting && scanning();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const bool waiting = capture_ == KeyCapture{KeyField::ScanKey, i};
-        view.keys.push_back(keyButton("Key " + std::to_string(i + 1), keys[i], waiting, keys[i].has_value()));
+        const bool waitsHere = waiting == KeyCapture{KeyField::ScanKey, i};
+        view.keys.push_back(keyButton("Key " + std::to_string(i + 1), keys[i], waitsHere, keys[i].has_value()));
+        view.keys.back().takesClicks = waitsHere || free;
     }
-    if (capture_ == KeyCapture{KeyField::ScanKey, keys.size()}) {
+    if (waiting == KeyCapture{KeyField::ScanKey, keys.size()}) {
         view.keys.push_back(keyButton("Key " + std::to_string(keys.size() + 1), std::nullopt, true, true));
     }
-    const bool enabled = controlsEnabled();
-    view.canFind = enabled && gameFile_ && scan_.canFind();
-    view.canRemoveKey = enabled && !keys.empty();
-    if (const auto& result = scan_.result()) {
+    view.addKey = addKeyButton();
+    if (captures_.inRun()) {
+        view.status = keyRunWords();
+    } else if (const auto& result = scan_.result()) {
         view.status = scanVerdictWords(*result, shownGameFile());
-        for (std::size_t i = 0; i < result->candidates.size() && i < mostListed; ++i) {
-            view.tables.push_back(tableWords(result->candidates[i]));
-        }
     } else {
         view.status = scanKeysWords(keys.size(), scan_.canFind());
     }
+    for (std::size_t i = 0; i < listedTables(); ++i) {
+        view.tables.push_back(tableWords(scan_.result()->candidates[i]));
+    }
+    view.selectedTable = selectedTable_ && *selectedTable_ < view.tables.size() ? selectedTable_ : std::nullopt;
     return view;
 }
 
@@ -272,20 +342,33 @@ void IniMaker::startCapture(KeyCapture capture)
     if (!valid) {
         throw std::logic_error("no key to capture there");
     }
-    capture_ = capture;
+    captures_.startOne(capture);
 }
 
-void IniMaker::keyDown(Key key)
+bool IniMaker::keyDown(Key key)
 {
-    if (!capture_) {
-        return;
+    const std::optional<KeyCapture> waiting = captures_.waiting();
+    if (!waiting) {
+        return false;
     }
-    const KeyCapture ended = *std::exchange(capture_, std::nullopt);
-    if (ended.field == KeyField::KeySet) {
+    if (captures_.endsRun(key)) {
+        // The Esc before was the first of the two that end the run.
+        scan_.removeKey(waiting->index - 1);
+        captures_.end();
+        return true;
+    }
+    captures_.taken(key);
+    if (waiting->field == KeyField::KeySet) {
         learn_->narrowTo(key);
     } else {
-        scan_.setKey(ended.index, key);
+        scan_.setKey(waiting->index, key);
     }
+    return true;
+}
+
+void IniMaker::clickWhileCapturing()
+{
+    captures_.end();
 }
 
 std::vector<DraftItem> IniMaker::learnedItems() const
@@ -318,6 +401,14 @@ std::vector<EntryRow> IniMaker::entryRows() const
     return rows;
 }
 
+void IniMaker::selectEntry(std::optional<std::size_t> entry)
+{
+    if (entry && *entry >= entryCount()) {
+        throw std::out_of_range("no such entry");
+    }
+    selectedEntry_ = entry;
+}
+
 void IniMaker::relabel(std::size_t entry, std::string label)
 {
     if (entry < learned_.size()) {
@@ -329,20 +420,68 @@ void IniMaker::relabel(std::size_t entry, std::string label)
     }
 }
 
-void IniMaker::removeEntry(std::size_t entry)
+void IniMaker::removeSelectedEntry()
 {
+    if (!selectedEntry_) {
+        throw std::logic_error("no entry selected");
+    }
+    const std::size_t entry = *selectedEntry_;
     if (entry < learned_.size()) {
         learned_.erase(learned_.begin() + static_cast<std::ptrdiff_t>(entry));
-    } else if (entry - learned_.size() < scanned_.size()) {
-        scanned_.erase(scanned_.begin() + static_cast<std::ptrdiff_t>(entry - learned_.size()));
     } else {
-        throw std::out_of_range("no such entry");
+        scanned_.erase(scanned_.begin() + static_cast<std::ptrdiff_t>(entry - learned_.size()));
+    }
+    // The entry below takes its place in the selection, or the one above at the end.
+    if (entryCount() == 0) {
+        selectedEntry_.reset();
+    } else if (entry >= entryCount()) {
+        selectedEntry_ = entryCount() - 1;
     }
 }
 
 void IniMaker::setCaption(std::size_t caption, std::string value)
 {
     captions_.at(caption).value = oneLine(std::move(value));
+}
+
+MakerView IniMaker::view() const
+{
+    MakerView view;
+    view.way = way_;
+    view.gameFile = gameFile_ ? shownFileName(*gameFile_) : std::string();
+    view.learn = learnView();
+    view.scan = scanView();
+    view.entries = entryRows();
+    view.selectedEntry = selectedEntry_;
+    view.captions = captions_;
+
+    const bool free = !captures_.waiting();
+    const bool file = free && gameFile_.has_value();
+    const bool learn = free && learning();
+    const bool scan = free && scanning();
+    const auto set = [&view](MakerControl control, bool clickable) {
+        view.clickable[static_cast<std::size_t>(control)] = clickable;
+    };
+    set(MakerControl::Browse, free);
+    set(MakerControl::LearnWay, file);
+    set(MakerControl::ScanWay, file);
+    set(MakerControl::Compare, learn);
+    set(MakerControl::Skip, learn);
+    set(MakerControl::Candidates, learn && view.learn.choosing);
+    set(MakerControl::Action, learn);
+    set(MakerControl::KeySet, view.learn.keySet.takesClicks);
+    set(MakerControl::Add, learn && learn_->placeToTake() != nullptr && !isBlank(actionLabel_));
+    set(MakerControl::AddKey, view.scan.addKey.takesClicks);
+    set(MakerControl::AddUnknownKey, scan);
+    set(MakerControl::RemoveKey, scan && !scan_.keys().empty());
+    set(MakerControl::Find, scan && scan_.canFind());
+    set(MakerControl::Tables, scan && !view.scan.tables.empty());
+    set(MakerControl::UseTable, scan && view.scan.selectedTable.has_value());
+    set(MakerControl::Entries, free && !view.entries.empty());
+    set(MakerControl::RemoveEntry, free && selectedEntry_.has_value());
+    set(MakerControl::Captions, file);
+    set(MakerControl::Save, file);
+    return view;
 }
 
 std::string IniMaker::iniPath() const
@@ -363,14 +502,16 @@ std::string IniMaker::draft() const
 MakerSaveResult IniMaker::save(const ConfirmReplace& confirm)
 {
     requireGameFile();
-    if (learned_.empty() && scanned_.empty()) {
+    if (entryCount() == 0) {
         return {MakerSaveOutcome::Refused, {}, {}, nothingToSaveMessage()};
     }
     const std::string path = iniPath();
     if (files_.isFile(path) && !(confirm && confirm(replaceIniMessage(shownFileName(path))))) {
         return {MakerSaveOutcome::Kept, path, {}, std::nullopt};
     }
-    files_.replaceWhole(path, draft());
+    const std::string text = draft();
+    files_.replaceWhole(path, text);
+    savedDraft_ = text;
     const Configuration configuration(profiles_, path);
     MakerSaveResult result{MakerSaveOutcome::Saved, path, {}, std::nullopt};
     result.findings = checkIni(wholeFile(files_, path), configuration, CheckTarget{files_, *gameFile_, codec_});
@@ -378,6 +519,27 @@ MakerSaveResult IniMaker::save(const ConfirmReplace& confirm)
         result.message = savedWithFindingsMessage(shownGameFile(), result.findings);
     }
     return result;
+}
+
+bool IniMaker::hasUnsavedEntries() const
+{
+    return entryCount() > 0 && draft() != savedDraft_;
+}
+
+MakerClose IniMaker::closeRequested(const AskToSave& ask) const
+{
+    if (!hasUnsavedEntries()) {
+        return MakerClose::Close;
+    }
+    switch (ask(unsavedEntriesQuestion(entryCount()))) {
+    case SaveAnswer::Save:
+        return MakerClose::Save;
+    case SaveAnswer::Discard:
+        return MakerClose::Close;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return MakerClose::Stay;
 }
 
 } // namespace keyvane::authoring

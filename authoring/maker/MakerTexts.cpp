@@ -17,6 +17,12 @@ std::string bytesWords(int bytes)
     return countWords(static_cast<std::size_t>(bytes), "byte", "bytes");
 }
 
+// "$00000006", or "$00000006 to $00000007".
+std::string rangeWords(const ChangedRange& range)
+{
+    return offsetText(range.first) + (range.last != range.first ? " to " + offsetText(range.last) : "");
+}
+
 std::string numbersWords(std::size_t count)
 {
     return count == 2 ? "1 and 2" : "1 to " + std::to_string(count);
@@ -97,17 +103,24 @@ std::vector<std::string> compareWarnings(const FindResult& result, const std::st
                            " were compared. A file whose length changes as you play may keep its keys at places "
                            "that move.");
     }
-    if (result.unexplainedBytes > 0) {
-        std::string places;
-        for (const ChangedRange& range : result.unexplained) {
-            places += (places.empty() ? "" : ", ") + offsetText(range.first);
-            if (range.last != range.first) {
-                places += " to " + offsetText(range.last);
-            }
+    std::string counters;
+    std::string others;
+    std::int64_t counterBytes = 0;
+    for (const ChangedRange& range : result.unexplained) {
+        std::string& places = range.upByOne ? counters : others;
+        places += (places.empty() ? "" : ", ") + rangeWords(range);
+        if (range.upByOne) {
+            counterBytes += range.last - range.first + 1;
         }
+    }
+    if (!counters.empty()) {
+        warnings.push_back(counters + " went up by one, as a counter does: most likely the game counts its saves "
+                                      "there. Keyvane leaves it as it is.");
+    }
+    if (const std::int64_t otherBytes = result.unexplainedBytes - counterBytes; otherBytes > 0) {
         warnings.push_back(
-            countWords(static_cast<std::size_t>(result.unexplainedBytes), "byte", "bytes") +
-            " changed without holding a key (" + places +
+            countWords(static_cast<std::size_t>(otherBytes), "byte", "bytes") + " changed without holding a key (" +
+            others +
             "): often a checksum or a save counter. Keyvane does not update checksums, so the game may refuse its "
             "file after a change of keys: try one change before you name every action.");
     }
@@ -192,6 +205,32 @@ UserMessage tableOutOfReachMessage(std::size_t table)
     return {"Table " + std::to_string(table + 1) +
                 " lies beyond the first 2 GiB of the file, where no address in Keyvane.ini reaches.",
             std::string(maker_words::WindowTitle), MessageIcon::Warning};
+}
+
+std::string spokenWords(std::string_view caption)
+{
+    std::string words(caption);
+    std::erase(words, '&');
+    return words;
+}
+
+std::string keyRunWords()
+{
+    return "Press the keys the game uses now, one after another: each is the next key. Click " +
+           std::string(maker_words::DoneButton) + " (or press Esc twice) when they are all in.";
+}
+
+std::string keyRunDoneName(const std::optional<std::string>& lastTaken)
+{
+    const std::string done(maker_words::DoneButton);
+    return lastTaken ? *lastTaken + ". " + done : done + ": press the keys the game uses now, one after another";
+}
+
+UserMessage unsavedEntriesQuestion(std::size_t entryCount)
+{
+    return {countWords(entryCount, "entry", "entries") + " found " + (entryCount == 1 ? "is" : "are") +
+                " not saved in Keyvane.ini. Save before the window closes?",
+            std::string(maker_words::WindowTitle), MessageIcon::Warning, MessageButtons::SaveDiscardCancel};
 }
 
 std::string scanKeysWords(std::size_t keyCount, bool canFind)

@@ -52,6 +52,8 @@ inline constexpr std::string_view ScanHelp =
     "Press the keys the game uses now, one after another, in the order of the game's actions (as its manual lists "
     "them, say). Click a key to press it again; ? stands for an action whose key you do not know. Then click Find.";
 inline constexpr std::string_view AddKeyButton = "Add a &key";
+// "Add a key" while it takes every key pressed: no letter for Alt, which would be a key.
+inline constexpr std::string_view DoneButton = "Done";
 inline constexpr std::string_view AddUnknownButton = "Add an &unknown key (?)";
 inline constexpr std::string_view UnknownKeyButton = "?";
 inline constexpr std::string_view RemoveKeyButton = "Remove the &last key";
@@ -88,8 +90,8 @@ inline constexpr std::string_view SaveButton = "&Save";
 [[nodiscard]] std::string compareWords(const SaveFindings& findings, const std::string& fileName,
                                        const std::optional<std::string>& keySet, bool chosen);
 
-// A compare's warnings: files of different lengths, bytes that changed without holding a
-// key (a checksum or a counter).
+// A compare's warnings: files of different lengths, bytes that went up by one as a counter
+// does, other bytes that changed without holding a key (a checksum, say).
 [[nodiscard]] std::vector<std::string> compareWarnings(const FindResult& result, const std::string& fileName);
 
 // A table found, as the scan way lists it: where, how the keys lie and how they are stored.
@@ -111,6 +113,18 @@ inline constexpr std::string_view SaveButton = "&Save";
 [[nodiscard]] UserMessage savedWithFindingsMessage(const std::string& fileName, const std::vector<Finding>& findings);
 // A table that "Keyvane.ini" cannot address.
 [[nodiscard]] UserMessage tableOutOfReachMessage(std::size_t table);
+
+// A caption as a screen reader says it: without the "&".
+[[nodiscard]] std::string spokenWords(std::string_view caption);
+
+// What the scan way says while "Add a key" takes every key pressed.
+[[nodiscard]] std::string keyRunWords();
+// The name a screen reader says for "Done" while it takes keys: the key taken last, as its
+// button is named ("Key 3: Left"), so that each key pressed is heard.
+[[nodiscard]] std::string keyRunDoneName(const std::optional<std::string>& lastTaken);
+
+// The question before the window closes with entries not saved.
+[[nodiscard]] UserMessage unsavedEntriesQuestion(std::size_t entryCount);
 
 // What the scan way says before a search.
 [[nodiscard]] std::string scanKeysWords(std::size_t keyCount, bool canFind);

@@ -11,18 +11,12 @@ namespace {
 
 using authoring::KeyCapture;
 using authoring::KeyField;
+using authoring::MakerControl;
+using authoring::MakerWay;
 using testing::MakerSession;
 
-// W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes ("1"), a flag byte.
-const std::string Settings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
-
-std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
-{
-    for (const auto& [offset, value] : changes) {
-        bytes[offset] = value;
-    }
-    return bytes;
-}
+using testing::changed;
+using testing::GameSettings;
 
 constexpr KeyCapture KeySet{KeyField::KeySet, 0};
 
@@ -42,21 +36,21 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
     };
     const std::vector<Case> cases{
         {"nothing changed",
-         Settings,
+         GameSettings,
          std::nullopt,
          {},
          "No key changed in game.dat since Keyvane's copy",
          false,
          false},
         {"one key",
-         changed(Settings, {{4, '\x24'}}),
+         changed(GameSettings, {{4, '\x24'}}),
          std::nullopt,
          {"offset $00000004: was Space, now J (1 byte, scan codes)"},
          "One place changed. Name the action",
          false,
          false},
         {"two places, no key yet",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          std::nullopt,
          {"offset $00000005: was Ctrl, now C (1 byte, scan codes)",
           "offset $00000006: was 1, now 2 (1 byte, scan codes)"},
@@ -64,21 +58,21 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
          true,
          true},
         {"two places, the key set",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          keyCalled("C"),
          {"offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
          "One place holds C. Name the action",
          false,
          false},
         {"two places, a key neither holds",
-         changed(Settings, {{5, '\x2E'}, {6, '\x03'}}),
+         changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}),
          keyCalled("X"),
          {},
          "None of the places that changed holds X. Press the key you set in the game again",
          false,
          false},
         {"two places that hold the key set",
-         changed(Settings, {{0, '\x2E'}, {5, '\x2E'}}),
+         changed(GameSettings, {{0, '\x2E'}, {5, '\x2E'}}),
          keyCalled("C"),
          {"offset $00000000: was W, now C (1 byte, scan codes)",
           "offset $00000005: was Ctrl, now C (1 byte, scan codes)"},
@@ -89,9 +83,9 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
-        const std::string path = own.write("game.dat", Settings);
+        const std::string path = own.write("game.dat", GameSettings);
         ASSERT_FALSE(maker.chooseGameFile(path));
-        maker.startLearning();
+        maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
         maker.compare();
         if (each.keySet) {
@@ -102,34 +96,34 @@ TEST_F(LearnWay, ACompareListsThePlacesThatChangedNarrowedByTheKeySet)
         EXPECT_NE(view.status.find(each.status), std::string::npos) << view.status;
         EXPECT_EQ(view.keyWanted, each.keyWanted);
         EXPECT_EQ(view.choosing, each.choosing);
+        EXPECT_FALSE(maker.view().takesClicks(MakerControl::Add)) << "not before the action is named";
         maker.setActionLabel("Fire");
-        EXPECT_EQ(view.canAdd, false) << "not before the action is named";
-        EXPECT_EQ(maker.learnView().canAdd, each.candidates.size() == 1);
+        EXPECT_EQ(maker.view().takesClicks(MakerControl::Add), each.candidates.size() == 1);
     }
 }
 
 TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
 {
-    startOn(Settings);
-    maker.startLearning();
+    startOn(GameSettings);
+    maker.chooseWay(MakerWay::Learn);
     EXPECT_NE(maker.learnView().status.find("Keyvane has kept a copy of game.dat."), std::string::npos);
 
-    learn(changed(Settings, {{4, '\x24'}}), "Jump");
+    learn(changed(GameSettings, {{4, '\x24'}}), "Jump");
     EXPECT_NE(maker.learnView().status.find("Added \"Jump\". Keyvane has kept a copy"), std::string::npos)
         << maker.learnView().status;
     EXPECT_TRUE(maker.learnView().candidates.empty()) << "the next save is compared with a new copy";
 
     // Only the second change is new to the copy kept after the first.
-    learn(changed(Settings, {{4, '\x24'}, {0, '\xC8'}}), "Forward");
+    learn(changed(GameSettings, {{4, '\x24'}, {0, '\xC8'}}), "Forward");
 
-    saveGame(changed(Settings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
+    saveGame(changed(GameSettings, {{4, '\x24'}, {0, '\xC8'}, {5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Fire");
-    EXPECT_FALSE(maker.learnView().canAdd) << "two places: Keyvane cannot tell";
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::Add)) << "two places: Keyvane cannot tell";
     press(KeySet, keyCalled("C"));
     EXPECT_EQ(maker.learnView().keySet.caption, "C");
     EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: C");
-    ASSERT_TRUE(maker.learnView().canAdd);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::Add));
     maker.addLearnedEntry();
     EXPECT_EQ(maker.actionLabel(), "") << "ready for the next action";
 
@@ -168,16 +162,16 @@ TEST_F(LearnWay, AChangedPlaceIsWordedInTheStorageOfTheEntries)
 
 TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 {
-    startOn(Settings);
-    maker.startLearning();
-    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    startOn(GameSettings);
+    maker.chooseWay(MakerWay::Learn);
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     maker.setActionLabel("Difficulty");
     maker.chooseCandidate(1);
     const authoring::LearnView view = maker.learnView();
     EXPECT_EQ(view.chosen, 1U);
     EXPECT_EQ(view.status, "Name the action and add the place picked.");
-    ASSERT_TRUE(view.canAdd);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::Add));
     maker.addLearnedEntry();
     ASSERT_EQ(maker.entryRows().size(), 1U);
     EXPECT_EQ(maker.entryRows()[0].offset, "$00000006");
@@ -185,10 +179,11 @@ TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 
 TEST_F(LearnWay, ASkippedSaveIsNotComparedAgain)
 {
-    startOn(Settings);
-    EXPECT_THROW(maker.compare(), std::logic_error) << "no copy kept yet";
-    maker.startLearning();
-    saveGame(changed(Settings, {{4, '\x24'}}));
+    startOn(GameSettings);
+    maker.chooseWay(MakerWay::Scan);
+    EXPECT_THROW(maker.compare(), std::logic_error) << "not on the scan way";
+    maker.chooseWay(MakerWay::Learn);
+    saveGame(changed(GameSettings, {{4, '\x24'}}));
     maker.compare();
     maker.skipSave();
     maker.compare();
@@ -202,25 +197,32 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
     struct Case {
         const char* name;
         std::string save;
+        std::optional<Key> keySet;
         const char* warning;
     };
     const std::vector<Case> cases{
-        {"a byte that holds no key", changed(Settings, {{4, '\x24'}, {7, '\xFF'}}),
+        {"a byte that holds no key", changed(GameSettings, {{4, '\x24'}, {7, '\xFF'}}), std::nullopt,
          "1 byte changed without holding a key ($00000007): often a checksum or a save counter. Keyvane does not "
          "update checksums"},
         // Byte 6 goes from 1 to EE, no key of any storage: a key taken away (to FF) is no checksum.
-        {"two such bytes", changed(Settings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}),
+        {"two such bytes", changed(GameSettings, {{4, '\x24'}, {6, '\xEE'}, {7, '\xFF'}}), std::nullopt,
          "2 bytes changed without holding a key ($00000006 to $00000007)"},
-        {"a longer file", changed(Settings, {{4, '\x24'}}) + "\x01",
+        // The difficulty goes from 1 to 2 beside Fire's key: once C tells Fire's, it went up as a counter does.
+        {"a counter of key values", changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}), keyCalled("C"),
+         "$00000006 went up by one, as a counter does: most likely the game counts its saves there."},
+        {"a longer file", changed(GameSettings, {{4, '\x24'}}) + "\x01", std::nullopt,
          "game.dat is 9 bytes long now, and was 8 at Keyvane's copy: only the first 8 were compared."},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
-        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", Settings)));
-        maker.startLearning();
+        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", GameSettings)));
+        maker.chooseWay(MakerWay::Learn);
         own.write("game.dat", each.save);
         maker.compare();
+        if (each.keySet) {
+            press(KeySet, *each.keySet);
+        }
         const authoring::LearnView view = maker.learnView();
         ASSERT_EQ(view.warnings.size(), 1U);
         EXPECT_NE(view.warnings[0].find(each.warning), std::string::npos) << view.warnings[0];
@@ -230,45 +232,71 @@ TEST_F(LearnWay, ACompareWarnsOfAChecksumAndOfAChangeOfLength)
 
 TEST_F(LearnWay, TheKeyButtonTakesAKeyOnlyAfterACompareAndDisablesTheRestWhileItWaits)
 {
-    startOn(Settings);
-    maker.startLearning();
-    EXPECT_FALSE(maker.learnView().canSetKey);
+    startOn(GameSettings);
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::KeySet));
     EXPECT_THROW(maker.startCapture(KeySet), std::logic_error);
 
-    saveGame(changed(Settings, {{5, '\x2E'}, {6, '\x03'}}));
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
     EXPECT_EQ(maker.learnView().keySet.accessibleName, "Key you set: none");
-    ASSERT_TRUE(maker.learnView().canSetKey);
+    ASSERT_TRUE(maker.view().takesClicks(MakerControl::KeySet));
     maker.startCapture(KeySet);
-    const authoring::LearnView waiting = maker.learnView();
-    EXPECT_EQ(waiting.keySet.caption, "???");
-    EXPECT_EQ(waiting.keySet.accessibleName, "Key you set: waiting for a key");
-    EXPECT_FALSE(maker.controlsEnabled());
-    EXPECT_FALSE(waiting.canCompare || waiting.canAdd || waiting.canSkip || waiting.canSetKey);
+    const authoring::MakerView waiting = maker.view();
+    EXPECT_EQ(waiting.learn.keySet.caption, "???");
+    EXPECT_EQ(waiting.learn.keySet.accessibleName, "Key you set: waiting for a key");
+    EXPECT_TRUE(waiting.takesClicks(MakerControl::KeySet)) << "the button that waits";
+    EXPECT_FALSE(waiting.takesClicks(MakerControl::Compare) || waiting.takesClicks(MakerControl::Skip));
 
-    maker.keyDown(keyCalled("Right Ctrl"));
-    EXPECT_TRUE(maker.controlsEnabled());
+    EXPECT_TRUE(maker.keyDown(keyCalled("Right Ctrl")));
+    EXPECT_TRUE(maker.view().takesClicks(MakerControl::Compare));
     EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
-    maker.keyDown(keyCalled("C")); // no capture waits: nothing changes
+    EXPECT_FALSE(maker.keyDown(keyCalled("C"))) << "no capture waits: the key is the controls'";
     EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+
+    // A click while it waits ends the wait, and the key set stays.
+    maker.startCapture(KeySet);
+    maker.clickWhileCapturing();
+    EXPECT_FALSE(maker.capture());
+    EXPECT_EQ(maker.learnView().keySet.caption, "Right Ctrl");
+    EXPECT_FALSE(maker.keyDown(keyCalled("C")));
 }
 
-// The shells poll on a timer: the answer is cheap, and comes once the game's save has settled.
-TEST_F(LearnWay, AChangedFileIsNoticedOnceItHasSettled)
+// The shells poll on a timer: a save is compared once it has settled, on the learn way, and
+// not while the key set is awaited (the compare would drop it).
+TEST_F(LearnWay, ASaveIsComparedOnceItHasSettled)
 {
-    startOn(Settings);
-    EXPECT_FALSE(maker.gameFileChanged()) << "nothing to notice before the learn way starts";
-    maker.startLearning();
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_FALSE(maker.gameFileChanged());
+    EXPECT_FALSE(maker.pollGameFile()) << "no game's file yet";
+    startOn(GameSettings);
+    EXPECT_FALSE(maker.pollGameFile());
+    EXPECT_FALSE(maker.pollGameFile());
 
-    saveGame(changed(Settings, {{4, '\x24'}}) + std::string(1, '\0'));
-    EXPECT_FALSE(maker.gameFileChanged()) << "the game may still be writing";
-    EXPECT_TRUE(maker.gameFileChanged());
-    EXPECT_TRUE(maker.gameFileChanged()) << "until it is compared";
+    saveGame(changed(GameSettings, {{4, '\x24'}}) + std::string(1, '\0'));
+    EXPECT_FALSE(maker.pollGameFile()) << "the game may still be writing";
+    EXPECT_TRUE(maker.pollGameFile());
+    EXPECT_EQ(maker.learnView().candidates.size(), 1U);
+    EXPECT_FALSE(maker.pollGameFile()) << "compared already";
+}
+
+TEST_F(LearnWay, ASaveIsNotComparedOnTheScanWayNorWhileTheKeySetIsAwaited)
+{
+    startOn(GameSettings);
+    saveGame(changed(GameSettings, {{5, '\x2E'}, {6, '\x03'}}));
     maker.compare();
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_FALSE(maker.gameFileChanged());
+    maker.startCapture(KeySet);
+    saveGame(changed(GameSettings, {{4, '\x24'}}));
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(maker.pollGameFile()) << "while the key set is awaited";
+    }
+    maker.clickWhileCapturing();
+
+    maker.chooseWay(MakerWay::Scan);
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(maker.pollGameFile()) << "on the scan way";
+    }
+    maker.chooseWay(MakerWay::Learn);
+    EXPECT_TRUE(maker.pollGameFile() || maker.pollGameFile()) << "back on the learn way, the save is compared";
+    EXPECT_EQ(maker.learnView().candidates,
+              std::vector<std::string>{"offset $00000004: was Space, now J (1 byte, scan codes)"});
 }
 
 TEST(ChangeWatch, AChangeCountsOnceItSettledAndAMissingFileIsNoSave)

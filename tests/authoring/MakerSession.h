@@ -15,11 +15,26 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace keyvane::testing {
 
-class MakerSession : public ::testing::Test {
-  protected:
+// A game's settings: W S A D Space Ctrl, a difficulty stored as the digit keys' scan codes
+// ("1"), a flag byte.
+inline const std::string GameSettings("\x11\x1F\x1E\x20\x39\x1D\x02\xEE", 8);
+
+// `bytes` with the bytes at some offsets changed, as a save of the game changes them.
+[[nodiscard]] inline std::string changed(std::string bytes, const std::vector<std::pair<std::size_t, char>>& changes)
+{
+    for (const auto& [offset, value] : changes) {
+        bytes[offset] = value;
+    }
+    return bytes;
+}
+
+// The model on a game's file of its own, with what a user does in it.
+struct MakerScene {
     // Writes the game's file, as the game saves it.
     void saveGame(std::string_view bytes) { game = folder.write("game.dat", bytes); }
 
@@ -38,14 +53,24 @@ class MakerSession : public ::testing::Test {
         maker.keyDown(key);
     }
 
+    // "Add a key", each key pressed in turn, then "Done".
+    void pressInTurn(const std::vector<Key>& keys)
+    {
+        maker.addKeys();
+        for (const Key key : keys) {
+            ASSERT_TRUE(maker.keyDown(key));
+        }
+        maker.addKeys();
+    }
+
     // The learn way: a compare after the game saved `bytes`, then `label` added.
     void learn(std::string_view bytes, const std::string& label)
     {
-        maker.startLearning();
+        maker.chooseWay(authoring::MakerWay::Learn);
         saveGame(bytes);
         maker.compare();
         maker.setActionLabel(label);
-        ASSERT_TRUE(maker.learnView().canAdd) << maker.learnView().status;
+        ASSERT_TRUE(maker.view().takesClicks(authoring::MakerControl::Add)) << maker.learnView().status;
         maker.addLearnedEntry();
     }
 
@@ -56,5 +81,7 @@ class MakerSession : public ::testing::Test {
     FakeFileSystem files{FakeFileSystem::Storage::System};
     authoring::IniMaker maker{files, systemProfileReader(), names};
 };
+
+class MakerSession : public ::testing::Test, protected MakerScene {};
 
 } // namespace keyvane::testing

@@ -8,6 +8,8 @@
 #include "core/RowView.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +87,8 @@ TEST_F(GameFile, AnotherFileStartsAfresh)
     ASSERT_FALSE(maker.chooseGameFile(folder.write("other.dat", Settings)));
     EXPECT_TRUE(maker.entryRows().empty());
     EXPECT_EQ(maker.captions()[0].value, "Keyvane");
-    EXPECT_TRUE(maker.learnView().status.empty()) << "the learn way starts again, with a copy of the new file";
+    EXPECT_NE(maker.learnView().status.find("Keyvane has kept a copy of other.dat."), std::string::npos)
+        << "the learn way starts again, with a copy of the new file";
 }
 
 using Save = MakerSession;
@@ -132,7 +135,6 @@ TEST_F(Save, AsksBeforeReplacingAKeyvaneIni)
         const std::string ini = own.write("Keyvane.ini", "[Settings]\nCount=1\n");
         const std::string path = own.write("game.dat", Settings);
         ASSERT_FALSE(maker.chooseGameFile(path));
-        maker.startLearning();
         own.write("game.dat", withByte(Settings, 4, '\x24'));
         maker.compare();
         maker.setActionLabel("Jump");
@@ -170,11 +172,10 @@ TEST_F(Save, TheCheckAgainstTheGamesFileIsShown)
     std::string file = Settings + std::string("\xC8\xD0\xCB\xCD", 4); // Up Down Left Right at 6
     startOn(file);
     learn(withByte(file, 7, '\x24'), "Jump"); // Down -> J: the table now holds Up J Left Right
-    for (const Key key : {keyCalled("Up"), keyCalled("J"), keyCalled("Left"), keyCalled("Right")}) {
-        press({authoring::KeyField::ScanKey, maker.scanView().keys.size()}, key);
-    }
+    maker.chooseWay(authoring::MakerWay::Scan);
+    pressInTurn({keyCalled("Up"), keyCalled("J"), keyCalled("Left"), keyCalled("Right")});
     maker.findTables();
-    ASSERT_FALSE(maker.useTable(0));
+    ASSERT_FALSE(maker.useSelectedTable());
 
     const auto result = maker.save({});
     ASSERT_EQ(result.outcome, authoring::MakerSaveOutcome::Saved);
@@ -191,13 +192,145 @@ TEST_F(Save, RemovedEntriesAreNotWritten)
     startOn(Settings);
     learn(withByte(Settings, 4, '\x24'), "Jump");
     learn(withByte(withByte(Settings, 4, '\x24'), 0, '\xC8'), "Forward");
-    maker.removeEntry(0);
+    maker.selectEntry(0);
+    maker.removeSelectedEntry();
     ASSERT_EQ(maker.entryRows().size(), 1U);
     EXPECT_EQ(maker.entryRows()[0].label, "Forward");
     const std::string draft = maker.draft();
     EXPECT_NE(draft.find("Count=1\n"), std::string::npos) << draft;
     EXPECT_NE(draft.find("Lbl1=Forward\nAdress1=0\n"), std::string::npos) << draft;
     EXPECT_EQ(draft.find("Jump"), std::string::npos) << draft;
+}
+
+// Esc or the close box: with entries not saved the user is asked first (Save, Discard,
+// Cancel); with nothing to lose the window closes at once.
+TEST_F(Save, ClosingAsksFirstOnlyWhereEntriesWouldBeLost)
+{
+    using authoring::MakerClose;
+    struct Case {
+        const char* name;
+        std::function<void(testing::MakerScene&)> state;
+        SaveAnswer answer;
+        std::optional<std::string> question; // nothing: not asked
+        MakerClose close;
+    };
+    const auto learned = [](testing::MakerScene& scene) {
+        scene.startOn(Settings);
+        scene.learn(withByte(Settings, 4, '\x24'), "Jump");
+    };
+    const std::string question = "1 entry found is not saved in Keyvane.ini. Save before the window closes?";
+    const std::vector<Case> cases{
+        {"no game's file", [](testing::MakerScene&) {}, SaveAnswer::Cancel, std::nullopt, MakerClose::Close},
+        {"nothing learned", [](testing::MakerScene& scene) { scene.startOn(Settings); }, SaveAnswer::Cancel,
+         std::nullopt, MakerClose::Close},
+        {"keys pressed, no entry",
+         [](testing::MakerScene& scene) {
+             scene.startOn(Settings);
+             scene.maker.chooseWay(authoring::MakerWay::Scan);
+             scene.pressInTurn({keyCalled("W"), keyCalled("S")});
+         },
+         SaveAnswer::Cancel, std::nullopt, MakerClose::Close},
+        {"an entry, Save", learned, SaveAnswer::Save, question, MakerClose::Save},
+        {"an entry, Discard", learned, SaveAnswer::Discard, question, MakerClose::Close},
+        {"an entry, Cancel", learned, SaveAnswer::Cancel, question, MakerClose::Stay},
+        {"two entries",
+         [&](testing::MakerScene& scene) {
+             learned(scene);
+             scene.learn(withByte(withByte(Settings, 4, '\x24'), 0, '\xC8'), "Forward");
+         },
+         SaveAnswer::Cancel, "2 entries found are not saved in Keyvane.ini. Save before the window closes?",
+         MakerClose::Stay},
+        {"an entry saved",
+         [&](testing::MakerScene& scene) {
+             learned(scene);
+             ASSERT_EQ(scene.maker.save({}).outcome, authoring::MakerSaveOutcome::Saved);
+         },
+         SaveAnswer::Cancel, std::nullopt, MakerClose::Close},
+        {"an entry saved, then relabelled",
+         [&](testing::MakerScene& scene) {
+             learned(scene);
+             ASSERT_EQ(scene.maker.save({}).outcome, authoring::MakerSaveOutcome::Saved);
+             scene.maker.relabel(0, "Leap");
+         },
+         SaveAnswer::Cancel, question, MakerClose::Stay},
+        {"an entry, Keyvane.ini kept",
+         [&](testing::MakerScene& scene) {
+             learned(scene);
+             scene.folder.write("Keyvane.ini", "[Settings]\nCount=1\n");
+             ASSERT_EQ(scene.maker.save([](const UserMessage&) { return false; }).outcome,
+                       authoring::MakerSaveOutcome::Kept);
+         },
+         SaveAnswer::Discard, question, MakerClose::Close},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing::MakerScene scene;
+        each.state(scene);
+        std::vector<UserMessage> asked;
+        const MakerClose close = scene.maker.closeRequested([&](const UserMessage& message) {
+            asked.push_back(message);
+            return each.answer;
+        });
+        EXPECT_EQ(close, each.close);
+        EXPECT_EQ(scene.maker.hasUnsavedEntries(), each.question.has_value());
+        ASSERT_EQ(asked.size(), each.question ? 1U : 0U);
+        if (each.question) {
+            EXPECT_EQ(asked[0].text, *each.question);
+            EXPECT_EQ(asked[0].buttons, MessageButtons::SaveDiscardCancel);
+            EXPECT_EQ(asked[0].caption, "Make a Keyvane.ini");
+        }
+    }
+}
+
+// The entry selected is the one "Remove the entry" takes; after it, the entry below.
+TEST_F(Save, TheSelectedEntryIsRemovedAndTheNextSelected)
+{
+    startOn(Settings);
+    learn(withByte(Settings, 4, '\x24'), "Jump");
+    learn(withByte(withByte(Settings, 4, '\x24'), 0, '\xC8'), "Forward");
+    learn(withByte(withByte(withByte(Settings, 4, '\x24'), 0, '\xC8'), 1, '\x2D'), "Back");
+    EXPECT_FALSE(maker.view().selectedEntry) << "none selected yet";
+    EXPECT_THROW(maker.removeSelectedEntry(), std::logic_error);
+    EXPECT_THROW(maker.selectEntry(3), std::out_of_range);
+
+    const auto labels = [this] {
+        std::vector<std::string> shown;
+        for (const authoring::EntryRow& row : maker.entryRows()) {
+            shown.push_back(row.label);
+        }
+        return shown;
+    };
+    maker.selectEntry(1);
+    maker.removeSelectedEntry();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Jump", "Back"}));
+    EXPECT_EQ(maker.view().selectedEntry, 1U) << "the entry below";
+    maker.removeSelectedEntry();
+    EXPECT_EQ(labels(), std::vector<std::string>{"Jump"});
+    EXPECT_EQ(maker.view().selectedEntry, 0U) << "the last one went: the one above";
+    maker.removeSelectedEntry();
+    EXPECT_TRUE(labels().empty());
+    EXPECT_FALSE(maker.view().selectedEntry);
+}
+
+// Learned entries come before the table's: a selected entry of the table stays selected
+// when one is learned.
+TEST_F(Save, AnEntryLearnedKeepsTheSelectionOnItsEntry)
+{
+    std::string file = Settings + std::string("\xC8\xD0\xCB\xCD", 4); // Up Down Left Right at 6
+    startOn(file);
+    maker.chooseWay(authoring::MakerWay::Scan);
+    pressInTurn({keyCalled("Up"), keyCalled("Down"), keyCalled("Left"), keyCalled("Right")});
+    maker.findTables();
+    ASSERT_FALSE(maker.useSelectedTable());
+    maker.selectEntry(2);
+    ASSERT_EQ(maker.entryRows()[2].label, "Key3");
+    learn(withByte(file, 4, '\x24'), "Jump");
+    ASSERT_EQ(maker.view().selectedEntry, 3U);
+    EXPECT_EQ(maker.entryRows()[3].label, "Key3");
+
+    maker.chooseWay(authoring::MakerWay::Scan);
+    ASSERT_FALSE(maker.useSelectedTable());
+    EXPECT_FALSE(maker.view().selectedEntry) << "the table's entries are new ones";
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 
 using authoring::KeyCapture;
 using authoring::KeyField;
+using authoring::MakerControl;
 using testing::MakerSession;
 
 // A made-up program: random bytes, with the keys Up Down Left Right Ctrl Space as scan
@@ -48,32 +49,33 @@ std::vector<std::string> captions(const authoring::ScanView& view)
 
 class ScanWay : public MakerSession {
   protected:
-    // Presses each key as a new last one.
-    void pressKeys(const std::vector<Key>& keys)
+    // The game's file, on the scan way.
+    void startScanning(std::string_view bytes)
     {
-        for (const Key key : keys) {
-            press(scanKey(maker.scanView().keys.size()), key);
-        }
+        startOn(bytes);
+        maker.chooseWay(authoring::MakerWay::Scan);
     }
 };
 
 TEST_F(ScanWay, KeysArePressedInTurnCorrectedAndLeftUnknown)
 {
-    startOn(program());
+    startScanning(program());
     EXPECT_EQ(maker.scanView().status, "Press at least 2 keys the game uses now (not ?), in the order of its actions.");
-    EXPECT_FALSE(maker.scanView().canFind);
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::Find));
 
-    pressKeys({keyCalled("Up"), keyCalled("Down"), keyCalled("X")});
-    maker.startCapture(scanKey(3));
+    pressInTurn({keyCalled("Up"), keyCalled("Down"), keyCalled("X")});
+    maker.addKeys();
     const authoring::ScanView waiting = maker.scanView();
     EXPECT_EQ(captions(waiting), (std::vector<std::string>{"Up", "Down", "X", "???"}));
     EXPECT_EQ(waiting.keys[3].accessibleName, "Key 4: waiting for a key");
-    EXPECT_FALSE(waiting.canFind || waiting.canRemoveKey) << "nothing else while a key is awaited";
+    EXPECT_FALSE(maker.view().takesClicks(MakerControl::Find) || maker.view().takesClicks(MakerControl::RemoveKey))
+        << "nothing else while a key is awaited";
     maker.keyDown(keyCalled("Right"));
+    maker.addKeys(); // Done
 
     press(scanKey(2), keyCalled("Left")); // X was a slip
-    maker.setScanKeyUnknown(4);           // the fire key is not known
-    pressKeys({keyCalled("Space"), keyCalled("Tab")});
+    maker.addUnknownKey();                // the fire key is not known
+    pressInTurn({keyCalled("Space"), keyCalled("Tab")});
     maker.removeLastScanKey(); // Tab was a slip too
 
     const authoring::ScanView view = maker.scanView();
@@ -81,16 +83,91 @@ TEST_F(ScanWay, KeysArePressedInTurnCorrectedAndLeftUnknown)
     EXPECT_EQ(view.keys[1].accessibleName, "Key 2: Down");
     EXPECT_EQ(view.keys[4].accessibleName, "Key 5: not known");
     EXPECT_EQ(view.status, "6 keys to look for. Add more, or click Find.");
-    EXPECT_TRUE(view.canFind);
+    EXPECT_TRUE(maker.view().takesClicks(MakerControl::Find));
+}
+
+// After one click on "Add a key", every key pressed is the next key, the arrows, Space and
+// Tab too, and a screen reader on "Done" hears each one.
+TEST_F(ScanWay, AddAKeyTakesEveryKeyPressedInTurnUntilDone)
+{
+    startScanning(program());
+    maker.addKeys();
+    authoring::MakerView view = maker.view();
+    EXPECT_EQ(view.scan.addKey.caption, "Done");
+    EXPECT_EQ(view.scan.addKey.accessibleName, "Done: press the keys the game uses now, one after another");
+    EXPECT_TRUE(view.takesClicks(MakerControl::AddKey));
+    EXPECT_FALSE(view.takesClicks(MakerControl::AddUnknownKey)) << "a key pressed now is a key of the game";
+    EXPECT_EQ(view.scan.status, "Press the keys the game uses now, one after another: each is the next key. Click "
+                                "Done (or press Esc twice) when they are all in.");
+    EXPECT_EQ(captions(view.scan), std::vector<std::string>{"???"});
+
+    const std::vector<std::string> six{"Up", "Down", "Left", "Right", "Space", "Tab"};
+    const std::vector<Key> pressed{keyCalled("Up"),    keyCalled("Down"),  keyCalled("Left"),
+                                   keyCalled("Right"), keyCalled("Space"), keyCalled("Tab")};
+    for (std::size_t i = 0; i < pressed.size(); ++i) {
+        ASSERT_TRUE(maker.keyDown(pressed[i]));
+        EXPECT_EQ(maker.scanView().addKey.accessibleName, "Key " + std::to_string(i + 1) + ": " + six[i] + ". Done");
+    }
+    std::vector<std::string> waiting = six;
+    waiting.emplace_back("???");
+    EXPECT_EQ(captions(maker.scanView()), waiting);
+
+    maker.addKeys(); // Done
+    view = maker.view();
+    EXPECT_EQ(captions(view.scan), six);
+    EXPECT_FALSE(maker.capture());
+    EXPECT_EQ(view.scan.addKey.caption, "Add a &key");
+    EXPECT_EQ(view.scan.addKey.accessibleName, "Add a key");
+    EXPECT_TRUE(view.takesClicks(MakerControl::Find));
+    EXPECT_FALSE(maker.keyDown(keyCalled("W"))) << "the run is over";
+}
+
+TEST_F(ScanWay, KeysTakenInTurnEndWithDoneAClickOrEscTwice)
+{
+    enum class End { Done, Click, Nothing };
+    struct Case {
+        const char* name;
+        std::vector<Key> pressed;
+        End end;
+        std::vector<std::string> keys;
+    };
+    const Key a = keyCalled("A");
+    const Key b = keyCalled("B");
+    const Key esc = keyCalled("Esc");
+    const Case cases[] = {
+        {"Done", {a, b}, End::Done, {"A", "B"}},
+        {"a click in the window", {a, b}, End::Click, {"A", "B"}},
+        {"Esc twice, which is no key", {a, esc, esc}, End::Nothing, {"A"}},
+        {"Esc once, a key", {esc, a}, End::Done, {"Esc", "A"}},
+        {"Esc, another key, Esc", {esc, a, esc}, End::Done, {"Esc", "A", "Esc"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing::TempDir own{"maker"};
+        ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", program())));
+        maker.chooseWay(authoring::MakerWay::Scan);
+        maker.addKeys();
+        for (const Key key : each.pressed) {
+            EXPECT_TRUE(maker.keyDown(key));
+        }
+        if (each.end == End::Done) {
+            maker.addKeys();
+        } else if (each.end == End::Click) {
+            maker.clickWhileCapturing();
+        }
+        EXPECT_FALSE(maker.capture());
+        EXPECT_EQ(captions(maker.scanView()), each.keys);
+    }
 }
 
 TEST_F(ScanWay, TheTablesThatHoldTheKeysAreListedAndOneIsUsed)
 {
-    startOn(programWithTwoTables());
-    pressKeys({keyCalled("Up"), keyCalled("Down"), keyCalled("Left"), keyCalled("Right")});
-    maker.setScanKeyUnknown(4);
-    pressKeys({keyCalled("Space")});
+    startScanning(programWithTwoTables());
+    pressInTurn({keyCalled("Up"), keyCalled("Down"), keyCalled("Left"), keyCalled("Right")});
+    maker.addUnknownKey();
+    pressInTurn({keyCalled("Space")});
     maker.findTables();
+    EXPECT_EQ(maker.scanView().selectedTable, 0U) << "the best is selected";
 
     const authoring::ScanView view = maker.scanView();
     ASSERT_GE(view.tables.size(), 2U);
@@ -100,7 +177,7 @@ TEST_F(ScanWay, TheTablesThatHoldTheKeysAreListedAndOneIsUsed)
     EXPECT_EQ(view.tables[1], "At $00000200: every key in order, side by side; 4 bytes, USB key codes, as SDL 2 "
                               "keeps them");
 
-    ASSERT_FALSE(maker.useTable(0));
+    ASSERT_FALSE(maker.useSelectedTable());
     std::vector<std::vector<std::string>> rows;
     for (const authoring::EntryRow& row : maker.entryRows()) {
         rows.push_back({row.label, row.offset, row.storage, row.key});
@@ -115,7 +192,8 @@ TEST_F(ScanWay, TheTablesThatHoldTheKeysAreListedAndOneIsUsed)
                     }));
 
     // Another table takes the place of the first, whose entries go.
-    ASSERT_FALSE(maker.useTable(1));
+    maker.selectTable(1);
+    ASSERT_FALSE(maker.useSelectedTable());
     ASSERT_EQ(maker.entryRows().size(), 6U);
     EXPECT_EQ(maker.entryRows()[0].offset, "$00000200");
     EXPECT_EQ(maker.entryRows()[0].storage, "4 bytes, USB key codes, as SDL 2 keeps them");
@@ -145,7 +223,8 @@ TEST_F(ScanWay, ASearchWithoutAClearBestSaysWhy)
         SCOPED_TRACE(each.name);
         testing::TempDir own{"maker"};
         ASSERT_FALSE(maker.chooseGameFile(own.write("game.dat", each.file)));
-        pressKeys(each.keys);
+        maker.chooseWay(authoring::MakerWay::Scan);
+        pressInTurn(each.keys);
         maker.findTables();
         const std::string status = maker.scanView().status;
         EXPECT_NE(status.find(each.status), std::string::npos) << status;
@@ -154,11 +233,11 @@ TEST_F(ScanWay, ASearchWithoutAClearBestSaysWhy)
 
 TEST_F(ScanWay, AChangeOfTheKeysDropsTheTablesFound)
 {
-    startOn(program());
-    pressKeys({keyCalled("Up"), keyCalled("Down"), keyCalled("Left")});
+    startScanning(program());
+    pressInTurn({keyCalled("Up"), keyCalled("Down"), keyCalled("Left")});
     maker.findTables();
     EXPECT_FALSE(maker.scanView().tables.empty());
-    pressKeys({keyCalled("Right")});
+    pressInTurn({keyCalled("Right")});
     EXPECT_TRUE(maker.scanView().tables.empty());
     EXPECT_EQ(maker.scanView().status, "4 keys to look for. Add more, or click Find.");
 }

@@ -137,6 +137,37 @@ TEST(KeyFinder, FindsKeysGivenToEmptySlotsAndTakenFromThemAsPlacesNotAsChecksums
     }
 }
 
+// Bytes that changed in no place are told as a counter where, read lowest byte first, they
+// went up by one, whatever keys their values stand for.
+TEST(KeyFinder, TellsBytesThatWentUpByOneAsACounter)
+{
+    struct Case {
+        const char* what;
+        Put before;
+        std::uint32_t after;
+        bool upByOne;
+    };
+    const Case cases[] = {
+        {"a byte from 1 to 2 (scan codes of the keys 1 and 2)", {50, 1, 0x02}, 0x03, true},
+        {"two bytes, the lower carried", {50, 2, 0x01FF}, 0x0200, true},
+        {"three bytes, two carried", {50, 3, 0x01FFFF}, 0x020000, true},
+        {"a byte up by two", {50, 1, 0x02}, 0x04, false},
+        {"a byte down by one", {50, 1, 0x03}, 0x02, false},
+        {"two bytes, each up by one", {50, 2, 0x0102}, 0x0203, false},
+        {"a byte from FF to 00 alone", {50, 1, 0xFF}, 0x00, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        // The key given is C, which the changed bytes do not hold: they are in no place.
+        const auto result =
+            testing::findInMadeUpSettings({each.before}, {{{{50, each.before.bytes, each.after}}, "C"}});
+        EXPECT_TRUE(result.saves.front().places.empty());
+        ASSERT_EQ(result.unexplained.size(), 1U);
+        EXPECT_EQ(result.unexplained[0].first, 50);
+        EXPECT_EQ(result.unexplained[0].upByOne, each.upByOne);
+    }
+}
+
 TEST(KeyFinder, LooksForMergedSidesOnlyWhereNoEncodingStoresTheRightHandKeyApart)
 {
     // Right Ctrl as 1D: its own value in PlainScanCode, Ctrl's in ScanCode.

@@ -227,6 +227,13 @@ TEST_F(TableScan, RanksKeysSideBySideAndInOrderFirstAndCopiesAndLookupTablesLast
          false,
          TableVerdict::ClearBest,
          {3000}},
+        // The lookup table holds the same run: no copy of the game's table.
+        {"a table side by side whose run a lookup table holds too",
+         {{3000, 1, valuesOf(numbers, {})}},
+         numbers,
+         false,
+         TableVerdict::ClearBest,
+         {3000}},
     };
     for (const Case& each : cases) {
         std::string bytes = testing::randomBytes(random, 16384);

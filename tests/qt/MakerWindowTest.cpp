@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +117,10 @@ class MakerWindowTest : public QObject {
     void theScanWayTakesTheKeysInOrderAndListsTheTables();
     void saveWritesBesideTheGameAsksBeforeReplacingAndShowsFindings();
     void everyControlHasANameForScreenReaders();
+    void addAKeyTakesSixKeysAfterOneClickAndEveryOneIsInView();
+    void aClickEndsTheKeysTakenInTurnAndIsForNoControl();
+    void aLabelIsEditedWhereverItsRowWasClicked();
+    void escapeAsksFirstWithUnsavedEntries();
 };
 
 void MakerWindowTest::theGamesFileIsPickedAndACopyKept()
@@ -232,16 +237,20 @@ void MakerWindowTest::theScanWayTakesTheKeysInOrderAndListsTheTables()
     QVERIFY(!run.find<QWidget>(QStringLiteral("LearnBox"))->isVisible());
     QVERIFY(!run.find(QStringLiteral("FindButton"))->isEnabled());
 
-    // Each key pressed in turn shows as captured; Space on "Add a key" asks for the next.
+    // Space on "Add a key" takes every key pressed in turn, until Done.
     QPushButton* addKey = run.find(QStringLiteral("AddKeyButton"));
+    addKey->setFocus();
+    QTest::keyClick(addKey, Qt::Key_Space);
     for (const XKey key : {xkey::Up, xkey::Right, xkey::Left, xkey::Right}) {
-        addKey->setFocus();
-        QTest::keyClick(addKey, Qt::Key_Space);
         typeKey(&run.window, key);
         QCOMPARE(QApplication::focusWidget(), addKey);
     }
+    QCOMPARE(addKey->text(), QStringLiteral("Done"));
+    run.click(QStringLiteral("AddKeyButton"));
+    QCOMPARE(addKey->text(), QStringLiteral("Add a &key"));
     QCOMPARE(run.find(QStringLiteral("ScanKeyButton2"))->text(), QStringLiteral("Right"));
     // The second was wrong: corrected on its own button, which Shift+Tab reaches from "Add a key".
+    addKey->setFocus();
     for (int back = 0; back < 3; ++back) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     }
@@ -315,6 +324,131 @@ void MakerWindowTest::everyControlHasANameForScreenReaders()
     run.click(QStringLiteral("KeySetButton"));
     QCOMPARE(run.find(QStringLiteral("KeySetButton"))->accessibleName(),
              QStringLiteral("Key you set: waiting for a key"));
+}
+
+// After one click, the arrows, Space and Tab are keys of the game, not moves of the focus
+// or clicks; each key's button is in view, the rows wrapped.
+void MakerWindowTest::addAKeyTakesSixKeysAfterOneClickAndEveryOneIsInView()
+{
+    MakerRun run;
+    run.folder.writeGame(QByteArray(32, '\x07'));
+    run.pickGameFile();
+    run.find<QRadioButton>(QStringLiteral("ScanWay"))->click();
+    QPushButton* addKey = run.find(QStringLiteral("AddKeyButton"));
+    run.click(QStringLiteral("AddKeyButton"));
+    QCOMPARE(addKey->text(), QStringLiteral("Done"));
+    QVERIFY(!run.find(QStringLiteral("AddUnknownButton"))->isEnabled());
+    const std::pair<XKey, QString> keys[] = {{xkey::Up, "Up"},       {xkey::Down, "Down"},   {xkey::Left, "Left"},
+                                             {xkey::Right, "Right"}, {xkey::Space, "Space"}, {xkey::Tab, "Tab"}};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        typeKey(&run.window, keys[i].first);
+        QCOMPARE(QApplication::focusWidget(), addKey);
+        QCOMPARE(addKey->accessibleName(), QStringLiteral("Key %1: %2. Done").arg(i + 1).arg(keys[i].second));
+    }
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        QCOMPARE(run.find(QStringLiteral("ScanKeyButton%1").arg(i + 1))->text(), keys[i].second);
+    }
+    QCOMPARE(run.find(QStringLiteral("ScanKeyButton7"))->text(), QStringLiteral("???"));
+
+    // Six keys of longer names: twelve keys, none out of view.
+    for (const XKey key :
+         {xkey::RightCtrl, xkey::KeypadEnter, xkey::PageDown, xkey::Print, xkey::NumLock, xkey::Pause}) {
+        typeKey(&run.window, key);
+    }
+    QApplication::processEvents(); // the layouts follow
+    QWidget* view = run.find<QScrollArea>(QStringLiteral("ScanKeys"))->viewport();
+    for (int i = 1; i <= 12; ++i) {
+        QPushButton* key = run.find(QStringLiteral("ScanKeyButton%1").arg(i));
+        const QRect inView(key->mapTo(view, QPoint(0, 0)), key->size());
+        QVERIFY2(view->rect().contains(inView), qPrintable(key->objectName()));
+    }
+}
+
+void MakerWindowTest::aClickEndsTheKeysTakenInTurnAndIsForNoControl()
+{
+    MakerRun run;
+    run.folder.writeGame(QByteArray(32, '\x07'));
+    run.pickGameFile();
+    run.find<QRadioButton>(QStringLiteral("ScanWay"))->click();
+    for (const QString& end : {QStringLiteral("AddKeyButton"), QStringLiteral("AddUnknownButton")}) {
+        run.click(QStringLiteral("AddKeyButton"));
+        typeKey(&run.window, xkey::W);
+        run.click(end);
+        QVERIFY2(!run.window.session().capture(), qPrintable(end));
+        QCOMPARE(run.find(QStringLiteral("AddKeyButton"))->text(), QStringLiteral("Add a &key"));
+    }
+    // Two keys, no "?": neither click was a click on its button.
+    QCOMPARE(run.window.session().scanView().keys.size(), std::size_t{2});
+    QVERIFY(!run.find(QStringLiteral("ScanKeyButton3"))->isVisible());
+}
+
+// F2, and typing, edit the label of the row selected, whichever cell of it was clicked.
+void MakerWindowTest::aLabelIsEditedWhereverItsRowWasClicked()
+{
+    for (int column = 0; column < 4; ++column) {
+        for (const bool typed : {false, true}) {
+            MakerRun run;
+            run.folder.writeGame(Settings);
+            run.pickGameFile();
+            run.learn(changed(Settings, {{4, '\x24'}}), QStringLiteral("Jump"));
+            run.learn(changed(Settings, {{4, '\x24'}, {5, '\x2E'}}), QStringLiteral("Fire"));
+            auto* table = run.find<QTableWidget>(QStringLiteral("Entries"));
+            const QRect cell = table->visualRect(table->model()->index(1, column));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            if (typed) {
+                QTest::keyClick(table, 'S');
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hoot"));
+            } else {
+                QTest::keyClick(table, Qt::Key_F2);
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                QVERIFY2(editor != nullptr, qPrintable(QStringLiteral("column %1").arg(column)));
+                editor->selectAll();
+                QTest::keyClicks(editor, QStringLiteral("Shoot"));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The editor hands its text over after the key.
+            QTRY_COMPARE(run.window.session().entryRows()[1].label, "Shoot");
+            QCOMPARE(run.window.session().view().selectedEntry, std::optional<std::size_t>(1));
+        }
+    }
+}
+
+// Esc asks first where entries would be lost: Cancel keeps the window, Discard closes it,
+// Save saves and opens the main window; with nothing learned it closes at once.
+void MakerWindowTest::escapeAsksFirstWithUnsavedEntries()
+{
+    struct Case {
+        const char* name;
+        bool learned;
+        SaveAnswer answer;
+        bool asked;
+        bool open;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"nothing learned", false, SaveAnswer::Cancel, false, false, false},
+        {"Cancel", true, SaveAnswer::Cancel, true, true, false},
+        {"Discard", true, SaveAnswer::Discard, true, false, false},
+        {"Save", true, SaveAnswer::Save, true, false, true},
+    };
+    for (const Case& each : cases) {
+        MakerRun run;
+        run.folder.writeGame(Settings);
+        run.pickGameFile();
+        if (each.learned) {
+            run.learn(changed(Settings, {{4, '\x24'}}), QStringLiteral("Jump"));
+        }
+        run.dialogs.saveAnswer = each.answer;
+        typeKey(&run.window, xkey::Escape);
+        const bool asked =
+            !run.dialogs.messages.empty() && run.dialogs.messages.back().buttons == MessageButtons::SaveDiscardCancel;
+        QVERIFY2(asked == each.asked, each.name);
+        QVERIFY2(run.window.isVisible() == each.open, each.name);
+        QVERIFY2(run.savedIni().contains(QStringLiteral("Lbl1=Jump")) == each.saved, each.name);
+        if (each.saved) {
+            QCOMPARE(run.window.result(), int(QDialog::Accepted));
+        }
+    }
 }
 
 QTEST_MAIN(MakerWindowTest)

@@ -1584,8 +1584,8 @@ screenshot_window() {
 SETTINGS='\x11\x1F\x1E\x20\x39\x1D\x02\xEE'
 
 # No Keyvane.ini: the question, Make; the game's file picked, three actions learned from
-# the game's saves (one of which changes two places, settled by the key pressed), Save,
-# and the main window on the new Keyvane.ini, which then writes a key.
+# the game's saves (one of which changes two places, settled by the key pressed), Esc that
+# asks first, Save, and the main window on the new Keyvane.ini, which then writes a key.
 scenario_make_learn() {
   start_xvfb make_learn
   printf "$SETTINGS" >"$work/game/game.dat"
@@ -1632,6 +1632,16 @@ scenario_make_learn() {
   eventually "the action's field after Add" "" caption_now action
   expect_shown fire
 
+  # Esc with the entries not saved asks first; Cancel keeps the window and the entries.
+  press Escape
+  expect_message_box "Make a Keyvane.ini" "3 entries found are not saved in Keyvane.ini. Save before the window \
+closes?" warning
+  click Button:Cancel
+  probe gone "class=#32770" "title=Make a Keyvane.ini" 15000 >/dev/null || fail "the question still open"
+  maker_window
+  expect_shown fire
+  log "Esc with three entries not saved: asked, and Cancel kept them"
+
   click "Button:&Save"
   wait_window class=TForm1 title=Keyvane
   [ -f "$work/game/Keyvane.ini" ] || fail "no Keyvane.ini beside game.dat"
@@ -1648,8 +1658,9 @@ scenario_make_learn() {
   write_and_expect "4:24>25 "
 }
 
-# Keyvane.exe /new with a program whose keys are built in: the keys it uses now pressed in
-# order (one pressed again to correct it), the table found used, Save, the main window.
+# Keyvane.exe /new with a program whose keys are built in: the six keys it uses now pressed
+# in order after one click (one pressed again to correct it), the table found used, Save,
+# the main window.
 scenario_make_scan() {
   start_xvfb make_scan
   cp "$KEY_TABLE_GAME_EXE" "$work/game/tunnel.exe"
@@ -1668,16 +1679,23 @@ scenario_make_scan() {
   log "the scan way chosen by the keyboard"
 
   local n names=() pressed
-  # Up, Down, Left, Right as the game's move table holds them, Left first pressed wrongly:
-  # xdotool's key name and the key value of Wine's key message.
-  for pressed in Up:0x01480001 Down:0x01500001 Home:0x01470001 Right:0x014D0001; do
-    press alt+k
-    n=$((${#names[@]} + 1))
-    eventually "key $n waiting" "???" caption_now "scankey$n"
+  # The game's six keys after one click on "Add a key", Left first pressed wrongly: xdotool's
+  # key name and the key value of Wine's key message.
+  local keys=(Up:0x01480001 Down:0x01500001 Home:0x01470001 Right:0x014D0001 Control_L:0x001D0001 space:0x00390001)
+  click "Button:Add a &key"
+  eventually "Add a key taking the keys in turn" Done caption_now "Button:Done"
+  for pressed in "${keys[@]}"; do
     press "${pressed%:*}"
     names+=("$(key_name "${pressed#*:}")")
+  done
+  for n in 1 2 3 4 5 6; do
     eventually "key $n" "${names[n - 1]}" caption_now "scankey$n"
   done
+  eventually "key 7 waiting" "???" caption_now scankey7
+  maker_window
+  click "Button:Done"
+  eventually "Add a key again" "Add a &key" caption_now "Button:Add a &key"
+  log "six keys after one click: ${names[*]}"
   # A fresh look at the window, which now has the keys' buttons.
   maker_window
   click scankey3
@@ -1701,7 +1719,7 @@ scenario_make_scan() {
   eventually "the focus back on the entries" "SysListView32" focus_class
   click "Button:&Save"
   wait_window class=TForm1 title=Keyvane
-  for n in 1 2 3 4; do
+  for n in 1 2 3 4 5 6; do
     [ "$(field_of "key$n" "$CHILD_TEXT")" = "${names[n - 1]}" ] || fail "key $n: $(field_of "key$n" "$CHILD_TEXT")"
   done
   [ "$(field_of label1 "$CHILD_TEXT")" = forward ] || fail "label 1: $(field_of label1 "$CHILD_TEXT")"

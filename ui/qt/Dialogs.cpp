@@ -39,6 +39,21 @@ bool SystemDialogs::showMessage(QWidget* parent, const UserMessage& message)
     return !question || answer == QMessageBox::Yes;
 }
 
+SaveAnswer SystemDialogs::askToSave(QWidget* parent, const UserMessage& question)
+{
+    QMessageBox box(qtIcon(question.icon), toQString(question.caption), toQString(question.text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 QString SystemDialogs::chooseFile(const QString& title, const QStringList& nameFilters)
 {
     QFileDialog dialog(nullptr, title, QDir::currentPath());

@@ -9,7 +9,9 @@
 #include "ui/qt/QtFileFilters.h"
 #include "ui/qt/QtText.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,8 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -34,8 +36,15 @@ namespace {
 
 namespace words = authoring::maker_words;
 
-// How often the learn way looks whether the game saved its file.
-constexpr std::chrono::milliseconds WatchInterval{400};
+using authoring::KeyCapture;
+using authoring::KeyField;
+using authoring::MakerControl;
+using authoring::MakerWay;
+
+// The keys the game uses now, in rows of this many; this many rows in view, the newest
+// key scrolled into it.
+constexpr int ScanKeysPerRow = 5;
+constexpr int ScanKeyRowsShown = 3;
 
 QString qText(std::string_view text)
 {
@@ -51,16 +60,6 @@ QString spokenName(std::string_view caption)
         name.chop(1);
     }
     return name;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, std::string_view caption)
-{
-    auto* button = ownedByParent<QPushButton>(qText(caption), parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::StrongFocus);
-    // Enter in a field is no click on a button: a key the user set may well be Enter.
-    button->setAutoDefault(false);
-    return button;
 }
 
 QLabel* makeText(QWidget* parent, const QString& name, std::string_view text = {})
@@ -150,6 +149,9 @@ MakerWindow::MakerWindow(Dialogs& dialogs, FileSystem& files, const ProfileReade
     setObjectName(QStringLiteral("MakeIniForm"));
     setWindowTitle(qText(words::WindowTitle));
     keyCapture_->watch(this);
+    // After the key filter: the filters installed last see events first, and this one
+    // leaves the window's own key presses to it.
+    QCoreApplication::instance()->installEventFilter(this);
 
     auto* layout = ownedByParent<QVBoxLayout>(this);
     layout->addWidget(makeGameFilePart());
@@ -166,15 +168,33 @@ MakerWindow::MakerWindow(Dialogs& dialogs, FileSystem& files, const ProfileReade
     layout->addLayout(columns, 1);
     auto* bottom = ownedByParent<QHBoxLayout>();
     bottom->addStretch();
-    saveButton_ = makeButton(this, QStringLiteral("SaveButton"), words::SaveButton);
-    connect(saveButton_, &QPushButton::clicked, this, [this] { runHandler([this] { SaveClick(); }); });
-    bottom->addWidget(saveButton_);
+    bottom->addWidget(
+        makeButton(this, QStringLiteral("SaveButton"), words::SaveButton, MakerControl::Save, [this] { SaveClick(); }));
     layout->addLayout(bottom);
     resize(980, 700);
 
-    connect(watchTimer_, &QTimer::timeout, this, [this] { runHandler([this] { WatchGameFile(); }); });
-    watchTimer_->start(WatchInterval);
+    connect(watchTimer_, &QTimer::timeout, this, [this] {
+        runHandler([this] {
+            if (maker_.pollGameFile()) {
+                render();
+            }
+        });
+    });
+    watchTimer_->start(authoring::IniMaker::WatchInterval);
     render();
+}
+
+QPushButton* MakerWindow::makeButton(QWidget* parent, const QString& name, std::string_view caption,
+                                     MakerControl control, const std::function<void()>& onClick)
+{
+    auto* button = ownedByParent<QPushButton>(qText(caption), parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Enter in a field is no click on a button: a key the user set may well be Enter.
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, onClick] { act(onClick); });
+    controls_.emplace_back(control, button);
+    return button;
 }
 
 QWidget* MakerWindow::makeGameFilePart()
@@ -190,26 +210,27 @@ QWidget* MakerWindow::makeGameFilePart()
     gameFileEdit_->setReadOnly(true);
     fileRow->addWidget(makeBuddy(part, words::GameFileLabel, gameFileEdit_));
     fileRow->addWidget(gameFileEdit_, 1);
-    browseButton_ = makeButton(part, QStringLiteral("BrowseButton"), words::BrowseButton);
-    connect(browseButton_, &QPushButton::clicked, this, [this] { runHandler([this] { BrowseClick(); }); });
-    fileRow->addWidget(browseButton_);
+    fileRow->addWidget(makeButton(part, QStringLiteral("BrowseButton"), words::BrowseButton, MakerControl::Browse,
+                                  [this] { BrowseClick(); }));
     layout->addLayout(fileRow);
 
     auto* wayBox = makeGroup(part, QStringLiteral("WayBox"), words::WayPage);
     auto* wayLayout = ownedByParent<QVBoxLayout>(wayBox);
     learnWay_ = ownedByParent<QRadioButton>(qText(words::LearnWay), wayBox);
     learnWay_->setObjectName(QStringLiteral("LearnWay"));
-    learnWay_->setChecked(true);
     scanWay_ = ownedByParent<QRadioButton>(qText(words::ScanWay), wayBox);
     scanWay_->setObjectName(QStringLiteral("ScanWay"));
-    for (QRadioButton* way : {learnWay_, scanWay_}) {
-        wayLayout->addWidget(way);
-        connect(way, &QRadioButton::toggled, this, [this](bool on) {
+    const auto addWay = [this, wayLayout](QRadioButton* button, MakerControl control, MakerWay way) {
+        wayLayout->addWidget(button);
+        controls_.emplace_back(control, button);
+        connect(button, &QRadioButton::toggled, this, [this, way](bool on) {
             if (on) {
-                runHandler([this] { WayClick(); });
+                act([this, way] { maker_.chooseWay(way); });
             }
         });
-    }
+    };
+    addWay(learnWay_, MakerControl::LearnWay, MakerWay::Learn);
+    addWay(scanWay_, MakerControl::ScanWay, MakerWay::Scan);
     layout->addWidget(wayBox);
     return part;
 }
@@ -224,39 +245,39 @@ QGroupBox* MakerWindow::makeLearnPart()
     layout->addWidget(learnWarnings_);
 
     auto* compareRow = ownedByParent<QHBoxLayout>();
-    compareButton_ = makeButton(box, QStringLiteral("CompareButton"), words::CompareButton);
-    skipButton_ = makeButton(box, QStringLiteral("SkipButton"), words::SkipButton);
-    connect(compareButton_, &QPushButton::clicked, this, [this] { runHandler([this] { CompareClick(); }); });
-    connect(skipButton_, &QPushButton::clicked, this, [this] { runHandler([this] { SkipClick(); }); });
-    compareRow->addWidget(compareButton_);
-    compareRow->addWidget(skipButton_);
+    compareRow->addWidget(makeButton(box, QStringLiteral("CompareButton"), words::CompareButton, MakerControl::Compare,
+                                     [this] { maker_.compare(); }));
+    compareRow->addWidget(makeButton(box, QStringLiteral("SkipButton"), words::SkipButton, MakerControl::Skip,
+                                     [this] { maker_.skipSave(); }));
     compareRow->addStretch();
     layout->addLayout(compareRow);
 
     candidates_ = makeList(box, QStringLiteral("Candidates"));
+    controls_.emplace_back(MakerControl::Candidates, candidates_);
     layout->addWidget(makeBuddy(box, words::CandidatesLabel, candidates_));
     layout->addWidget(candidates_);
-    connect(candidates_, &QListWidget::currentRowChanged, this,
-            [this](int row) { runHandler([this, row] { CandidateSelect(row); }); });
+    connect(candidates_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) {
+            act([this, row] { maker_.chooseCandidate(static_cast<std::size_t>(row)); });
+        }
+    });
 
     auto* actionRow = ownedByParent<QHBoxLayout>();
     actionEdit_ = ownedByParent<QLineEdit>(box);
     actionEdit_->setObjectName(QStringLiteral("ActionEdit"));
-    connect(actionEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        maker_.setActionLabel(toFileName(text));
-        render();
+    controls_.emplace_back(MakerControl::Action, actionEdit_);
+    connect(actionEdit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { act([this, label = toFileName(text)] { maker_.setActionLabel(label); }); });
+    keySetButton_ = makeButton(box, QStringLiteral("KeySetButton"), {}, MakerControl::KeySet, [this] {
+        maker_.startCapture({KeyField::KeySet, 0});
     });
-    keySetButton_ = makeButton(box, QStringLiteral("KeySetButton"), {});
-    connect(keySetButton_, &QPushButton::clicked, this, [this] {
-        runHandler([this] { startCapture({authoring::KeyField::KeySet, 0}, keySetButton_); });
-    });
-    addButton_ = makeButton(box, QStringLiteral("AddButton"), words::AddButton);
-    connect(addButton_, &QPushButton::clicked, this, [this] { runHandler([this] { AddClick(); }); });
+    QPushButton* add =
+        makeButton(box, QStringLiteral("AddButton"), words::AddButton, MakerControl::Add, [this] { AddClick(); });
     actionRow->addWidget(makeBuddy(box, words::ActionLabel, actionEdit_));
     actionRow->addWidget(actionEdit_, 1);
     actionRow->addWidget(makeBuddy(box, words::KeySetLabel, keySetButton_));
     actionRow->addWidget(keySetButton_);
-    actionRow->addWidget(addButton_);
+    actionRow->addWidget(add);
     layout->addLayout(actionRow);
     return box;
 }
@@ -267,33 +288,29 @@ QGroupBox* MakerWindow::makeScanPart()
     auto* layout = ownedByParent<QVBoxLayout>(box);
     layout->addWidget(makeText(box, QStringLiteral("ScanHelp"), words::ScanHelp));
 
-    auto* keysView = ownedByParent<QScrollArea>(box);
-    keysView->setObjectName(QStringLiteral("ScanKeys"));
-    keysView->setWidgetResizable(true);
-    keysView->setFocusPolicy(Qt::NoFocus);
-    keysView->setFixedHeight(44);
-    keysView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* keys = ownedByParent<QWidget>(keysView);
-    scanKeysRow_ = ownedByParent<QHBoxLayout>(keys);
-    scanKeysRow_->setContentsMargins(2, 2, 2, 2);
-    scanKeysRow_->addStretch();
-    keysView->setWidget(keys);
-    layout->addWidget(keysView);
+    // The keys in rows that wrap, scrolled up and down: every key is within reach.
+    scanKeysView_ = ownedByParent<QScrollArea>(box);
+    scanKeysView_->setObjectName(QStringLiteral("ScanKeys"));
+    scanKeysView_->setWidgetResizable(true);
+    scanKeysView_->setFocusPolicy(Qt::NoFocus);
+    scanKeysView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* keys = ownedByParent<QWidget>(scanKeysView_);
+    scanKeysGrid_ = ownedByParent<QGridLayout>(keys);
+    scanKeysGrid_->setContentsMargins(2, 2, 2, 2);
+    scanKeysGrid_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scanKeysView_->setWidget(keys);
+    layout->addWidget(scanKeysView_);
 
     auto* buttons = ownedByParent<QHBoxLayout>();
-    addKeyButton_ = makeButton(box, QStringLiteral("AddKeyButton"), words::AddKeyButton);
-    addUnknownButton_ = makeButton(box, QStringLiteral("AddUnknownButton"), words::AddUnknownButton);
-    removeKeyButton_ = makeButton(box, QStringLiteral("RemoveKeyButton"), words::RemoveKeyButton);
-    findButton_ = makeButton(box, QStringLiteral("FindButton"), words::FindButton);
-    connect(addKeyButton_, &QPushButton::clicked, this, [this] {
-        runHandler([this] {
-            startCapture({authoring::KeyField::ScanKey, maker_.scanView().keys.size()}, addKeyButton_);
-        });
-    });
-    connect(addUnknownButton_, &QPushButton::clicked, this, [this] { runHandler([this] { AddUnknownClick(); }); });
-    connect(removeKeyButton_, &QPushButton::clicked, this, [this] { runHandler([this] { RemoveKeyClick(); }); });
-    connect(findButton_, &QPushButton::clicked, this, [this] { runHandler([this] { FindClick(); }); });
-    for (QPushButton* button : {addKeyButton_, addUnknownButton_, removeKeyButton_, findButton_}) {
+    addKeyButton_ = makeButton(box, QStringLiteral("AddKeyButton"), words::AddKeyButton, MakerControl::AddKey,
+                               [this] { maker_.addKeys(); });
+    QPushButton* addUnknown = makeButton(box, QStringLiteral("AddUnknownButton"), words::AddUnknownButton,
+                                         MakerControl::AddUnknownKey, [this] { maker_.addUnknownKey(); });
+    QPushButton* removeKey = makeButton(box, QStringLiteral("RemoveKeyButton"), words::RemoveKeyButton,
+                                        MakerControl::RemoveKey, [this] { maker_.removeLastScanKey(); });
+    QPushButton* find = makeButton(box, QStringLiteral("FindButton"), words::FindButton, MakerControl::Find,
+                                   [this] { maker_.findTables(); });
+    for (QPushButton* button : {addKeyButton_, addUnknown, removeKey, find}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -302,12 +319,17 @@ QGroupBox* MakerWindow::makeScanPart()
     scanStatus_ = makeText(box, QStringLiteral("ScanStatus"));
     layout->addWidget(scanStatus_);
     tables_ = makeList(box, QStringLiteral("Tables"));
+    controls_.emplace_back(MakerControl::Tables, tables_);
     layout->addWidget(makeBuddy(box, words::TablesLabel, tables_));
     layout->addWidget(tables_);
-    useTableButton_ = makeButton(box, QStringLiteral("UseTableButton"), words::UseTableButton);
-    connect(useTableButton_, &QPushButton::clicked, this, [this] { runHandler([this] { UseTableClick(); }); });
-    connect(tables_, &QListWidget::currentRowChanged, this, [this] { render(); });
-    layout->addWidget(useTableButton_, 0, Qt::AlignLeft);
+    connect(tables_, &QListWidget::currentRowChanged, this, [this](int row) {
+        act([this, row] { maker_.selectTable(row < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(row))); });
+    });
+    QPushButton* useTable = makeButton(box, QStringLiteral("UseTableButton"), words::UseTableButton,
+                                       MakerControl::UseTable, [this] { UseTableClick(); });
+    layout->addWidget(useTable, 0, Qt::AlignLeft);
+    scanTabOrder_ = {scanWay_, addKeyButton_, addUnknown, removeKey, find, tables_, useTable};
+    fitScanKeys(0);
     return box;
 }
 
@@ -319,6 +341,7 @@ QGroupBox* MakerWindow::makeEntriesPart()
 
     entries_ = ownedByParent<QTableWidget>(0, static_cast<int>(words::EntryColumns.size()), box);
     entries_->setObjectName(QStringLiteral("Entries"));
+    controls_.emplace_back(MakerControl::Entries, entries_);
     QStringList headers;
     for (const std::string_view column : words::EntryColumns) {
         headers.push_back(qText(column));
@@ -334,14 +357,21 @@ QGroupBox* MakerWindow::makeEntriesPart()
     entries_->setTabKeyNavigation(false);
     entries_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
-    connect(entries_, &QTableWidget::cellChanged, this,
-            [this](int row, int column) { runHandler([this, row, column] { EntryEdited(row, column); }); });
-    connect(entries_, &QTableWidget::currentCellChanged, this, [this] { render(); });
+    connect(entries_, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column == 0) {
+            act([this, row, label = toFileName(entries_->item(row, column)->text())] {
+                maker_.relabel(static_cast<std::size_t>(row), label);
+            });
+        }
+    });
+    connect(entries_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        act([this, row] { maker_.selectEntry(row < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(row))); });
+    });
     layout->addWidget(makeBuddy(box, words::EntriesLabel, entries_));
     layout->addWidget(entries_, 1);
-    removeEntryButton_ = makeButton(box, QStringLiteral("RemoveEntryButton"), words::RemoveEntryButton);
-    connect(removeEntryButton_, &QPushButton::clicked, this, [this] { runHandler([this] { RemoveEntryClick(); }); });
-    layout->addWidget(removeEntryButton_, 0, Qt::AlignLeft);
+    layout->addWidget(makeButton(box, QStringLiteral("RemoveEntryButton"), words::RemoveEntryButton,
+                                 MakerControl::RemoveEntry, [this] { maker_.removeSelectedEntry(); }),
+                      0, Qt::AlignLeft);
 
     auto* captionsForm = ownedByParent<QFormLayout>();
     const auto& captions = maker_.captions();
@@ -350,11 +380,13 @@ QGroupBox* MakerWindow::makeEntriesPart()
         edit->setObjectName(QStringLiteral("Caption") + qText(captions[i].key->name));
         const QString label = toQString(captions[i].label);
         edit->setAccessibleName(label);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { maker_.setCaption(i, toFileName(text)); });
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            act([this, i, value = toFileName(text)] { maker_.setCaption(i, value); });
+        });
         captionsForm->addRow(ownedByParent<QLabel>(label, box));
         captionsForm->addRow(edit);
         captionEdits_.push_back(edit);
+        controls_.emplace_back(MakerControl::Captions, edit);
     }
     layout->addLayout(captionsForm);
     return box;
@@ -366,22 +398,52 @@ std::optional<MadeIni> MakerWindow::run(const std::optional<std::string>& gameFi
     if (gameFile) {
         chooseGameFile(*gameFile);
     }
+    render();
     exec();
     return made_;
 }
 
-bool MakerWindow::event(QEvent* event)
+void MakerWindow::reject()
 {
-    // The key that ended a capture was meant for the session: rather than its usual effect
-    // here (Escape would close the window, Tab move on), the focus goes back to its button.
-    if (event->type() == QEvent::KeyPress && focusAfterCapture_ != nullptr) {
-        std::exchange(focusAfterCapture_, nullptr)->setFocus(Qt::OtherFocusReason);
+    runHandler([this] {
+        const auto ask = [this](const UserMessage& question) { return dialogs_.askToSave(this, question); };
+        switch (maker_.closeRequested(ask)) {
+        case authoring::MakerClose::Close:
+            QDialog::reject();
+            break;
+        case authoring::MakerClose::Save:
+            SaveClick();
+            break;
+        case authoring::MakerClose::Stay:
+            break;
+        }
+    });
+}
+
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Rather than its usual effect here (Escape would close the window, Space click the
+        // focused button), the key is the capture's alone.
+        return std::exchange(keyTaken_, false);
+    }
+    if (event->type() == QEvent::MouseButtonPress && maker_.capture()) {
+        act([this] { maker_.clickWhileCapturing(); });
         return true;
     }
-    if (event->type() == QEvent::KeyPress && maker_.capture()) {
-        return true;
-    }
-    return QDialog::event(event);
+    return false;
+}
+
+void MakerWindow::act(const std::function<void()>& event)
+{
+    runHandler([&] {
+        event();
+        render();
+    });
 }
 
 void MakerWindow::BrowseClick()
@@ -397,105 +459,19 @@ void MakerWindow::chooseGameFile(const std::string& path)
 {
     if (const auto problem = maker_.chooseGameFile(path)) {
         say(authoring::gameFileProblemMessage(*problem));
-        return;
-    }
-    gameFileEdit_->setText(toQString(shownFileName(path)));
-    for (std::size_t i = 0; i < captionEdits_.size(); ++i) {
-        showText(*captionEdits_[i], maker_.captions()[i].value);
-    }
-    WayClick();
-}
-
-void MakerWindow::WayClick()
-{
-    // The learn way keeps its copy of the game's file from the moment it is chosen.
-    if (learnWay_->isChecked() && maker_.gameFile()) {
-        maker_.startLearning();
-    }
-    render();
-}
-
-void MakerWindow::WatchGameFile()
-{
-    if (learnWay_->isChecked() && maker_.controlsEnabled() && maker_.gameFileChanged()) {
-        maker_.compare();
-        render();
-    }
-}
-
-void MakerWindow::CompareClick()
-{
-    maker_.compare();
-    render();
-}
-
-void MakerWindow::CandidateSelect(int row)
-{
-    if (row >= 0 && maker_.learnView().choosing) {
-        maker_.chooseCandidate(static_cast<std::size_t>(row));
-        render();
     }
 }
 
 void MakerWindow::AddClick()
 {
     maker_.addLearnedEntry();
-    render();
     actionEdit_->setFocus(Qt::OtherFocusReason);
-}
-
-void MakerWindow::SkipClick()
-{
-    maker_.skipSave();
-    render();
-}
-
-void MakerWindow::AddUnknownClick()
-{
-    maker_.setScanKeyUnknown(maker_.scanView().keys.size());
-    render();
-}
-
-void MakerWindow::RemoveKeyClick()
-{
-    maker_.removeLastScanKey();
-    render();
-}
-
-void MakerWindow::FindClick()
-{
-    maker_.findTables();
-    render();
-    if (tables_->count() > 0) {
-        tables_->setCurrentRow(0);
-    }
 }
 
 void MakerWindow::UseTableClick()
 {
-    const int row = tables_->currentRow();
-    if (row < 0) {
-        return;
-    }
-    if (const auto refusal = maker_.useTable(static_cast<std::size_t>(row))) {
+    if (const auto refusal = maker_.useSelectedTable()) {
         say(*refusal);
-    }
-    render();
-}
-
-void MakerWindow::EntryEdited(int row, int column)
-{
-    if (row >= 0 && column == 0) {
-        maker_.relabel(static_cast<std::size_t>(row), toFileName(entries_->item(row, column)->text()));
-    }
-}
-
-void MakerWindow::RemoveEntryClick()
-{
-    const int row = entries_->currentRow();
-    if (row >= 0) {
-        maker_.removeEntry(static_cast<std::size_t>(row));
-        render();
     }
 }
 
@@ -512,28 +488,12 @@ void MakerWindow::SaveClick()
     }
 }
 
-void MakerWindow::startCapture(authoring::KeyCapture capture, QPushButton* startedBy)
-{
-    maker_.startCapture(capture);
-    captureStartedBy_ = startedBy;
-    // The window holds the focus while every other control is disabled, so that the key
-    // that ends the capture reaches no button.
-    setFocus(Qt::OtherFocusReason);
-    render();
-}
-
 void MakerWindow::AppMessage(Key key)
 {
-    if (!maker_.capture()) {
-        return;
-    }
     runHandler([&] {
-        maker_.keyDown(key);
-        render();
-        // Back to the button that asked for the key: after "Add a key", the next one is
-        // added as easily.
-        if (focusWidget() == this || focusWidget() == nullptr) {
-            focusAfterCapture_ = std::exchange(captureStartedBy_, nullptr);
+        keyTaken_ = maker_.keyDown(key);
+        if (keyTaken_) {
+            render();
         }
     });
 }
@@ -542,18 +502,20 @@ QPushButton* MakerWindow::scanKeyButton(std::size_t index)
 {
     while (scanKeyButtons_.size() <= index) {
         const std::size_t at = scanKeyButtons_.size();
-        QPushButton* button =
-            makeButton(scanKeysRow_->parentWidget(), QStringLiteral("ScanKeyButton%1").arg(at + 1), {});
+        auto* button = ownedByParent<QPushButton>(scanKeysGrid_->parentWidget());
+        button->setObjectName(QStringLiteral("ScanKeyButton%1").arg(at + 1));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, at] {
-            runHandler([this, at] { startCapture({authoring::KeyField::ScanKey, at}, scanKeyButtons_[at]); });
+            act([this, at] { maker_.startCapture({KeyField::ScanKey, at}); });
         });
-        scanKeysRow_->insertWidget(static_cast<int>(at), button);
+        const auto place = static_cast<int>(at);
+        scanKeysGrid_->addWidget(button, place / ScanKeysPerRow, place % ScanKeysPerRow);
         scanKeyButtons_.push_back(button);
         // Tab reaches the keys in their order, before "Add a key", as the window shows them.
-        std::vector<QWidget*> order{scanWay_};
+        std::vector<QWidget*> order{scanTabOrder_.front()};
         order.insert(order.end(), scanKeyButtons_.begin(), scanKeyButtons_.end());
-        order.insert(order.end(),
-                     {addKeyButton_, addUnknownButton_, removeKeyButton_, findButton_, tables_, useTableButton_});
+        order.insert(order.end(), scanTabOrder_.begin() + 1, scanTabOrder_.end());
         for (std::size_t i = 1; i < order.size(); ++i) {
             setTabOrder(order[i - 1], order[i]);
         }
@@ -561,29 +523,40 @@ QPushButton* MakerWindow::scanKeyButton(std::size_t index)
     return scanKeyButtons_[index];
 }
 
-void MakerWindow::render()
+void MakerWindow::fitScanKeys(std::size_t shown)
 {
-    const bool haveFile = maker_.gameFile().has_value();
-    const bool enabled = maker_.controlsEnabled();
-    learnBox_->setVisible(learnWay_->isChecked());
-    scanBox_->setVisible(scanWay_->isChecked());
-    learnBox_->setEnabled(haveFile);
-    scanBox_->setEnabled(haveFile);
-    browseButton_->setEnabled(enabled);
-    learnWay_->setEnabled(enabled);
-    scanWay_->setEnabled(enabled);
-    renderLearnView();
-    renderScanView();
-    renderEntries();
-    for (QLineEdit* edit : captionEdits_) {
-        edit->setEnabled(enabled && haveFile);
-    }
-    saveButton_->setEnabled(enabled && haveFile);
+    const auto rows = std::clamp((static_cast<int>(shown) + ScanKeysPerRow - 1) / ScanKeysPerRow, 1, ScanKeyRowsShown);
+    const QMargins margins = scanKeysGrid_->contentsMargins();
+    const int rowHeight = addKeyButton_->sizeHint().height() + scanKeysGrid_->verticalSpacing();
+    scanKeysView_->setFixedHeight(rows * rowHeight + margins.top() + margins.bottom() +
+                                  2 * scanKeysView_->frameWidth());
 }
 
-void MakerWindow::renderLearnView()
+void MakerWindow::render()
 {
-    const authoring::LearnView view = maker_.learnView();
+    const authoring::MakerView view = maker_.view();
+    {
+        const QSignalBlocker quietLearn(learnWay_);
+        const QSignalBlocker quietScan(scanWay_);
+        learnWay_->setChecked(view.way == MakerWay::Learn);
+        scanWay_->setChecked(view.way == MakerWay::Scan);
+    }
+    learnBox_->setVisible(view.way == MakerWay::Learn);
+    scanBox_->setVisible(view.way == MakerWay::Scan);
+    showText(*gameFileEdit_, view.gameFile);
+    renderLearnView(view.learn);
+    renderScanView(view.scan);
+    renderEntries(view);
+    for (std::size_t i = 0; i < captionEdits_.size() && i < view.captions.size(); ++i) {
+        showText(*captionEdits_[i], view.captions[i].value);
+    }
+    for (const auto& [control, widget] : controls_) {
+        widget->setEnabled(view.takesClicks(control));
+    }
+}
+
+void MakerWindow::renderLearnView(const authoring::LearnView& view)
+{
     learnStatus_->setText(toQString(view.status));
     QString warnings;
     for (const std::string& warning : view.warnings) {
@@ -596,63 +569,57 @@ void MakerWindow::renderLearnView()
         const QSignalBlocker quiet(candidates_);
         candidates_->setCurrentRow(view.chosen ? static_cast<int>(*view.chosen) : -1);
     }
-    const bool enabled = maker_.controlsEnabled();
-    candidates_->setEnabled(enabled && view.choosing);
     showText(*actionEdit_, maker_.actionLabel());
-    actionEdit_->setEnabled(enabled);
     showKeyButton(*keySetButton_, view.keySet);
-    keySetButton_->setEnabled(view.canSetKey ||
-                              maker_.capture() == authoring::KeyCapture{authoring::KeyField::KeySet, 0});
-    compareButton_->setEnabled(view.canCompare);
-    addButton_->setEnabled(view.canAdd);
-    skipButton_->setEnabled(view.canSkip);
 }
 
-void MakerWindow::renderScanView()
+void MakerWindow::renderScanView(const authoring::ScanView& view)
 {
-    const authoring::ScanView view = maker_.scanView();
-    const bool enabled = maker_.controlsEnabled();
     for (std::size_t i = 0; i < view.keys.size(); ++i) {
         QPushButton* button = scanKeyButton(i);
         showKeyButton(*button, view.keys[i]);
         button->setVisible(true);
-        button->setEnabled(enabled || maker_.capture() == authoring::KeyCapture{authoring::KeyField::ScanKey, i});
+        button->setEnabled(view.keys[i].takesClicks);
     }
     for (std::size_t i = view.keys.size(); i < scanKeyButtons_.size(); ++i) {
         scanKeyButtons_[i]->setVisible(false);
     }
-    addKeyButton_->setEnabled(enabled);
-    addUnknownButton_->setEnabled(enabled);
-    removeKeyButton_->setEnabled(view.canRemoveKey);
-    findButton_->setEnabled(view.canFind);
+    fitScanKeys(view.keys.size());
+    if (!view.keys.empty()) {
+        scanKeysView_->ensureWidgetVisible(scanKeyButtons_[view.keys.size() - 1]);
+    }
+    showKeyButton(*addKeyButton_, view.addKey);
     scanStatus_->setText(toQString(view.status));
     showLines(*tables_, view.tables);
-    tables_->setEnabled(enabled);
-    useTableButton_->setEnabled(enabled && tables_->currentRow() >= 0);
+    {
+        const QSignalBlocker quiet(tables_);
+        tables_->setCurrentRow(view.selectedTable ? static_cast<int>(*view.selectedTable) : -1);
+    }
 }
 
-void MakerWindow::renderEntries()
+void MakerWindow::renderEntries(const authoring::MakerView& view)
 {
-    const std::vector<authoring::EntryRow> rows = maker_.entryRows();
-    {
-        const QSignalBlocker quiet(entries_);
-        entries_->setRowCount(static_cast<int>(rows.size()));
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto row = static_cast<int>(i);
-            const std::array cells{&rows[i].label, &rows[i].offset, &rows[i].storage, &rows[i].key};
-            for (std::size_t column = 0; column < cells.size(); ++column) {
-                const auto at = static_cast<int>(column);
-                const QTableWidgetItem* shown = entries_->item(row, at);
-                if (shown == nullptr || shown->text() != toQString(*cells[column])) {
-                    entries_->setItem(row, at, entryItem(*cells[column], column == 0));
-                }
+    const std::vector<authoring::EntryRow>& rows = view.entries;
+    const QSignalBlocker quiet(entries_);
+    entries_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto row = static_cast<int>(i);
+        const std::array cells{&rows[i].label, &rows[i].offset, &rows[i].storage, &rows[i].key};
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            const auto at = static_cast<int>(column);
+            const QTableWidgetItem* shown = entries_->item(row, at);
+            if (shown == nullptr || shown->text() != toQString(*cells[column])) {
+                entries_->setItem(row, at, entryItem(*cells[column], column == 0));
             }
         }
     }
     entries_->resizeColumnsToContents();
-    const bool enabled = maker_.controlsEnabled();
-    entries_->setEnabled(enabled);
-    removeEntryButton_->setEnabled(enabled && entries_->currentRow() >= 0 && !rows.empty());
+    // The current cell is the selected entry's label, wherever its row was clicked: F2, Enter
+    // and typing edit the label.
+    const int current = view.selectedEntry ? static_cast<int>(*view.selectedEntry) : -1;
+    if (entries_->currentRow() != current || (current >= 0 && entries_->currentColumn() != 0)) {
+        entries_->setCurrentCell(current, 0);
+    }
 }
 
 void MakerWindow::say(const UserMessage& message)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -19,7 +21,8 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QTimer;
-class QHBoxLayout;
+class QGridLayout;
+class QScrollArea;
 
 namespace keyvane::qt {
 
@@ -27,8 +30,8 @@ class KeyCaptureFilter;
 
 // The window "Make a Keyvane.ini": the game's file, the learn and the scan ways of finding
 // its keys, the entries found with the captions, and Save. The session (IniMaker) keeps
-// every rule and makes every text; the window shows its views and hands it the user's
-// clicks, edits and key presses.
+// every rule and makes every text; the window renders its view and hands it each click,
+// edit, key press and tick of the timer in one call.
 class MakerWindow final : public QDialog {
     Q_OBJECT
 
@@ -43,43 +46,41 @@ class MakerWindow final : public QDialog {
     // The session, as a test looks at it.
     [[nodiscard]] const authoring::IniMaker& session() const noexcept { return maker_; }
 
+  public slots:
+    // Esc and the close box: the session says whether unsaved entries are asked about.
+    void reject() override;
+
   protected:
-    bool event(QEvent* event) override;
+    // While a capture waits, a click anywhere in the window ends it, and the key press it
+    // took reaches no control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* makeGameFilePart();
     QGroupBox* makeLearnPart();
     QGroupBox* makeScanPart();
     QGroupBox* makeEntriesPart();
+    // A button of the window: `onClick` is its event for the session.
+    QPushButton* makeButton(QWidget* parent, const QString& name, std::string_view caption,
+                            authoring::MakerControl control, const std::function<void()>& onClick);
 
     void BrowseClick();
     void chooseGameFile(const std::string& path);
-    void WayClick();
-    void CompareClick();
-    void CandidateSelect(int row);
     void AddClick();
-    void SkipClick();
-    void AddUnknownClick();
-    void RemoveKeyClick();
-    void FindClick();
     void UseTableClick();
-    void EntryEdited(int row, int column);
-    void RemoveEntryClick();
     void SaveClick();
-    // The timer's tick: a save of the game noticed is compared at once.
-    void WatchGameFile();
     void AppMessage(Key key);
 
-    // A key button clicked: the window holds the focus while the capture waits, and gives
-    // it back to `startedBy` after.
-    void startCapture(authoring::KeyCapture capture, QPushButton* startedBy);
     [[nodiscard]] QPushButton* scanKeyButton(std::size_t index);
+    void fitScanKeys(std::size_t shown);
 
-    // Shows the session's state: texts, lists, and which controls take clicks.
+    // Hands one event to the session and shows its state after it.
+    void act(const std::function<void()>& event);
+    // Shows the session's view: texts, lists, and which controls take clicks.
     void render();
-    void renderLearnView();
-    void renderScanView();
-    void renderEntries();
+    void renderLearnView(const authoring::LearnView& view);
+    void renderScanView(const authoring::ScanView& view);
+    void renderEntries(const authoring::MakerView& view);
     void say(const UserMessage& message);
     // An error that escapes a handler is shown in the error box; the window goes on.
     void runHandler(const std::function<void()>& handler);
@@ -89,40 +90,33 @@ class MakerWindow final : public QDialog {
     std::optional<MadeIni> made_;
     KeyCaptureFilter* keyCapture_;
     QTimer* watchTimer_;
-    // The button whose capture the last key press ended, until that press reaches the window.
-    QPushButton* focusAfterCapture_ = nullptr;
-    QPushButton* captureStartedBy_ = nullptr;
+    // The key press a capture took, until it reaches the focused control.
+    bool keyTaken_ = false;
+    // The controls whose clicks the session allows, and which.
+    std::vector<std::pair<authoring::MakerControl, QWidget*>> controls_;
 
     QLineEdit* gameFileEdit_ = nullptr;
-    QPushButton* browseButton_ = nullptr;
     QRadioButton* learnWay_ = nullptr;
     QRadioButton* scanWay_ = nullptr;
 
     QGroupBox* learnBox_ = nullptr;
     QLabel* learnStatus_ = nullptr;
     QLabel* learnWarnings_ = nullptr;
-    QPushButton* compareButton_ = nullptr;
-    QPushButton* skipButton_ = nullptr;
     QListWidget* candidates_ = nullptr;
     QLineEdit* actionEdit_ = nullptr;
     QPushButton* keySetButton_ = nullptr;
-    QPushButton* addButton_ = nullptr;
 
     QGroupBox* scanBox_ = nullptr;
-    QHBoxLayout* scanKeysRow_ = nullptr;
+    QScrollArea* scanKeysView_ = nullptr;
+    QGridLayout* scanKeysGrid_ = nullptr;
     std::vector<QPushButton*> scanKeyButtons_;
+    std::vector<QWidget*> scanTabOrder_; // from the scan way to "Use this table", the keys' buttons left out
     QPushButton* addKeyButton_ = nullptr;
-    QPushButton* addUnknownButton_ = nullptr;
-    QPushButton* removeKeyButton_ = nullptr;
-    QPushButton* findButton_ = nullptr;
     QLabel* scanStatus_ = nullptr;
     QListWidget* tables_ = nullptr;
-    QPushButton* useTableButton_ = nullptr;
 
     QTableWidget* entries_ = nullptr;
-    QPushButton* removeEntryButton_ = nullptr;
     std::vector<QLineEdit*> captionEdits_;
-    QPushButton* saveButton_ = nullptr;
 };
 
 } // namespace keyvane::qt

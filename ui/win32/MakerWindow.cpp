@@ -27,6 +27,8 @@ namespace {
 namespace words = authoring::maker_words;
 using authoring::KeyCapture;
 using authoring::KeyField;
+using authoring::MakerControl;
+using authoring::MakerWay;
 
 // The window's design, in pixels at 96 DPI; the rest is measured from its texts at the
 // window's DPI. The game's file across the top, then two columns: the ways of finding the
@@ -65,9 +67,8 @@ FlowLayout::Spacing spacing(const Dpi& dpi)
     return {.betweenParts = dpi.scale(Gap), .betweenRows = dpi.scale(RowGap), .belowLabel = dpi.scale(LabelGap)};
 }
 
-// The timer that watches the game's file for a save, and how often it looks.
+// The timer that watches the game's file for a save.
 constexpr UINT_PTR WatchTimerId = 1;
-constexpr UINT WatchMilliseconds = 500;
 
 UniqueFont windowFont(const TForm& form)
 {
@@ -119,7 +120,7 @@ TButton* TMakeIniForm::button(HWND parent, std::string_view caption, std::functi
     TButton* created = Create<TButton>(parent);
     created->SetCaption(std::string(caption));
     created->SetTabStop(true);
-    created->OnClick = [onClick = std::move(onClick)](TButton& /*sender*/) { onClick(); };
+    created->OnClick = [this, onClick = std::move(onClick)](TButton& /*sender*/) { act(onClick); };
     return created;
 }
 
@@ -130,6 +131,11 @@ TStaticText* TMakeIniForm::text(HWND parent, std::string_view caption, bool mnem
     return created;
 }
 
+void TMakeIniForm::governed(MakerControl which, const TControl* control)
+{
+    governed_.emplace_back(which, control);
+}
+
 void TMakeIniForm::createGameFilePart()
 {
     gameFileHelp_ = text(Handle(), words::GameFileHelp, false);
@@ -137,15 +143,18 @@ void TMakeIniForm::createGameFilePart()
     gameFileEdit_ = Create<TReadOnlyEdit>(Handle());
     gameFileEdit_->SetId(GameFileEditId);
     browseButton_ = button(Handle(), words::BrowseButton, [this] { BrowseClick(); });
+    governed(MakerControl::Browse, browseButton_);
     wayBox_ = Create<TGroupBox>();
     wayBox_->SetCaption(std::string(words::WayPage));
     learnWay_ = Create<TRadioButton>(wayBox_->Handle(), true);
     learnWay_->SetCaption(std::string(words::LearnWay));
     learnWay_->SetChecked(true);
-    learnWay_->OnClick = [this](TRadioButton& /*sender*/) { WayClick(); };
+    learnWay_->OnClick = [this](TRadioButton& /*sender*/) { act([this] { maker_.chooseWay(MakerWay::Learn); }); };
+    governed(MakerControl::LearnWay, learnWay_);
     scanWay_ = Create<TRadioButton>(wayBox_->Handle(), false);
     scanWay_->SetCaption(std::string(words::ScanWay));
-    scanWay_->OnClick = [this](TRadioButton& /*sender*/) { WayClick(); };
+    scanWay_->OnClick = [this](TRadioButton& /*sender*/) { act([this] { maker_.chooseWay(MakerWay::Scan); }); };
+    governed(MakerControl::ScanWay, scanWay_);
 }
 
 void TMakeIniForm::createLearnPart()
@@ -155,30 +164,34 @@ void TMakeIniForm::createLearnPart()
     const HWND box = learnBox_->Handle();
     learnStatus_ = Create<TStaticText>(box, false);
     learnWarnings_ = Create<TStaticText>(box, false);
-    compareButton_ = button(box, words::CompareButton, [this] { CompareClick(); });
-    skipButton_ = button(box, words::SkipButton, [this] { SkipClick(); });
+    compareButton_ = button(box, words::CompareButton, [this] { maker_.compare(); });
+    governed(MakerControl::Compare, compareButton_);
+    skipButton_ = button(box, words::SkipButton, [this] { maker_.skipSave(); });
+    governed(MakerControl::Skip, skipButton_);
     candidatesLabel_ = text(box, words::CandidatesLabel, true);
     candidates_ = Create<TListBox>(box);
     candidates_->SetId(CandidatesListId);
     candidates_->OnSelect = [this](TListBox& sender) {
-        if (const auto chosen = sender.Selected()) {
-            maker_.chooseCandidate(*chosen);
+        if (const auto chosen = sender.Selected(); chosen && !showing_) {
+            act([this, candidate = *chosen] { maker_.chooseCandidate(candidate); });
         }
-        ShowSession();
     };
+    governed(MakerControl::Candidates, candidates_);
     actionLabel_ = text(box, words::ActionLabel, true);
     actionEdit_ = Create<TEdit>(box);
     actionEdit_->SetId(ActionEditId);
     actionEdit_->OnChange = [this](TEdit& sender) {
         if (sender.Caption() != maker_.actionLabel()) {
-            maker_.setActionLabel(sender.Caption());
-            ShowSession();
+            act([this, label = sender.Caption()] { maker_.setActionLabel(label); });
         }
     };
+    governed(MakerControl::Action, actionEdit_);
     keySetLabel_ = text(box, words::KeySetLabel, true);
-    keySetButton_ = button(box, "", [this] { KeySetClick(); });
+    keySetButton_ = button(box, "", [this] { maker_.startCapture({KeyField::KeySet, 0}); });
     keySetButton_->SetId(KeySetButtonId);
+    governed(MakerControl::KeySet, keySetButton_);
     addButton_ = button(box, words::AddButton, [this] { AddClick(); });
+    governed(MakerControl::Add, addButton_);
 }
 
 void TMakeIniForm::createScanPart()
@@ -189,17 +202,27 @@ void TMakeIniForm::createScanPart()
     scanHelp_ = text(box, words::ScanHelp, false);
     scanKeysView_ = Create<TScrollBox>(box, ScanKeyLine);
     scanKeysView_->SetId(ScanKeysViewId);
-    addKeyButton_ = button(box, words::AddKeyButton, [this] { ScanKeyClick(maker_.scanView().keys.size()); });
-    addUnknownButton_ = button(box, words::AddUnknownButton, [this] { AddUnknownClick(); });
-    removeKeyButton_ = button(box, words::RemoveKeyButton, [this] { RemoveKeyClick(); });
-    findButton_ = button(box, words::FindButton, [this] { FindClick(); });
+    addKeyButton_ = button(box, words::AddKeyButton, [this] { maker_.addKeys(); });
+    governed(MakerControl::AddKey, addKeyButton_);
+    addUnknownButton_ = button(box, words::AddUnknownButton, [this] { maker_.addUnknownKey(); });
+    governed(MakerControl::AddUnknownKey, addUnknownButton_);
+    removeKeyButton_ = button(box, words::RemoveKeyButton, [this] { maker_.removeLastScanKey(); });
+    governed(MakerControl::RemoveKey, removeKeyButton_);
+    findButton_ = button(box, words::FindButton, [this] { maker_.findTables(); });
+    governed(MakerControl::Find, findButton_);
     scanStatus_ = Create<TStaticText>(box, false);
     tablesLabel_ = text(box, words::TablesLabel, true);
     tables_ = Create<TListBox>(box);
     tables_->SetId(TablesListId);
-    tables_->OnSelect = [this](TListBox& /*sender*/) { ShowSession(); };
-    tables_->OnDoubleClick = [this](TListBox& /*sender*/) { UseTableClick(); };
+    tables_->OnSelect = [this](TListBox& sender) {
+        if (!showing_) {
+            act([this, table = sender.Selected()] { maker_.selectTable(table); });
+        }
+    };
+    tables_->OnDoubleClick = [this](TListBox& /*sender*/) { act([this] { UseTableClick(); }); };
+    governed(MakerControl::Tables, tables_);
     useTableButton_ = button(box, words::UseTableButton, [this] { UseTableClick(); });
+    governed(MakerControl::UseTable, useTableButton_);
 }
 
 void TMakeIniForm::createEntriesPart()
@@ -209,11 +232,16 @@ void TMakeIniForm::createEntriesPart()
     entries_ = Create<TListView>(Handle(), true);
     entries_->SetId(EntriesViewId);
     entries_->OnEdited = [this](TListView& /*sender*/, std::size_t row, const std::string& label) {
-        maker_.relabel(row, label);
-        ShowSession();
+        act([this, row, label] { maker_.relabel(row, label); });
     };
-    entries_->OnSelect = [this](TListView& /*sender*/) { ShowSession(); };
-    removeEntryButton_ = button(Handle(), words::RemoveEntryButton, [this] { RemoveEntryClick(); });
+    entries_->OnSelect = [this](TListView& sender) {
+        if (!showing_) {
+            act([this, entry = sender.Selected()] { maker_.selectEntry(entry); });
+        }
+    };
+    governed(MakerControl::Entries, entries_);
+    removeEntryButton_ = button(Handle(), words::RemoveEntryButton, [this] { maker_.removeSelectedEntry(); });
+    governed(MakerControl::RemoveEntry, removeEntryButton_);
     const auto& captions = maker_.captions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         TStaticText* label = text(Handle(), captions[i].label, true);
@@ -221,13 +249,15 @@ void TMakeIniForm::createEntriesPart()
         edit->SetId(captionEditId(i));
         edit->OnChange = [this, i](TEdit& sender) {
             if (sender.Caption() != maker_.captions()[i].value) {
-                maker_.setCaption(i, sender.Caption());
+                act([this, i, value = sender.Caption()] { maker_.setCaption(i, value); });
             }
         };
+        governed(MakerControl::Captions, edit);
         captionLabels_.push_back(label);
         captionEdits_.push_back(edit);
     }
     saveButton_ = button(Handle(), words::SaveButton, [this] { SaveClick(); });
+    governed(MakerControl::Save, saveButton_);
 }
 
 int TMakeIniForm::buttonWidth(const TButton& button) const
@@ -361,7 +391,11 @@ std::optional<MadeIni> TMakeIniForm::Execute(const std::optional<std::string>& g
     TApplication& application = Application();
     auto before =
         std::exchange(application.OnMessage, [this](MSG& message, bool& handled) { AppMessage(message, handled); });
-    StartTimer(WatchTimerId, WatchMilliseconds, [this] { WatchGameFile(); });
+    StartTimer(WatchTimerId, static_cast<UINT>(authoring::IniMaker::WatchInterval.count()), [this] {
+        if (maker_.pollGameFile()) {
+            ShowSession();
+        }
+    });
     (void)ShowModal();
     StopTimer(WatchTimerId);
     application.OnMessage = std::move(before);
@@ -374,6 +408,21 @@ void TMakeIniForm::FormShow()
     SetFocus(browseButton_->Handle());
 }
 
+bool TMakeIniForm::FormCloseQuery()
+{
+    switch (maker_.closeRequested([this](const UserMessage& question) { return askToSave(Application(), question); })) {
+    case authoring::MakerClose::Close:
+        return true;
+    case authoring::MakerClose::Save:
+        act([this] { SaveClick(); });
+        // Saved, the window closes as after a click on Save; kept, it stays open.
+        return ModalResult == mrOk;
+    case authoring::MakerClose::Stay:
+        break;
+    }
+    return false;
+}
+
 void TMakeIniForm::say(const UserMessage& message) const
 {
     (void)showUserMessage(Application(), message);
@@ -381,18 +430,22 @@ void TMakeIniForm::say(const UserMessage& message) const
 
 void TMakeIniForm::AppMessage(MSG& message, bool& handled)
 {
-    const bool keyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    if (const auto waiting = maker_.capture(); waiting && keyDown) {
+    const auto waiting = maker_.capture();
+    const bool mine = message.hwnd == Handle() || IsChild(Handle(), message.hwnd) != 0;
+    if (waiting && mine &&
+        (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN || message.message == WM_MBUTTONDOWN)) {
+        // The click ends the capture and is for no control: a click on "Done" would start
+        // the next run of keys.
+        handled = true;
+        act([this] { maker_.clickWhileCapturing(); });
+        return;
+    }
+    if (waiting && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
         // The key is the capture's: it reaches no control.
         handled = true;
         const KeyInQueue keys = keyInQueue(message);
         if (const auto key = pressedKey(keys.current, keys.nextOrNull())) {
-            maker_.keyDown(*key);
-            ShowSession();
-            // The focus goes back to the button that took the key.
-            if (TControl* taker = captureButton(*waiting)) {
-                SetFocus(taker->Handle());
-            }
+            act([this, key = *key] { (void)maker_.keyDown(key); });
         }
         return;
     }
@@ -407,114 +460,26 @@ void TMakeIniForm::BrowseClick()
     if (!gameFileDialog_.FileName.empty()) {
         chooseGameFile(utf8FromWide(gameFileDialog_.FileName));
     }
-    ShowSession();
 }
 
 void TMakeIniForm::chooseGameFile(const std::string& path)
 {
     if (const auto problem = maker_.chooseGameFile(path)) {
         say(authoring::gameFileProblemMessage(*problem));
-        return;
-    }
-    showCaption(*gameFileEdit_, shownFileName(path));
-    for (std::size_t i = 0; i < captionEdits_.size(); ++i) {
-        showCaption(*captionEdits_[i], maker_.captions()[i].value);
-    }
-    WayClick();
-}
-
-void TMakeIniForm::WayClick()
-{
-    // The learn way keeps its copy of the game's file from the moment it is chosen.
-    if (learnWay_->Checked() && maker_.gameFile()) {
-        maker_.startLearning();
-    }
-    ShowSession();
-}
-
-void TMakeIniForm::CompareClick()
-{
-    maker_.compare();
-    ShowSession();
-}
-
-void TMakeIniForm::WatchGameFile()
-{
-    if (learnWay_->Checked() && maker_.controlsEnabled() && maker_.gameFileChanged()) {
-        maker_.compare();
-        ShowSession();
     }
 }
 
 void TMakeIniForm::AddClick()
 {
     maker_.addLearnedEntry();
-    ShowSession();
     SetFocus(actionEdit_->Handle());
-}
-
-void TMakeIniForm::SkipClick()
-{
-    maker_.skipSave();
-    ShowSession();
-}
-
-void TMakeIniForm::startCapture(KeyCapture capture)
-{
-    // The clicked button gives the focus to the window before it is disabled.
-    SetFocus(Handle());
-    maker_.startCapture(capture);
-    ShowSession();
-}
-
-void TMakeIniForm::KeySetClick()
-{
-    startCapture({KeyField::KeySet, 0});
-}
-
-void TMakeIniForm::ScanKeyClick(std::size_t index)
-{
-    startCapture({KeyField::ScanKey, index});
-}
-
-void TMakeIniForm::AddUnknownClick()
-{
-    maker_.setScanKeyUnknown(maker_.scanView().keys.size());
-    ShowSession();
-}
-
-void TMakeIniForm::RemoveKeyClick()
-{
-    maker_.removeLastScanKey();
-    ShowSession();
-}
-
-void TMakeIniForm::FindClick()
-{
-    maker_.findTables();
-    ShowSession();
-    if (!maker_.scanView().tables.empty()) {
-        tables_->Select(0);
-        ShowSession();
-    }
 }
 
 void TMakeIniForm::UseTableClick()
 {
-    if (const auto table = tables_->Selected()) {
-        if (const auto refusal = maker_.useTable(*table)) {
-            say(*refusal);
-        }
+    if (const auto refusal = maker_.useSelectedTable()) {
+        say(*refusal);
     }
-    ShowSession();
-}
-
-void TMakeIniForm::RemoveEntryClick()
-{
-    if (const auto entry = entries_->Selected()) {
-        maker_.removeEntry(*entry);
-    }
-    ShowSession();
 }
 
 void TMakeIniForm::SaveClick()
@@ -530,11 +495,30 @@ void TMakeIniForm::SaveClick()
     }
 }
 
+void TMakeIniForm::act(const std::function<void()>& event)
+{
+    try {
+        event();
+    } catch (...) {
+        ShowSession();
+        throw;
+    }
+    ShowSession();
+    // The button that waits keeps the focus: its name tells a screen reader each key taken.
+    if (const auto waiting = maker_.capture()) {
+        if (TControl* taker = captureButton(*waiting); GetFocus() != taker->Handle()) {
+            SetFocus(taker->Handle());
+        }
+    }
+}
+
 TButton* TMakeIniForm::scanKeyButton(std::size_t index)
 {
     while (scanKeyButtons_.size() <= index) {
         const std::size_t key = scanKeyButtons_.size();
-        TButton* keyButton = button(scanKeysView_->Handle(), "", [this, key] { ScanKeyClick(key); });
+        TButton* keyButton = button(scanKeysView_->Handle(), "", [this, key] {
+            maker_.startCapture({KeyField::ScanKey, key});
+        });
         keyButton->SetId(scanKeyButtonId(key));
         scanKeyButtons_.push_back(keyButton);
         arrange();
@@ -547,60 +531,51 @@ TControl* TMakeIniForm::captureButton(const KeyCapture& capture)
     if (capture.field == KeyField::KeySet) {
         return keySetButton_;
     }
-    return capture.index < maker_.scanView().keys.size() ? scanKeyButton(capture.index) : addKeyButton_;
+    // A run of new keys waits on "Done".
+    return maker_.takingKeysInTurn() ? static_cast<TControl*>(addKeyButton_) : scanKeyButton(capture.index);
 }
 
 void TMakeIniForm::ShowSession()
 {
-    const bool enabled = maker_.controlsEnabled();
-    const bool chosen = maker_.gameFile().has_value();
-    showEnabled(*browseButton_, enabled);
-    showEnabled(*learnWay_, enabled && chosen);
-    showEnabled(*scanWay_, enabled && chosen);
-    learnBox_->SetVisible(learnWay_->Checked());
-    scanBox_->SetVisible(scanWay_->Checked());
-    showLearnView();
-    showScanView();
-    showEntries();
-    for (const TEdit* edit : captionEdits_) {
-        showEnabled(*edit, enabled && chosen);
+    const authoring::MakerView view = maker_.view();
+    showing_ = true;
+    learnWay_->SetChecked(view.way == MakerWay::Learn);
+    scanWay_->SetChecked(view.way == MakerWay::Scan);
+    learnBox_->SetVisible(view.way == MakerWay::Learn);
+    scanBox_->SetVisible(view.way == MakerWay::Scan);
+    showCaption(*gameFileEdit_, view.gameFile);
+    showLearnView(view.learn);
+    showScanView(view.scan);
+    showEntries(view);
+    for (std::size_t i = 0; i < captionEdits_.size() && i < view.captions.size(); ++i) {
+        showCaption(*captionEdits_[i], view.captions[i].value);
     }
-    showEnabled(*saveButton_, enabled && chosen);
+    for (const auto& [which, control] : governed_) {
+        showEnabled(*control, view.takesClicks(which));
+    }
+    showing_ = false;
 }
 
-void TMakeIniForm::showLearnView()
+void TMakeIniForm::showLearnView(const authoring::LearnView& view)
 {
-    const authoring::LearnView view = maker_.learnView();
     showCaption(*learnStatus_, view.status);
     showCaption(*learnWarnings_, lines(view.warnings));
     candidates_->SetItems(view.candidates);
     if (view.chosen != candidates_->Selected()) {
         candidates_->Select(view.chosen);
     }
-    showEnabled(*candidates_, view.choosing && maker_.controlsEnabled());
-    if (actionEdit_->Caption() != maker_.actionLabel()) {
-        actionEdit_->SetCaption(maker_.actionLabel());
-    }
-    showEnabled(*actionEdit_, maker_.controlsEnabled() && maker_.gameFile().has_value());
+    showCaption(*actionEdit_, maker_.actionLabel());
     showCaption(*keySetButton_, view.keySet.caption);
     accessibleNames_.Set(keySetButton_->Handle(), wideFromAnsi(view.keySet.accessibleName));
-    showEnabled(*keySetButton_, view.canSetKey || maker_.capture() == KeyCapture{KeyField::KeySet, 0});
-    const bool learning = maker_.gameFile() && learnWay_->Checked();
-    showEnabled(*compareButton_, view.canCompare && learning);
-    showEnabled(*skipButton_, view.canSkip && learning);
-    showEnabled(*addButton_, view.canAdd);
 }
 
-void TMakeIniForm::showScanView()
+void TMakeIniForm::showScanView(const authoring::ScanView& view)
 {
-    const authoring::ScanView view = maker_.scanView();
-    const bool enabled = maker_.controlsEnabled() && maker_.gameFile().has_value();
     for (std::size_t i = 0; i < view.keys.size(); ++i) {
         TButton* keyButton = scanKeyButton(i);
         showCaption(*keyButton, view.keys[i].caption);
         accessibleNames_.Set(keyButton->Handle(), wideFromAnsi(view.keys[i].accessibleName));
-        const bool waiting = maker_.capture() == KeyCapture{KeyField::ScanKey, i};
-        showEnabled(*keyButton, enabled || waiting);
+        showEnabled(*keyButton, view.keys[i].takesClicks);
         keyButton->SetVisible(true);
     }
     for (std::size_t i = view.keys.size(); i < scanKeyButtons_.size(); ++i) {
@@ -609,26 +584,25 @@ void TMakeIniForm::showScanView()
     if (!view.keys.empty()) {
         scanKeysView_->ScrollIntoView(scanKeyButtons_[view.keys.size() - 1]->Handle());
     }
-    showEnabled(*addKeyButton_, enabled);
-    showEnabled(*addUnknownButton_, enabled);
-    showEnabled(*removeKeyButton_, view.canRemoveKey);
-    showEnabled(*findButton_, view.canFind);
+    showCaption(*addKeyButton_, view.addKey.caption);
+    accessibleNames_.Set(addKeyButton_->Handle(), wideFromAnsi(view.addKey.accessibleName));
     showCaption(*scanStatus_, view.status);
     tables_->SetItems(view.tables);
-    showEnabled(*tables_, enabled && !view.tables.empty());
-    showEnabled(*useTableButton_, enabled && tables_->Selected().has_value());
+    if (view.selectedTable != tables_->Selected()) {
+        tables_->Select(view.selectedTable);
+    }
 }
 
-void TMakeIniForm::showEntries()
+void TMakeIniForm::showEntries(const authoring::MakerView& view)
 {
     std::vector<TListView::Row> rows;
-    for (const authoring::EntryRow& entry : maker_.entryRows()) {
+    for (const authoring::EntryRow& entry : view.entries) {
         rows.push_back({entry.label, entry.offset, entry.storage, entry.key});
     }
     entries_->SetRows(rows);
-    const bool enabled = maker_.controlsEnabled();
-    showEnabled(*entries_, enabled && !rows.empty());
-    showEnabled(*removeEntryButton_, enabled && entries_->Selected().has_value());
+    if (view.selectedEntry != entries_->Selected()) {
+        entries_->Select(view.selectedEntry);
+    }
 }
 
 } // namespace keyvane::win32

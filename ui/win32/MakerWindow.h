@@ -2,8 +2,8 @@
 
 // The window "Make a Keyvane.ini": the game's file, the learn and the scan ways of finding
 // its keys, the entries found with the captions, and Save. The session (IniMaker) keeps
-// every rule and makes every text; the window shows its views and hands it the user's
-// clicks, edits and key presses.
+// every rule and makes every text; the window renders its view and hands it each click,
+// edit, key press and tick of the timer in one call.
 
 #include "ui/win32/framework/AccessibleNames.h"
 #include "ui/win32/framework/Edit.h"
@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keyvane::win32 {
@@ -38,42 +39,37 @@ class TMakeIniForm final : public TForm {
   protected:
     void FormShow() override;
     void FormDpiChanged() override;
+    // Esc and the close box: the session says whether unsaved entries are asked about.
+    bool FormCloseQuery() override;
 
   private:
     void createGameFilePart();
     void createLearnPart();
     void createScanPart();
     void createEntriesPart();
-    // A button on `parent` that Tab reaches, with its caption and what a click does.
+    // A button on `parent` that Tab reaches, with its caption and its event for the session.
     [[nodiscard]] TButton* button(HWND parent, std::string_view caption, std::function<void()> onClick);
     // A text on `parent`; one with a mnemonic names the control made after it.
     [[nodiscard]] TStaticText* text(HWND parent, std::string_view caption, bool mnemonic);
+    // `control` takes clicks as the session's view says of `which`.
+    void governed(authoring::MakerControl which, const TControl* control);
 
+    // Key presses and clicks while a capture waits are the session's.
     void AppMessage(MSG& message, bool& handled);
     void BrowseClick();
     void chooseGameFile(const std::string& path);
-    void WayClick();
-    void CompareClick();
     void AddClick();
-    void SkipClick();
-    void KeySetClick();
-    void ScanKeyClick(std::size_t index);
-    void AddUnknownClick();
-    void RemoveKeyClick();
-    void FindClick();
     void UseTableClick();
-    void RemoveEntryClick();
     void SaveClick();
-    // The timer's tick: a save of the game noticed is compared at once.
-    void WatchGameFile();
 
-    // A key button clicked: the window holds the focus while the capture waits.
-    void startCapture(authoring::KeyCapture capture);
-    // Shows the session's state: texts, lists, and which controls take clicks.
+    // Hands one event to the session and shows its state after it; a key button that waits
+    // for a key afterwards has the focus.
+    void act(const std::function<void()>& event);
+    // Shows the session's view: texts, lists, and which controls take clicks.
     void ShowSession();
-    void showLearnView();
-    void showScanView();
-    void showEntries();
+    void showLearnView(const authoring::LearnView& view);
+    void showScanView(const authoring::ScanView& view);
+    void showEntries(const authoring::MakerView& view);
     [[nodiscard]] TButton* scanKeyButton(std::size_t index);
     [[nodiscard]] TControl* captureButton(const authoring::KeyCapture& capture);
     void arrange();
@@ -90,6 +86,9 @@ class TMakeIniForm final : public TForm {
     TOpenDialog gameFileDialog_;
     AccessibleNames accessibleNames_;
     std::optional<MadeIni> made_;
+    // While the view is shown, the lists' selection changes are the view's, not the user's.
+    bool showing_ = false;
+    std::vector<std::pair<authoring::MakerControl, const TControl*>> governed_;
 
     TStaticText* gameFileHelp_ = nullptr;
     TStaticText* gameFileLabel_ = nullptr;

@@ -44,6 +44,18 @@ bool showUserMessage(const TApplication& application, const UserMessage& message
     return !question || answer == IDYES;
 }
 
+SaveAnswer askToSave(const TApplication& application, const UserMessage& question)
+{
+    switch (application.MessageBox(question.text, question.caption, MB_YESNOCANCEL | iconFlags(question.icon))) {
+    case IDYES:
+        return SaveAnswer::Save;
+    case IDNO:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 void showErrorBox(const TApplication& application, const std::exception& error)
 {
     // Captioned with the application's title, whatever the error's box would say.

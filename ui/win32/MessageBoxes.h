@@ -13,6 +13,10 @@ namespace keyvane::win32 {
 // A message box owned by the active form; true for OK or Yes.
 bool showUserMessage(const TApplication& application, const UserMessage& message);
 
+// A question of MessageButtons::SaveDiscardCancel in Windows' own words: Yes saves, No
+// discards, Cancel (or Esc) cancels.
+[[nodiscard]] SaveAnswer askToSave(const TApplication& application, const UserMessage& question);
+
 // The application's error box for an error that escaped an event handler: the program
 // goes on.
 void showErrorBox(const TApplication& application, const std::exception& error);

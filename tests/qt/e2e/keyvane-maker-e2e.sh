@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The window "Make a Keyvane.ini" in the real program under Xvfb, driven by the keyboard
-# alone with real key presses from xdotool:
+# The window "Make a Keyvane.ini" in the real program under Xvfb, driven with real key
+# presses and clicks from xdotool, its controls found over the accessibility bus as a screen
+# reader finds them:
 # - started with no Keyvane.ini, the user chooses to make one; the test plays the game,
 #   which saves its settings file after each change of a key; three actions are learned
-#   with "Compare", one of them after a key pressed to tell two changed places apart; Save
-#   opens the main window on the new Keyvane.ini, where one key is changed and written;
-# - "keyvane --new PROGRAM" on a program built in the tests, whose keys are built in: the
-#   keys it uses now are pressed in order (one wrong, then corrected) and its table is found.
+#   with "Compare", one of them after a key pressed to tell two changed places apart; a
+#   label is renamed with F2 on its row clicked on its offset; Esc asks first, since the
+#   entries are not saved, and Cancel keeps them; Save opens the main window on the new
+#   Keyvane.ini, where one key is changed and written;
+# - "keyvane --new PROGRAM" on a program built in the tests, whose keys are built in: after
+#   one click on "Add a key", the six keys it uses now are pressed one after another (a
+#   screen reader hears each), one wrong, then corrected, and its table is found.
 # With KEYVANE_SCREENSHOTS set to a folder, the window is photographed there as it fills.
 #   keyvane-maker-e2e.sh KEYVANE KEY_TABLE_GAME KEYVANE_CLI
 set -euo pipefail
@@ -14,19 +18,40 @@ set -euo pipefail
 program=$(realpath "$1")
 key_table_game=$(realpath "$2")
 cli=$(realpath "$3")
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=screen-reader.sh
+. "$here/screen-reader.sh" "$@"
 # shellcheck source=session.sh
-. "$(dirname "$0")/session.sh" Xvfb xdotool
+. "$here/session.sh" Xvfb xdotool
 
 start_xvfb
+start_accessibility_bus
+reader_window="Make a Keyvane.ini"
 home="$work/home"
 game="$work/games/tunnel"
 mkdir -p "$home" "$game"
 export HOME="$home"
 
 start_keyvane() {
-  (cd "$home" && exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
+  (cd "$home" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program" "$@") >"$work/keyvane.log" 2>&1 &
   keyvane_pid=$!
 }
+
+# Clicks the control of the maker that centre-of.py finds with the arguments given.
+click_on() {
+  wait_for 10 "the control $*" "$python" "$here/centre-of.py" "$reader_window" "$@" >/dev/null
+  local x y
+  read -r x y <<<"$("$python" "$here/centre-of.py" "$reader_window" "$@")"
+  xdotool mousemove "$x" "$y" click 1
+}
+
+# Whether a button of the maker reads as LINE, as key-buttons.py gives it, focused or not.
+reads_button() {
+  local read
+  read=$(buttons_of "$reader_window") && grep -Fxq -e "$1" -e "$1 (focused)" <<<"$read"
+}
+
+makers_open() { [ "$(xdotool search --onlyvisible --name "^$reader_window\$" 2>/dev/null | wc -l)" -eq "$1" ]; }
 
 # A control reached by its Alt letter clicks itself a moment later (a tenth of a second),
 # as a click that is seen: give it that moment, with room for a busy machine, before the
@@ -90,11 +115,28 @@ xdotool type --delay 20 Forward
 alt d
 photograph "Make a Keyvane.ini" keyvane-linux-make-ini.png
 
+# Fire becomes Shoot: F2 on its row, clicked on its offset, edits the label.
+click_on --cell 1 1
+xdotool key F2 ctrl+a
+xdotool type --delay 20 Shoot
+xdotool key Return
+
+# Esc with the entries not saved: the question (titled as the window), and Cancel keeps them.
+maker=$(window_named "Make a Keyvane.ini")
+xdotool key Escape
+wait_for 10 "the question before the window closes" makers_open 2
+question=$(xdotool search --onlyvisible --name "^Make a Keyvane.ini\$" | grep -vx "$maker" | head -n 1)
+xdotool windowfocus --sync "$question"
+xdotool key Escape
+wait_for 10 "the question to close" makers_open 1
+xdotool windowfocus --sync "$maker"
+echo "learn way: a label renamed with F2 on its offset; Esc asked before losing three entries"
+
 alt s
 # The main window, on the new Keyvane.ini and the game's file, its first key button in focus.
 focus_window "Keyvane"
 [ -f "$game/Keyvane.ini" ] || fail "no Keyvane.ini beside the game's file"
-for line in Count=3 Lbl1=Jump Adress1=4 Lbl2=Fire Adress2=5 Lbl3=Forward Adress3=0; do
+for line in Count=3 Lbl1=Jump Adress1=4 Lbl2=Shoot Adress2=5 Lbl3=Forward Adress3=0; do
   grep -qE "^$line"$'\r?$' "$game/Keyvane.ini" || fail "Keyvane.ini lacks $line: $(cat "$game/Keyvane.ini")"
 done
 (cd "$game" && "$cli" check controls.dat) >"$work/check.log" 2>&1 || fail "check found: $(cat "$work/check.log")"
@@ -119,17 +161,19 @@ cp "$work/program/game" "$work/program.before"
 start_keyvane --new "$work/program/game"
 focus_window "Make a Keyvane.ini"
 alt f
-# Up, Down, Left, Right, Ctrl, Space: the third pressed wrong (Home), then corrected.
-alt k
-xdotool key Up
-for key in Down Home Right Control_L space; do
-  xdotool key space
-  sleep 0.5
-  xdotool key "$key"
-done
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
-sleep 0.5
+# Up, Down, Left, Right, Ctrl, Space after one click: the third pressed wrong (Home), then
+# corrected on its own button.
+click_on --button "Add a key"
+xdotool key Up Down Home Right Control_L space
+# A screen reader on "Done" hears each key as it is taken.
+wait_for 10 "the sixth key heard on Done" reads_button "Key 6: Space. Done (focused)"
+click_on --button "Key 6: Space. Done"
+click_on --button "Key 3: Home"
 xdotool key Left
+wait_for 10 "key 3 corrected" reads_button "Key 3: Left"
+for line in "Key 1: Up" "Key 2: Down" "Key 4: Right" "Key 5: Ctrl" "Key 6: Space" "Add a key"; do
+  reads_button "$line" || fail "no button \"$line\": $(buttons_of "$reader_window")"
+done
 alt i
 photograph "Make a Keyvane.ini" keyvane-linux-make-ini-scan.png
 alt t
@@ -142,4 +186,4 @@ focus_window "Keyvane"
 xdotool key Tab Tab Tab Tab Tab Tab Tab space
 expect_keyvane_exit 0
 cmp -s "$work/program/game" "$work/program.before" || fail "the program changed"
-echo "scan way: the keys pressed in order, one corrected, found the program's table"
+echo "scan way: six keys pressed after one click, one corrected, found the program's table"

@@ -11,6 +11,12 @@ bool ScriptedDialogs::showMessage(QWidget* /*parent*/, const UserMessage& messag
     return message.buttons == MessageButtons::Ok || answerYes;
 }
 
+SaveAnswer ScriptedDialogs::askToSave(QWidget* /*parent*/, const UserMessage& question)
+{
+    messages.push_back(question);
+    return saveAnswer;
+}
+
 QString ScriptedDialogs::chooseFile(const QString& title, const QStringList& nameFilters)
 {
     fileRequests.push_back({title, nameFilters});

@@ -27,6 +27,7 @@ class ScriptedDialogs final : public Dialogs {
     };
 
     bool showMessage(QWidget* parent, const UserMessage& message) override;
+    [[nodiscard]] SaveAnswer askToSave(QWidget* parent, const UserMessage& question) override;
     [[nodiscard]] QString chooseFile(const QString& title, const QStringList& nameFilters) override;
     [[nodiscard]] qsizetype chooseAnswer(QWidget* parent, const QString& caption, const QString& text,
                                          const QStringList& answers) override;
@@ -34,6 +35,8 @@ class ScriptedDialogs final : public Dialogs {
     QString chosenFile;
     std::vector<UserMessage> messages;
     bool answerYes = true;
+    // The answer to a question whether to save, which is recorded with the messages.
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
     std::vector<FileRequest> fileRequests;
     // The open dialog's answers in turn, before chosenFile.
     std::vector<QString> chosenFiles;

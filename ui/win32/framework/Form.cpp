@@ -132,6 +132,11 @@ void TForm::Hide() const
 
 void TForm::Close()
 {
+    bool mayClose = false;
+    application_.Guard([this, &mayClose] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        return;
+    }
     if (this == application_.MainForm()) {
         DestroyWindow(Handle());
         return;

@@ -43,8 +43,8 @@ class TForm : public WindowObject {
     [[nodiscard]] HFONT Font() const noexcept { return font_.get(); }
 
     void Show();
-    // Closes the form: the main form ends the program, any other is hidden (and its modal
-    // loop, if any, ends).
+    // Closes the form, unless FormCloseQuery says no: the main form ends the program, any
+    // other is hidden (and its modal loop, if any, ends).
     void Close();
     // Shows the form modally: the other forms are disabled while the application's loop
     // runs for it, until ModalResult is set.
@@ -79,6 +79,9 @@ class TForm : public WindowObject {
     // The events of the form; FormCreate runs once its window and designed parts exist.
     virtual void FormCreate() {}
     virtual void FormShow() {}
+    // Asked to close (Esc, the close box, Close): whether it may. A form with work to lose
+    // asks the user first.
+    [[nodiscard]] virtual bool FormCloseQuery() { return true; }
     // The form moved to a screen of another DPI and took the size Windows suggests: its
     // parts are laid out again.
     virtual void FormDpiChanged() {}

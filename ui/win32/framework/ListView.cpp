@@ -76,13 +76,17 @@ std::optional<std::size_t> TListView::Selected() const
     return static_cast<std::size_t>(selected);
 }
 
-void TListView::Select(std::size_t row) const
+void TListView::Select(std::optional<std::size_t> row) const
 {
     LVITEMA item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    SendMessageA(Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    item.state = row ? LVIS_SELECTED | LVIS_FOCUSED : 0;
+    // Row -1 is every row: none is selected.
+    const auto index = row ? static_cast<WPARAM>(*row) : static_cast<WPARAM>(-1);
+    SendMessageA(Handle(), LVM_SETITEMSTATE, index, reinterpret_cast<LPARAM>(&item));
+    if (row) {
+        SendMessageA(Handle(), LVM_ENSUREVISIBLE, index, FALSE);
+    }
 }
 
 std::optional<LRESULT> TListView::Notify(const NMHDR& header)

@@ -31,7 +31,8 @@ class TListView final : public TControl {
     // its row is still there.
     void SetRows(const std::vector<Row>& rows);
     [[nodiscard]] std::optional<std::size_t> Selected() const;
-    void Select(std::size_t row) const;
+    // Selects a row and scrolls it into view; nothing selects none.
+    void Select(std::optional<std::size_t> row) const;
 
     // The user edited the first column's text of a row: the new text, which the row shows
     // until the next SetRows.
