@@ -7,8 +7,7 @@
 namespace keyvane {
 namespace {
 
-template <typename Error>
-bool isA(const std::exception& error)
+template <typename Error> bool isA(const std::exception& error)
 {
     return dynamic_cast<const Error*>(&error) != nullptr;
 }
