@@ -75,7 +75,9 @@ LabelledFindings LearnSession::take(const std::string& label)
     if (place == nullptr) {
         throw std::logic_error("no place to take");
     }
-    SaveFindings findings;
+    // The save's findings with the one place taken: what it cleared stays, as evidence of a
+    // key taken from another action.
+    SaveFindings findings = *this->findings();
     findings.places = {*place};
     findings.placeCount = 1;
     // The user took this place for the action: a key given to an empty slot is a binding.

@@ -68,6 +68,7 @@ TEST_F(FileFaults, ASaveThatCannotFinishKeepsTheKeyvaneIniThatWasThere)
 
 TEST_F(FileFaults, ACopyThatCannotBeKeptSaysWhyAndLeavesNothing)
 {
+    maker.chooseWay(authoring::MakerWay::Scan); // no copy kept until the learn way is chosen
     startOn(Settings);
     const std::string temporary = files.temporaryFolder();
     const auto copiesKept = [&] {
@@ -79,11 +80,11 @@ TEST_F(FileFaults, ACopyThatCannotBeKeptSaysWhyAndLeavesNothing)
     };
     const std::size_t before = copiesKept();
     files.failWriteAfter = files.writes;
-    expectThrowWithMessage<FileIoError>([&] { maker.startLearning(); }, "There is not enough space on the disk.");
+    expectThrowWithMessage<FileIoError>([&] { maker.chooseWay(authoring::MakerWay::Learn); },
+                                        "There is not enough space on the disk.");
     EXPECT_EQ(copiesKept(), before);
-    EXPECT_TRUE(maker.learnView().status.empty()) << "the learn way has not started";
 
-    maker.startLearning();
+    maker.chooseWay(authoring::MakerWay::Learn);
     EXPECT_EQ(copiesKept(), before + 1) << "a second try keeps the copy";
 }
 
@@ -91,14 +92,14 @@ TEST_F(FileFaults, AGameFileThatVanishesIsNoSaveAndACompareSaysSo)
 {
     learnOneAction();
     std::filesystem::remove(game);
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_FALSE(maker.gameFileChanged()) << "a missing file is no save, however long it is missing";
+    EXPECT_FALSE(maker.pollGameFile());
+    EXPECT_FALSE(maker.pollGameFile()) << "a missing file is no save, however long it is missing";
     expectThrowWithMessage<FileOpenError>([&] { maker.compare(); }, "game.dat");
     EXPECT_EQ(maker.entryRows().size(), 1U) << "what was learned stays";
 
-    saveGame(Jumped);
-    EXPECT_FALSE(maker.gameFileChanged());
-    EXPECT_TRUE(maker.gameFileChanged()) << "the game's file is back, with a change";
+    saveGame(Settings);
+    EXPECT_FALSE(maker.pollGameFile()) << "the game may still be writing";
+    EXPECT_TRUE(maker.pollGameFile()) << "the game's file is back, with a change: compared";
 }
 
 } // namespace
