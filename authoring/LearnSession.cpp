@@ -7,20 +7,20 @@
 namespace keyvane::authoring {
 
 LearnSession::LearnSession(FileSystem& files, const KeyCodec& codec, std::string gameFile)
-    : files_(files), codec_(codec), gameFile_(std::move(gameFile)), copy_(gameFile_)
+    : files_(files), codec_(codec), gameFile_(std::move(gameFile)), copy_(files, gameFile_)
 {
-    watch_.compared(stampOf(gameFile_));
+    watch_.compared(files_.stampOf(gameFile_));
 }
 
 bool LearnSession::changedSinceCompared()
 {
-    return watch_.settledChange(stampOf(gameFile_));
+    return watch_.settledChange(files_.stampOf(gameFile_));
 }
 
 void LearnSession::find(const std::optional<KeyArgument>& key)
 {
     // Stamped before the read: a save that lands during the compare is noticed again.
-    watch_.compared(stampOf(gameFile_));
+    watch_.compared(files_.stampOf(gameFile_));
     chosen_.reset();
     result_ = findKeyPlaces(files_, codec_, copy_.path(), std::nullopt, {{gameFile_, key}});
 }
@@ -84,7 +84,7 @@ LabelledFindings LearnSession::take(const std::string& label)
 void LearnSession::skip()
 {
     copy_.refresh(gameFile_);
-    watch_.compared(stampOf(gameFile_));
+    watch_.compared(files_.stampOf(gameFile_));
     result_.reset();
     keySet_.reset();
     chosen_.reset();

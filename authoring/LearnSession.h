@@ -1,9 +1,9 @@
 #pragma once
 
+#include "authoring/ChangeWatch.h"
 #include "authoring/DraftIni.h"
 #include "authoring/KeyFinder.h"
 #include "authoring/TemporaryCopy.h"
-#include "authoring/FileStamp.h"
 
 #include "core/Key.h"
 #include "core/KeyCodec.h"

@@ -1,31 +1,27 @@
 #include "authoring/TemporaryCopy.h"
 
-#include "authoring/FileNames.h"
-
-#include <random>
-#include <system_error>
-
 namespace keyvane::authoring {
 
-TemporaryCopy::TemporaryCopy(const std::string& source)
+TemporaryCopy::TemporaryCopy(FileSystem& files, const std::string& source)
+    : files_(files), path_(files.createTemporaryFile("keyvane-learn-"))
 {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("keyvane-learn-" + std::to_string(random()) + std::to_string(random()) + ".bak");
-    refresh(source);
+    try {
+        refresh(source);
+    } catch (...) {
+        files_.remove(path_); // the copy's failure is what to report
+        throw;
+    }
 }
 
 TemporaryCopy::~TemporaryCopy()
 {
-    std::error_code ignored; // a leftover copy in the temporary folder harms nobody
-    std::filesystem::remove(path_, ignored);
+    // A copy left in the temporary folder harms nobody: the system clears that folder.
+    files_.remove(path_);
 }
 
 void TemporaryCopy::refresh(const std::string& source)
 {
-    // Removed first: MinGW's copy_file refuses to overwrite an existing file.
-    std::filesystem::remove(path_);
-    std::filesystem::copy_file(pathOf(source), path_);
+    files_.copy(source, path_);
 }
 
 } // namespace keyvane::authoring

@@ -3,6 +3,8 @@
 # per byte than a hash) on a file of random bytes with a key table near its end: the same
 # file, in turns in each round, so both read it from the page cache; then the same at a
 # quarter of the size, to see the time grow linearly with it and the memory not at all.
+# Beside md5sum, scan is timed against its floor, reading the file once (cat FILE
+# >/dev/null), as find is: reported, since the floor leaves out the scan's own work.
 # Exits non-zero when scan's time is more than md5sum's, its time per byte grows by more
 # than a quarter from the small file to the large one, or its peak memory by more than a
 # tenth.
@@ -28,11 +30,14 @@ make_file() {
 }
 
 scan_keys() { "$cli" scan "$1" "${keys[@]}"; }
+read_once() { cat "$1" >/dev/null; }
 
-# On one file: the median seconds of scan and of md5sum, and the median of the rounds' ratios.
+# On one file: the median seconds of scan and of md5sum and the median of the rounds' ratios,
+# then the same of scan and of reading the file once.
 measure() {
-  cat "$1" >/dev/null # into the page cache
+  read_once "$1" # into the page cache
   paired_medians "$rounds" scan_keys md5sum "$1"
+  paired_medians "$rounds" scan_keys read_once "$1"
 }
 
 # The draft must name the planted table.
@@ -46,19 +51,24 @@ check_found() {
 small=$((mib / 4))
 make_file "$small" "$work/small.exe"
 check_found "$work/small.exe" "$small"
-read -r small_scan small_md5 small_ratio < <(measure "$work/small.exe")
+{ read -r small_scan small_md5 small_ratio && read -r small_read_scan small_read small_read_ratio; } \
+  < <(measure "$work/small.exe")
 small_peak=$(peak_kib "$cli" scan "$work/small.exe" "${keys[@]}")
 rm "$work/small.exe"
 make_file "$mib" "$work/game.exe"
 check_found "$work/game.exe" "$mib"
-read -r scan_time md5_time ratio < <(measure "$work/game.exe")
+{ read -r scan_time md5_time ratio && read -r read_scan_time read_time read_ratio; } < <(measure "$work/game.exe")
 peak=$(peak_kib "$cli" scan "$work/game.exe" "${keys[@]}")
 
 growth=$(awk -v f="$scan_time" -v m="$mib" -v s="$small_scan" -v n="$small" 'BEGIN { print (f / m) / (s / n) }')
 memory_growth=$(awk -v a="$peak" -v b="$small_peak" 'BEGIN { print a / b }')
 printf 'scan of %d MiB: %.3f s, md5sum %.3f s: %.2f times md5sum (target at most %s)\n' \
   "$mib" "$scan_time" "$md5_time" "$ratio" "$max_ratio"
+printf 'scan of %d MiB: %.3f s, reading it once %.3f s: %.2f times the floor\n' \
+  "$mib" "$read_scan_time" "$read_time" "$read_ratio"
 printf 'scan of %d MiB: %.3f s, md5sum %.3f s: %.2f times md5sum\n' "$small" "$small_scan" "$small_md5" "$small_ratio"
+printf 'scan of %d MiB: %.3f s, reading it once %.3f s: %.2f times the floor\n' \
+  "$small" "$small_read_scan" "$small_read" "$small_read_ratio"
 printf 'time per byte at %d MiB / at %d MiB: %.2f (target at most %s)\n' "$mib" "$small" "$growth" "$max_growth"
 printf 'peak memory of scan: %d KiB at %d MiB, %d KiB at %d MiB: %.2f (target at most %s)\n' \
   "$peak" "$mib" "$small_peak" "$small" "$memory_growth" "$max_memory_growth"

@@ -8,7 +8,6 @@
 #include "core/UsKeyboardLayout.h"
 #include "core/platform/Paths.h"
 
-#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -18,7 +17,7 @@ namespace {
 class Session {
   public:
     Session(const CommandContext& context, std::string target)
-        : context_(context), target_(std::move(target)), copy_(target_), codec_(usKeyboardLayout())
+        : context_(context), target_(std::move(target)), copy_(context.files, target_), codec_(usKeyboardLayout())
     {
     }
 
@@ -111,13 +110,12 @@ class Session {
             return ExitCode::Problems;
         }
         const std::string draft = authoring::draftIni(learned_, authoring::chooseStorage(learned_, codec_), "");
-        const auto destination = authoring::pathOf(context_.iniPath);
-        if (std::filesystem::exists(destination) &&
+        if (context_.files.isFile(context_.iniPath) &&
             ask(shownFileName(context_.iniPath) + " exists: replace it? (y/N) ") != "y") {
             out << "Not replaced; the draft:\n" << draft;
             return ExitCode::Success;
         }
-        authoring::writeWholeFile(context_.iniPath, draft);
+        context_.files.replaceWhole(context_.iniPath, draft);
         out << "Written: " << shownFileName(context_.iniPath) << " with " << learned_.size()
             << (learned_.size() == 1 ? " entry" : " entries") << ". Check it with keyvane-cli check "
             << shownFileName(target_) << "\n";

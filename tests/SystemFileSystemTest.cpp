@@ -1,11 +1,13 @@
 #include "core/Errors.h"
 #include "core/FileRange.h"
+#include "core/platform/FileSystem.h"
 #include "core/platform/Paths.h"
 #include "tests/support/ExpectThrow.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +126,99 @@ TEST(SystemFileSystem, WriteModeNeverTruncates)
     const auto path = folder.write("game.dat", "abcdef");
     (void)systemFileSystem().openExclusive(path, FileMode::Write);
     EXPECT_EQ(readWholeFile(path), "abcdef");
+}
+
+TEST(SystemFileSystem, AStampTellsAChangeOfSizeTimeOrBytesAndAMissingFile)
+{
+    const TempDir folder;
+    FileSystem& files = systemFileSystem();
+    const std::string path = folder.write("game.dat", "abcd");
+    const FileStamp first = files.stampOf(path);
+    EXPECT_TRUE(first.exists);
+    EXPECT_EQ(first.size, 4);
+    EXPECT_EQ(files.stampOf(path), first);
+
+    const auto written = std::filesystem::last_write_time(path);
+    std::filesystem::last_write_time(path, written + std::chrono::seconds(2));
+    EXPECT_NE(files.stampOf(path), first) << "a later time";
+    folder.write("game.dat", "abce");
+    std::filesystem::last_write_time(path, written);
+    EXPECT_NE(files.stampOf(path), first) << "the same size and time, other bytes";
+    folder.write("game.dat", "abcde");
+    EXPECT_EQ(files.stampOf(path).size, 5);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(files.stampOf(path).exists);
+    EXPECT_FALSE(files.stampOf(folder.path().string()).exists) << "a folder is no file";
+}
+
+TEST(SystemFileSystem, ReplaceWholeMakesOrReplacesAFileAndLeavesNothingBeside)
+{
+    const TempDir folder;
+    FileSystem& files = systemFileSystem();
+    const std::string path = (folder.path() / "Keyvane.ini").string();
+    files.replaceWhole(path, "[Settings]\nCount=1\n");
+    EXPECT_EQ(readWholeFile(path), "[Settings]\nCount=1\n");
+    files.replaceWhole(path, "short");
+    EXPECT_EQ(readWholeFile(path), "short") << "nothing of the longer file stays";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(SystemFileSystem, ReplaceWholeThatCannotFinishKeepsTheOldFile)
+{
+    const TempDir folder;
+    FileSystem& files = systemFileSystem();
+    const std::string path = folder.write("Keyvane.ini", "old");
+    // A folder where the file must go: the new file is written, but cannot take the name.
+    const std::string held = (folder.path() / "held").string();
+    std::filesystem::create_directory(held);
+    testing::expectThrowWithMessage<FileIoError>([&] { files.replaceWhole(held, "new"); }, "Keyvane cannot replace");
+    EXPECT_TRUE(std::filesystem::is_directory(held));
+    EXPECT_EQ(readWholeFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no sibling left";
+}
+
+#ifndef _WIN32
+TEST(SystemFileSystem, AReplacedFileKeepsItsAccessRights)
+{
+    const TempDir folder;
+    const std::string path = folder.write("Keyvane.ini", "old");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    systemFileSystem().replaceWhole(path, "new");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+#endif
+
+TEST(SystemFileSystem, ACopyInATemporaryFileIsTheSourceByteForByteAndGoesWhenRemoved)
+{
+    const TempDir folder;
+    FileSystem& files = systemFileSystem();
+    std::string bytes(3 * 1024 * 1024 + 17, '\0'); // more than one block
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    const std::string source = folder.write("game.dat", bytes);
+    const std::string copy = files.createTemporaryFile("keyvane-test-");
+    EXPECT_NE(copy, files.createTemporaryFile("keyvane-test-")) << "each one new";
+    EXPECT_EQ(readWholeFile(copy), "");
+    files.copy(source, copy);
+    EXPECT_EQ(readWholeFile(copy), bytes);
+    EXPECT_TRUE(files.remove(copy));
+    EXPECT_FALSE(files.isFile(copy));
+    EXPECT_FALSE(files.remove(copy)) << "nothing left to remove";
+    testing::expectThrowWithMessage<FileOpenError>([&] { files.copy((folder.path() / "gone.dat").string(), copy); },
+                                                   "Cannot open file");
+}
+
+TEST(SystemFileSystem, ASharedReadTakesAFileAnotherHoldsForWriting)
+{
+    const TempDir folder;
+    const std::string path = folder.write("game.dat", "abcd");
+    const auto held = systemFileSystem().openShared(path);
+    const auto again = systemFileSystem().openShared(path);
+    std::string bytes(4, '\0');
+    EXPECT_EQ(again->readAt(0, bytes), 4U);
+    EXPECT_EQ(bytes, "abcd");
 }
 
 } // namespace

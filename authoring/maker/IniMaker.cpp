@@ -23,7 +23,7 @@ constexpr std::array CaptionKeys{&iniKey("FormName"), &iniKey("Button1"),  &iniK
 // The open dialog shows the game's kind of file first.
 std::string defaultFilter(const std::string& gameFile)
 {
-    const std::string extension = pathOf(fileNameOf(gameFile)).extension().string();
+    const std::string extension = extensionOf(gameFile);
     const std::string everyFile(*iniKey("FilterName").fallback);
     if (extension.size() < 2) {
         return everyFile;
@@ -70,7 +70,7 @@ IniMaker::IniMaker(FileSystem& files, const ProfileReader& profiles, const Keybo
 
 std::optional<std::string> gameFileProblem(FileSystem& files, const std::string& path)
 {
-    if (!isExistingFile(path)) {
+    if (!files.isFile(path)) {
         return "\"" + shownFileName(path) + "\" is no file. Pick the game's settings file or its program.";
     }
     try {
@@ -131,10 +131,11 @@ bool IniMaker::scanning() const noexcept
 
 void IniMaker::chooseWay(MakerWay way)
 {
-    way_ = way;
-    if (way_ == MakerWay::Learn && gameFile_ && !learn_) {
+    // A copy that cannot be kept leaves the way as it was, to be chosen again.
+    if (way == MakerWay::Learn && gameFile_ && !learn_) {
         learn_.emplace(files_, codec_, *gameFile_);
     }
+    way_ = way;
 }
 
 bool IniMaker::pollGameFile()
@@ -504,11 +505,11 @@ MakerSaveResult IniMaker::save(const ConfirmReplace& confirm)
         return {MakerSaveOutcome::Refused, {}, {}, nothingToSaveMessage()};
     }
     const std::string path = iniPath();
-    if (isExistingFile(path) && !(confirm && confirm(replaceIniMessage(shownFileName(path))))) {
+    if (files_.isFile(path) && !(confirm && confirm(replaceIniMessage(shownFileName(path))))) {
         return {MakerSaveOutcome::Kept, path, {}, std::nullopt};
     }
     const std::string text = draft();
-    writeWholeFile(path, text);
+    files_.replaceWhole(path, text);
     savedDraft_ = text;
     const Configuration configuration(profiles_, path);
     MakerSaveResult result{MakerSaveOutcome::Saved, path, {}, std::nullopt};

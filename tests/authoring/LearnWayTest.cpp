@@ -278,26 +278,17 @@ TEST_F(LearnWay, ASaveIsNotComparedOnTheScanWayNorWhileTheKeySetIsAwaited)
               std::vector<std::string>{"offset $00000004: was Space, now J (1 byte, scan codes)"});
 }
 
-TEST(FileStamp, TellsAChangeOfSizeOrTimeAndAMissingFile)
+TEST(ChangeWatch, AChangeCountsOnceItSettledAndAMissingFileIsNoSave)
 {
-    testing::TempDir folder{"maker"};
-    const std::string path = folder.write("game.dat", "abcd");
-    const authoring::FileStamp first = authoring::stampOf(path);
-    EXPECT_TRUE(first.exists);
-    EXPECT_EQ(first.size, 4U);
-    EXPECT_EQ(authoring::stampOf(path), first);
-
-    std::filesystem::last_write_time(path, first.written + std::chrono::seconds(2));
-    EXPECT_NE(authoring::stampOf(path), first);
-    folder.write("game.dat", "abcde");
-    EXPECT_EQ(authoring::stampOf(path).size, 5U);
-    std::filesystem::remove(path);
-    EXPECT_FALSE(authoring::stampOf(path).exists);
-
+    const FileStamp first{true, 4, 10, 1};
+    const FileStamp saved{true, 5, 11, 2};
     authoring::ChangeWatch watch;
     watch.compared(first);
-    EXPECT_FALSE(watch.settledChange(authoring::stampOf(path))) << "a missing file is no save";
-    EXPECT_FALSE(watch.settledChange(authoring::stampOf(path)));
+    EXPECT_FALSE(watch.settledChange(first));
+    EXPECT_FALSE(watch.settledChange(saved)) << "the game may still be writing";
+    EXPECT_TRUE(watch.settledChange(saved));
+    EXPECT_FALSE(watch.settledChange(FileStamp{})) << "a missing file is no save";
+    EXPECT_FALSE(watch.settledChange(FileStamp{}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/KeyTable.h"
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
+#include "tests/support/FakeFileSystem.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
 
@@ -76,7 +77,9 @@ struct MakerScene {
     TempDir folder{"maker"};
     std::string game;
     UsKeyNames names;
-    authoring::IniMaker maker{systemFileSystem(), systemProfileReader(), names};
+    // The system's files, with faults to inject.
+    FakeFileSystem files{FakeFileSystem::Storage::System};
+    authoring::IniMaker maker{files, systemProfileReader(), names};
 };
 
 class MakerSession : public ::testing::Test, protected MakerScene {};

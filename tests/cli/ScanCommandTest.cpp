@@ -9,6 +9,7 @@
 #include "core/platform/ProfileReader.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/PlantedTable.h"
+#include "tests/support/FakeFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST_F(ScanCommand, SaysWhyThereIsNoClearBestAndDraftsOnlyWhenToldWhich)
 
 // A file larger than an address in Keyvane.ini reaches (eight hexadecimal digits, read as a
 // signed number): zeros, but for a table of scan codes at its end.
-class HugeProgram final : public FileSystem {
+class HugeProgram final : public testing::OpenOnlyFileSystem {
   public:
     static constexpr std::int64_t Size = (std::int64_t{1} << 31) + 4096;
     static constexpr std::int64_t TableAt = Size - 100;

@@ -1,5 +1,6 @@
 // `show` and `set` on a copy of the demo: the window's rules, applied from a command line.
 #include "tests/cli/CliRun.h"
+#include "tests/support/FakeFileSystem.h"
 
 #include "core/platform/FileSystem.h"
 #include "core/platform/ProfileReader.h"
@@ -140,7 +141,7 @@ TEST_F(SetCommand, ShowPrintsTheTableAsTheWindowShowsIt)
 
 // The system's files, but another program (the game) saves its own key just before the
 // write's open.
-class GameSavesBeforeTheWrite final : public FileSystem {
+class GameSavesBeforeTheWrite final : public testing::OpenOnlyFileSystem {
   public:
     GameSavesBeforeTheWrite(std::string target, std::int64_t offset, char byte)
         : target_(std::move(target)), offset_(offset), byte_(byte)

@@ -4,22 +4,30 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace keyvane::testing {
 
 // A file of FakeFileSystem::files, held while it is open.
 class MemoryOpenFile final : public OpenFile {
   public:
-    MemoryOpenFile(FakeFileSystem& system, std::string path, FileMode mode)
-        : system_(system), path_(std::move(path)), mode_(mode)
+    MemoryOpenFile(FakeFileSystem& system, std::string path, FileMode mode, bool shared)
+        : system_(system), path_(std::move(path)), mode_(mode), holds_(!shared)
     {
-        system_.held_[path_] = true;
+        if (holds_) {
+            system_.held_[path_] = true;
+        }
     }
     MemoryOpenFile(const MemoryOpenFile&) = delete;
     MemoryOpenFile& operator=(const MemoryOpenFile&) = delete;
     MemoryOpenFile(MemoryOpenFile&&) = delete;
     MemoryOpenFile& operator=(MemoryOpenFile&&) = delete;
-    ~MemoryOpenFile() override { system_.held_[path_] = false; }
+    ~MemoryOpenFile() override
+    {
+        if (holds_) {
+            system_.held_[path_] = false;
+        }
+    }
 
     std::int64_t size() override { return static_cast<std::int64_t>(content().size()); }
 
@@ -49,16 +57,24 @@ class MemoryOpenFile final : public OpenFile {
             data.resize(from + bytes.size()); // as a real file would grow
         }
         std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(from));
+        system_.touch(path_);
     }
 
     void flush() override {}
 
   private:
-    std::string& content() { return system_.files.at(path_); }
+    // A file removed while open reads as empty, as one unlinked on POSIX still reads.
+    std::string& content()
+    {
+        const auto file = system_.files.find(path_);
+        return file != system_.files.end() ? file->second : removed_;
+    }
 
     FakeFileSystem& system_;
     std::string path_;
     FileMode mode_;
+    bool holds_;
+    std::string removed_;
 };
 
 namespace {
@@ -112,8 +128,7 @@ class FaultInjectingOpenFile final : public OpenFile {
     // Worded as the system's own failures are.
     [[noreturn]] void fail(const char* what) const
     {
-        throw FileIoError(std::string("Keyvane cannot ") + what + " \"" + path_ +
-                          "\". There is not enough space on the disk.");
+        throw FileIoError(fileIoMessage(what, path_, "There is not enough space on the disk."));
     }
 
     FakeFileSystem& system_;
@@ -130,20 +145,93 @@ bool isReadOnly(const std::string& path)
 
 } // namespace
 
-std::unique_ptr<OpenFile> FakeFileSystem::openExclusive(const std::string& path, FileMode mode)
+void FakeFileSystem::checkOpen(const std::string& path)
 {
     ++opens;
     if (failOpen) {
         throw FileOpenError(fileOpenMessage(path, "The file is in use by another process."));
     }
-    if (refuseWritesToReadOnlyFiles && mode != FileMode::Read && isReadOnly(path)) {
-        throw FileOpenError(fileOpenMessage(path, "Permission denied"));
-    }
-    auto stored = storage_ == Storage::Memory ? openInMemory(path, mode) : systemFileSystem().openExclusive(path, mode);
+}
+
+std::unique_ptr<OpenFile> FakeFileSystem::withFaults(const std::string& path, std::unique_ptr<OpenFile> stored)
+{
     return std::make_unique<FaultInjectingOpenFile>(*this, path, std::move(stored));
 }
 
-std::unique_ptr<OpenFile> FakeFileSystem::openInMemory(const std::string& path, FileMode mode)
+std::unique_ptr<OpenFile> FakeFileSystem::openExclusive(const std::string& path, FileMode mode)
+{
+    checkOpen(path);
+    if (refuseWritesToReadOnlyFiles && mode != FileMode::Read && isReadOnly(path)) {
+        throw FileOpenError(fileOpenMessage(path, "Permission denied"));
+    }
+    return withFaults(path, storage_ == Storage::Memory ? openInMemory(path, mode, false)
+                                                        : systemFileSystem().openExclusive(path, mode));
+}
+
+std::unique_ptr<OpenFile> FakeFileSystem::openShared(const std::string& path)
+{
+    checkOpen(path);
+    return withFaults(path, storage_ == Storage::Memory ? openInMemory(path, FileMode::Read, true)
+                                                        : systemFileSystem().openShared(path));
+}
+
+std::unique_ptr<OpenFile> FakeFileSystem::createNew(const std::string& path)
+{
+    checkOpen(path);
+    if (storage_ == Storage::System) {
+        return withFaults(path, systemFileSystem().createNew(path));
+    }
+    if (files.contains(path)) {
+        throw FileIoError(fileIoMessage("create", path, "The file exists."));
+    }
+    files[path];
+    touch(path);
+    return withFaults(path, openInMemory(path, FileMode::ReadWrite, false));
+}
+
+void FakeFileSystem::rename(const std::string& from, const std::string& to)
+{
+    if (std::exchange(failRenameOnce, false)) {
+        throw FileIoError(fileIoMessage("replace", to, "Access is denied."));
+    }
+    if (storage_ == Storage::System) {
+        systemFileSystem().rename(from, to);
+        return;
+    }
+    auto moved = files.extract(from);
+    if (moved.empty()) {
+        throw FileIoError(fileIoMessage("replace", to, "No such file or directory"));
+    }
+    files.insert_or_assign(to, std::move(moved.mapped()));
+    touch(to);
+}
+
+bool FakeFileSystem::remove(const std::string& path) noexcept
+{
+    if (storage_ == Storage::System) {
+        return systemFileSystem().remove(path);
+    }
+    return files.erase(path) == 1;
+}
+
+std::optional<FileFacts> FakeFileSystem::factsOf(const std::string& path) noexcept
+{
+    if (storage_ == Storage::System) {
+        return systemFileSystem().factsOf(path);
+    }
+    const auto file = files.find(path);
+    if (file == files.end()) {
+        return std::nullopt;
+    }
+    return FileFacts{true, static_cast<std::int64_t>(file->second.size()), writtenAt_[path]};
+}
+
+std::string FakeFileSystem::temporaryFolder()
+{
+    return storage_ == Storage::System ? systemFileSystem().temporaryFolder() : "temporary/";
+}
+
+std::unique_ptr<OpenFile> FakeFileSystem::openInMemory(const std::string& path, FileMode mode, bool shared)
 {
     if (!files.contains(path)) {
         throw FileOpenError(fileOpenMessage(path, "No such file or directory"));
@@ -151,7 +239,46 @@ std::unique_ptr<OpenFile> FakeFileSystem::openInMemory(const std::string& path, 
     if (held_[path]) {
         throw FileOpenError(fileOpenMessage(path, "The file is in use by another process."));
     }
-    return std::make_unique<MemoryOpenFile>(*this, path, mode);
+    return std::make_unique<MemoryOpenFile>(*this, path, mode, shared);
+}
+
+namespace {
+
+[[noreturn]] void notForThisTest(const std::string& what)
+{
+    throw std::logic_error("the code under test " + what + ", which this test's files do not do");
+}
+
+} // namespace
+
+std::unique_ptr<OpenFile> OpenOnlyFileSystem::openShared(const std::string& path)
+{
+    notForThisTest("opened " + path + " shared");
+}
+
+std::unique_ptr<OpenFile> OpenOnlyFileSystem::createNew(const std::string& path)
+{
+    notForThisTest("created " + path);
+}
+
+void OpenOnlyFileSystem::rename(const std::string& from, const std::string& /*to*/)
+{
+    notForThisTest("renamed " + from);
+}
+
+bool OpenOnlyFileSystem::remove(const std::string& /*path*/) noexcept
+{
+    return false;
+}
+
+std::optional<FileFacts> OpenOnlyFileSystem::factsOf(const std::string& /*path*/) noexcept
+{
+    return std::nullopt;
+}
+
+std::string OpenOnlyFileSystem::temporaryFolder()
+{
+    notForThisTest("asked for the temporary folder");
 }
 
 } // namespace keyvane::testing

@@ -22,12 +22,14 @@ class FakeFileSystem final : public FileSystem {
     std::map<std::string, std::string> files;
 
     // Faults: an open that fails; the write that follows so many successful ones fails, once
-    // (a full disk); a flush that fails always or once; the refusal to open a read-only file
-    // for writing, which the system does not give to an administrator.
+    // (a full disk); a flush that fails always or once; a rename that fails once; the
+    // refusal to open a read-only file for writing, which the system does not give to an
+    // administrator.
     bool failOpen = false;
     std::optional<int> failWriteAfter;
     bool failFlush = false;
     bool failFlushOnce = false;
+    bool failRenameOnce = false;
     bool refuseWritesToReadOnlyFiles = false;
 
     // What the code under test asked of the files.
@@ -39,13 +41,36 @@ class FakeFileSystem final : public FileSystem {
     int flushes = 0;
 
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override;
+    std::unique_ptr<OpenFile> openShared(const std::string& path) override;
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) noexcept override;
+    std::optional<FileFacts> factsOf(const std::string& path) noexcept override;
+    std::string temporaryFolder() override;
 
   private:
     friend class MemoryOpenFile;
-    std::unique_ptr<OpenFile> openInMemory(const std::string& path, FileMode mode);
+    std::unique_ptr<OpenFile> openInMemory(const std::string& path, FileMode mode, bool shared);
+    std::unique_ptr<OpenFile> withFaults(const std::string& path, std::unique_ptr<OpenFile> stored);
+    void checkOpen(const std::string& path);
+    void touch(const std::string& path) { writtenAt_[path] = ++clock_; }
 
     Storage storage_;
     std::map<std::string, bool> held_;
+    std::map<std::string, std::int64_t> writtenAt_;
+    std::int64_t clock_ = 0;
+};
+
+// The base of a test's own file system whose files are only opened: any other use of the
+// files is a fault of the code under test.
+class OpenOnlyFileSystem : public FileSystem {
+  public:
+    std::unique_ptr<OpenFile> openShared(const std::string& path) override;
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) noexcept override;
+    std::optional<FileFacts> factsOf(const std::string& path) noexcept override;
+    std::string temporaryFolder() override;
 };
 
 } // namespace keyvane::testing

@@ -3,6 +3,7 @@
 #include "core/platform/posix/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -34,7 +35,7 @@ class PosixOpenFile final : public OpenFile {
         // Reads and writes are positioned, so the file offset is free.
         const off_t end = ::lseek(fd_.get(), 0, SEEK_END);
         if (end < 0) {
-            fail("cannot read the size of");
+            fail("read the size of");
         }
         return end;
     }
@@ -49,7 +50,7 @@ class PosixOpenFile final : public OpenFile {
                 continue;
             }
             if (got < 0) {
-                fail("cannot read");
+                fail("read");
             }
             if (got == 0) {
                 break;
@@ -69,7 +70,7 @@ class PosixOpenFile final : public OpenFile {
                 continue;
             }
             if (put <= 0) {
-                fail("cannot write");
+                fail("write");
             }
             done += static_cast<std::size_t>(put);
         }
@@ -78,14 +79,14 @@ class PosixOpenFile final : public OpenFile {
     void flush() override
     {
         if (::fsync(fd_.get()) != 0 && errno != EINVAL) { // EINVAL: a special file that keeps nothing
-            fail("cannot flush");
+            fail("flush");
         }
     }
 
   private:
-    [[noreturn]] void fail(const char* what) const
+    [[noreturn]] void fail(const char* step) const
     {
-        throw FileIoError(std::string("Keyvane ") + what + " \"" + path_ + "\". " + systemErrorText(errno));
+        throw FileIoError(fileIoMessage(step, path_, systemErrorText(errno)));
     }
 
     std::string path_;
@@ -143,32 +144,92 @@ void refuseUnlessRegular(const std::string& path, unsigned type)
     }
 }
 
+// Opens `path` with `flags` as a regular file, or throws FileOpenError.
+FileDescriptor openRegular(const std::string& path, int flags)
+{
+    // Looked at before the open: opening a pipe with no writer waits for one, and opening
+    // a device may act on it. A name that cannot be looked at fails below.
+    if (const auto named = fileType(AT_FDCWD, path.c_str(), 0)) {
+        refuseUnlessRegular(path, *named);
+    }
+    // O_NONBLOCK keeps the open from waiting should a pipe take the name in the meantime;
+    // for a regular file it changes nothing.
+    FileDescriptor fd(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
+    }
+    // What was opened decides.
+    const auto opened = fileType(fd.get(), "", AT_EMPTY_PATH);
+    if (!opened) {
+        throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
+    }
+    refuseUnlessRegular(path, *opened);
+    return fd;
+}
+
 class PosixFileSystem final : public FileSystem {
   public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
-        // Looked at before the open: opening a pipe with no writer waits for one, and
-        // opening a device may act on it. A name that cannot be looked at fails below.
-        if (const auto named = fileType(AT_FDCWD, path.c_str(), 0)) {
-            refuseUnlessRegular(path, *named);
-        }
-        // Never O_CREAT or O_TRUNC: the target is only ever changed in place. O_NONBLOCK
-        // keeps the open from waiting should a pipe take the name in the meantime; for a
-        // regular file it changes nothing.
-        FileDescriptor fd(::open(path.c_str(), openFlags(mode) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (fd.get() < 0) {
-            throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
-        }
-        // What was opened decides.
-        const auto opened = fileType(fd.get(), "", AT_EMPTY_PATH);
-        if (!opened) {
-            throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
-        }
-        refuseUnlessRegular(path, *opened);
+        // Never O_CREAT or O_TRUNC: the target is only ever changed in place.
+        FileDescriptor fd = openRegular(path, openFlags(mode));
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             throw FileOpenError(fileOpenMessage(path, systemErrorText(errno)));
         }
         return std::make_unique<PosixOpenFile>(path, std::move(fd));
+    }
+
+    std::unique_ptr<OpenFile> openShared(const std::string& path) override
+    {
+        return std::make_unique<PosixOpenFile>(path, openRegular(path, O_RDONLY));
+    }
+
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override
+    {
+        constexpr mode_t EveryoneMayReadAndWrite = 0666; // less the user's umask
+        FileDescriptor fd(
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, EveryoneMayReadAndWrite));
+        if (fd.get() < 0) {
+            throw FileIoError(fileIoMessage("create", path, systemErrorText(errno)));
+        }
+        return std::make_unique<PosixOpenFile>(path, std::move(fd));
+    }
+
+    void rename(const std::string& from, const std::string& to) override
+    {
+        // The file that takes the name keeps the access rights of the one it replaces.
+        struct stat replaced {};
+        if (::stat(to.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+            ::chmod(from.c_str(), replaced.st_mode & 07777); // at worst the new file has the umask's rights
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            throw FileIoError(fileIoMessage("replace", to, systemErrorText(errno)));
+        }
+    }
+
+    bool remove(const std::string& path) noexcept override { return ::unlink(path.c_str()) == 0; }
+
+    std::optional<FileFacts> factsOf(const std::string& path) noexcept override
+    {
+        struct stat status {};
+        if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+            return std::nullopt;
+        }
+        constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+        const bool regular = S_ISREG(status.st_mode);
+        return FileFacts{regular, regular ? static_cast<std::int64_t>(status.st_size) : 0,
+                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * NanosecondsPerSecond +
+                             status.st_mtim.tv_nsec};
+    }
+
+    std::string temporaryFolder() override
+    {
+        const char* folder = std::getenv("TMPDIR"); // NOLINT(concurrency-mt-unsafe): read once, set by no one
+        std::string name = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+        if (name.back() != '/') {
+            name += '/';
+        }
+        return name;
     }
 };
 

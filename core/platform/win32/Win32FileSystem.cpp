@@ -36,7 +36,7 @@ class Win32OpenFile final : public OpenFile {
     {
         LARGE_INTEGER size{};
         if (GetFileSizeEx(handle_.get(), &size) == FALSE) {
-            fail("cannot read the size of");
+            fail("read the size of");
         }
         return size.QuadPart;
     }
@@ -53,7 +53,7 @@ class Win32OpenFile final : public OpenFile {
                 if (GetLastError() == ERROR_HANDLE_EOF) {
                     break;
                 }
-                fail("cannot read");
+                fail("read");
             }
             if (got == 0) {
                 break;
@@ -72,7 +72,7 @@ class Win32OpenFile final : public OpenFile {
             const BOOL ok =
                 WriteFile(handle_.get(), bytes.data() + done, chunkSize(bytes.size() - done), &put, &position);
             if (ok == FALSE || put == 0) {
-                fail("cannot write");
+                fail("write");
             }
             done += put;
         }
@@ -81,16 +81,14 @@ class Win32OpenFile final : public OpenFile {
     void flush() override
     {
         if (FlushFileBuffers(handle_.get()) == FALSE) {
-            fail("cannot flush");
+            fail("flush");
         }
     }
 
   private:
-    [[noreturn]] void fail(const char* what) const
+    [[noreturn]] void fail(const char* step) const
     {
-        const DWORD error = GetLastError();
-        throw FileIoError(std::string("Keyvane ") + what + " \"" + shownFileName(path_) + "\". " +
-                          win32ErrorText(error));
+        throw FileIoError(fileIoMessage(step, path_, win32ErrorText(GetLastError())));
     }
 
     std::string path_;
@@ -126,19 +124,78 @@ void refuseUnlessDiskFile(const std::string& path, HANDLE handle)
     }
 }
 
+// Opens an existing disk file, or throws FileOpenError.
+UniqueHandle openDiskFile(const std::string& path, DWORD access, DWORD sharing)
+{
+    UniqueHandle handle(CreateFileW(wideFromUtf8(path).c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle.get() == INVALID_HANDLE_VALUE) {
+        throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
+    }
+    refuseUnlessDiskFile(path, handle.get());
+    return handle;
+}
+
+std::int64_t joined(DWORD high, DWORD low)
+{
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32U) | low);
+}
+
 class Win32FileSystem final : public FileSystem {
   public:
     std::unique_ptr<OpenFile> openExclusive(const std::string& path, FileMode mode) override
     {
         // No sharing and OPEN_EXISTING: never created or truncated, and no one else
         // can open the file while Keyvane holds it.
-        UniqueHandle handle(CreateFileW(wideFromUtf8(path).c_str(), accessFor(mode), 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        return std::make_unique<Win32OpenFile>(path, openDiskFile(path, accessFor(mode), 0));
+    }
+
+    std::unique_ptr<OpenFile> openShared(const std::string& path) override
+    {
+        return std::make_unique<Win32OpenFile>(
+            path, openDiskFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
+    }
+
+    std::unique_ptr<OpenFile> createNew(const std::string& path) override
+    {
+        UniqueHandle handle(CreateFileW(wideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (handle.get() == INVALID_HANDLE_VALUE) {
-            throw FileOpenError(fileOpenMessage(path, win32ErrorText(GetLastError())));
+            throw FileIoError(fileIoMessage("create", path, win32ErrorText(GetLastError())));
         }
-        refuseUnlessDiskFile(path, handle.get());
         return std::make_unique<Win32OpenFile>(path, std::move(handle));
+    }
+
+    void rename(const std::string& from, const std::string& to) override
+    {
+        if (MoveFileExW(wideFromUtf8(from).c_str(), wideFromUtf8(to).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
+            throw FileIoError(fileIoMessage("replace", to, win32ErrorText(GetLastError())));
+        }
+    }
+
+    bool remove(const std::string& path) noexcept override { return DeleteFileW(wideFromUtf8(path).c_str()) != FALSE; }
+
+    std::optional<FileFacts> factsOf(const std::string& path) noexcept override
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (path.empty() || GetFileAttributesExW(wideFromUtf8(path).c_str(), GetFileExInfoStandard, &data) == FALSE) {
+            return std::nullopt;
+        }
+        const bool regular = (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+        return FileFacts{regular, regular ? joined(data.nFileSizeHigh, data.nFileSizeLow) : 0,
+                         joined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+    }
+
+    std::string temporaryFolder() override
+    {
+        std::wstring folder(MAX_PATH + 1, L'\0');
+        const DWORD length = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0 || length > folder.size()) {
+            throw FileIoError(fileIoMessage("find", "the temporary folder", win32ErrorText(GetLastError())));
+        }
+        folder.resize(length); // with its separator at the end
+        return utf8FromWide(folder);
     }
 };
 
