@@ -66,16 +66,6 @@ std::string keyText(Key key)
     return key == Key{} ? "no key" : usKeyName(key);
 }
 
-std::string addressText(std::int64_t offset)
-{
-    return "$" + hexDigits(static_cast<std::uint64_t>(offset), 8);
-}
-
-std::string offsetText(std::int64_t offset)
-{
-    return "offset " + addressText(offset);
-}
-
 std::string storageName(const KeyStorage& storage)
 {
     return std::string(nameOf(storage.encoding)) + (storage.sides == KeySides::Merged ? " with merged sides" : "");
@@ -84,7 +74,7 @@ std::string storageName(const KeyStorage& storage)
 std::string evidenceText(std::int64_t offset, const KeyFit& fit)
 {
     const int bytes = fit.storage.bytes;
-    std::string text = offsetText(offset) + (bytes == 1 ? ", byte " : ", bytes ") +
+    std::string text = "offset " + offsetText(offset) + (bytes == 1 ? ", byte " : ", bytes ") +
                        hexBytesText(littleEndianBytes(fit.oldValue, bytes)) + " -> " +
                        hexBytesText(littleEndianBytes(fit.newValue, bytes));
     if (fit.storage.encoding != KeyEncoding::ScanCode || fit.storage.sides != KeySides::Apart) {

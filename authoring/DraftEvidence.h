@@ -8,11 +8,6 @@
 
 namespace keyvane::authoring {
 
-// "$00000024": an offset in the file, in at least eight hexadecimal digits.
-[[nodiscard]] std::string addressText(std::int64_t offset);
-// "offset $00000024", as the evidence names a place.
-[[nodiscard]] std::string offsetText(std::int64_t offset);
-
 // A key's US name; "no key" for a game's value of no key.
 [[nodiscard]] std::string keyText(Key key);
 

@@ -12,16 +12,18 @@ std::vector<Finding> checkIni(std::string_view iniBytes, const Configuration& co
         return ini.takeFindings();
     }
     checkKeyLines(ini);
-    std::vector<EntryPlace> places;
+    std::vector<CheckedEntry> entries;
     if (const auto count = checkCount(ini)) {
         checkEntryNumbers(ini, *count);
-        places = checkEntries(ini, *count);
+        entries = checkEntries(ini, *count);
         checkTakenRule(ini, *count);
         checkFileFilter(ini);
     }
     const BlockKeys block = checkBlockKeys(ini);
     if (target && block.usable) {
-        checkAgainstTarget(ini, *target, block.block, places);
+        checkAgainstTarget(ini, *target, block.block, entries);
+    } else {
+        checkAddresses(ini, entries);
     }
     return ini.takeFindings();
 }

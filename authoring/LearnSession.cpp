@@ -1,7 +1,5 @@
 #include "authoring/LearnSession.h"
 
-#include "authoring/FileNames.h"
-
 #include <stdexcept>
 
 namespace keyvane::authoring {
@@ -33,11 +31,16 @@ void LearnSession::compare()
 
 void LearnSession::narrowTo(Key key)
 {
+    narrowTo(keyArgumentOf(key));
+}
+
+void LearnSession::narrowTo(const KeyArgument& key)
+{
     if (!result_) {
         throw std::logic_error("a key narrows the candidates of a compare");
     }
-    keySet_ = key;
-    find(keyArgumentOf(key));
+    keySet_ = key.key;
+    find(key);
 }
 
 void LearnSession::choose(std::size_t candidate)
@@ -76,7 +79,8 @@ LabelledFindings LearnSession::take(const std::string& label)
     findings.places = {*place};
     findings.placeCount = 1;
     // The user took this place for the action: a key given to an empty slot is a binding.
-    LabelledFindings taken{label, fileNameOf(gameFile_), std::move(findings), true};
+    // Every save is of the one file, so the evidence names it by its action.
+    LabelledFindings taken{label, label, std::move(findings), true};
     skip();
     return taken;
 }

@@ -32,6 +32,8 @@ class LearnSession {
     void compare();
     // Only the places that hold `key` now stay. After a compare.
     void narrowTo(Key key);
+    // The same for a key or a stored value as a command line gives it.
+    void narrowTo(const KeyArgument& key);
     // Of several candidates, the one to take.
     void choose(std::size_t candidate);
 

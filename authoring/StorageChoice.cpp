@@ -375,4 +375,18 @@ StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const Ke
     return Chooser(saves, codec).choose();
 }
 
+const KeyFit& fitAsChosen(const KeyPlace& place, const StorageChoice& choice)
+{
+    for (const std::optional<KeyFit>& entry : choice.entries) {
+        const auto alike = std::ranges::find_if(place.fits, [&](const KeyFit& fit) {
+            return entry && fit.storage.encoding == entry->storage.encoding &&
+                   fit.storage.sides == entry->storage.sides;
+        });
+        if (alike != place.fits.end()) {
+            return *alike;
+        }
+    }
+    return place.fits.front();
+}
+
 } // namespace keyvane::authoring

@@ -12,7 +12,7 @@ namespace keyvane::authoring {
 // A save's findings under the label its entry gets.
 struct LabelledFindings {
     std::string label;
-    std::string source; // the save's file name, for the evidence
+    std::string source; // what the evidence names the save by: its file, or the action learned from it
     SaveFindings findings;
     // The user took the save's place for the action (learn): a key given to an empty slot
     // needs no more to be a binding.
@@ -53,6 +53,11 @@ struct StorageChoice {
 // the user confirmed it, the same save took that key from another slot, or it fits the
 // storage chosen for the others.
 [[nodiscard]] StorageChoice chooseStorage(const std::vector<LabelledFindings>& saves, const KeyCodec& codec);
+
+// Of a place's fits, the first that stores keys as an entry of the choice does (the same
+// encoding and sides), where there is one; else the preferred one. A place is told in the
+// storage its entry would show.
+[[nodiscard]] const KeyFit& fitAsChosen(const KeyPlace& place, const StorageChoice& choice);
 
 // Whether a save has a place for an entry: a single candidate, or, with none, a single slot
 // it cleared (the action's key taken away in the game's menu).

@@ -77,7 +77,7 @@ std::vector<std::string> candidateLines(const TableCandidate& candidate, const s
     std::string places;
     for (std::size_t key = 0; key < keys.size(); ++key) {
         places +=
-            (key == 0 ? "" : ", ") + wantedText(candidate, keys, key) + " " + addressText(candidate.offsetOfKey(key));
+            (key == 0 ? "" : ", ") + wantedText(candidate, keys, key) + " " + offsetText(candidate.offsetOfKey(key));
     }
     lines.push_back(places);
     if (const std::string others = alsoFits(candidate); !others.empty()) {
@@ -115,7 +115,7 @@ std::vector<DraftItem> tableDraftItems(const TableCandidate& candidate, const st
         }
         const std::size_t slot = candidate.slotOfKey[key];
         const std::int64_t offset = candidate.offsetOfKey(key);
-        item.comments.push_back(offsetText(offset) + (fit.storage.bytes == 1 ? ", byte " : ", bytes ") +
+        item.comments.push_back("offset " + offsetText(offset) + (fit.storage.bytes == 1 ? ", byte " : ", bytes ") +
                                 hexBytesText(littleEndianBytes(fit.values[slot], fit.storage.bytes)) + ": " +
                                 wantedText(candidate, keys, key));
         item.entry = DraftEntry{labels[key], offset, fit.storage};

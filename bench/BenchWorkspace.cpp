@@ -51,7 +51,7 @@ const BenchWorkspace::Configured& BenchWorkspace::configured(int entries)
         const auto offset = static_cast<std::int32_t>((n - 1) * stride + (n * 97) % 4096);
         made.offsets.push_back(offset);
         ini += "Lbl" + std::to_string(n) + "=Action number " + std::to_string(n) + "\nAdress" + std::to_string(n) +
-               "=" + hexText(offset).substr(1) + "\n";
+               "=" + hexDigits(static_cast<std::uint64_t>(offset)) + "\n";
     }
     made.iniPath = folder_.write(folder + "/Keyvane.ini", ini);
     return configured_.emplace(entries, std::move(made)).first->second;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <system_error>
 
 namespace keyvane::cli {
 namespace {
@@ -90,9 +89,9 @@ ExitCode runCli(const std::vector<std::string>& arguments, Streams streams, File
     } catch (const KeyvaneError& error) {
         streams.err << "keyvane-cli: " << error.what() << "\n";
         return ExitCode::Problems;
-    } catch (const std::system_error& error) {
-        // A file the command copies or writes itself (learn's copy and draft).
-        streams.err << "keyvane-cli: " << error.what() << "\n";
+    } catch (const std::exception& error) {
+        // A fault of keyvane-cli's own, said in words rather than ended in terminate.
+        streams.err << "keyvane-cli: " << errorClassName(error) << ": " << error.what() << "\n";
         return ExitCode::Problems;
     }
 }

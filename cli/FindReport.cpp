@@ -6,14 +6,6 @@
 #include <algorithm>
 
 namespace keyvane::cli {
-namespace {
-
-std::string offsetText(std::int64_t offset)
-{
-    return hexText(static_cast<std::int32_t>(std::min<std::int64_t>(offset, INT32_MAX)));
-}
-
-} // namespace
 
 void warnAboutFindings(const authoring::FindResult& result, const std::vector<std::string>& paths, std::ostream& err)
 {

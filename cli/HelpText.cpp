@@ -1,8 +1,7 @@
 #include "cli/HelpText.h"
 
 #include "core/IniSchema.h"
-#include "core/NamedChoice.h"
-#include "core/TakenKeyRule.h"
+#include "core/IniValueKinds.h"
 
 #include <algorithm>
 
@@ -32,29 +31,6 @@ std::string optionHelp(const CommandOption& option)
     return hangingLines(head + "   ", option.help);
 }
 
-std::string kindText(IniValueKind kind)
-{
-    switch (kind) {
-    case IniValueKind::Text:
-        return "text";
-    case IniValueKind::Number:
-        return "a number";
-    case IniValueKind::Hexadecimal:
-        return "hexadecimal digits";
-    case IniValueKind::FileFilter:
-        return "description|pattern pairs";
-    case IniValueKind::EncodingName:
-        return "an encoding's name";
-    case IniValueKind::ByteWidth:
-        return "1, 2 or 4";
-    case IniValueKind::SidesName:
-        return choiceList(AllKeySides);
-    case IniValueKind::TakenRule:
-        return choiceList(AllTakenKeyRules);
-    }
-    return {};
-}
-
 std::string shownName(const IniKey& key)
 {
     switch (key.scope) {
@@ -76,6 +52,33 @@ std::string_view shownDefault(const IniKey& key)
 std::string padded(std::string text, std::size_t width)
 {
     text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+// What an encoding asks beyond its words: the width it needs, the layout it follows.
+std::string encodingNotes(const EncodingFacts& encoding)
+{
+    std::string notes;
+    if (encoding.smallestWidth > 1) {
+        notes = "at least " + std::to_string(encoding.smallestWidth) + " bytes";
+    }
+    if (encoding.followsLayout) {
+        notes += (notes.empty() ? "" : "; ") + std::string("character keys follow the keyboard layout");
+    }
+    return notes.empty() ? notes : " (" + notes + ")";
+}
+
+std::string encodingsHelp()
+{
+    std::size_t nameWidth = 0;
+    for (const EncodingFacts& encoding : EncodingTable) {
+        nameWidth = std::max(nameWidth, encoding.name.size());
+    }
+    std::string text = "The encodings, as Encoding names them (in any case):\n";
+    for (const EncodingFacts& encoding : EncodingTable) {
+        text += "  " + padded(std::string(encoding.name), nameWidth) + "  " + std::string(encoding.words) +
+                encodingNotes(encoding) + "\n";
+    }
     return text;
 }
 
@@ -123,10 +126,10 @@ std::string iniKeysHelp()
     text += "  " + padded("Key", nameWidth) + "  " + padded("Default", fallbackWidth) + "  Value\n";
     for (const IniKey& key : IniKeys) {
         text += "  " + padded(shownName(key), nameWidth) + "  " +
-                padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindText(key.kind) + ": " +
+                padded(std::string(shownDefault(key)), fallbackWidth) + "  " + kindWords(key.kind) + ": " +
                 std::string(key.summary) + "\n";
     }
-    return text;
+    return text + "\n" + encodingsHelp();
 }
 
 } // namespace keyvane::cli

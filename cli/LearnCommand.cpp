@@ -1,8 +1,6 @@
 #include "authoring/DraftIni.h"
-#include "authoring/FileNames.h"
-#include "authoring/KeyFinder.h"
-#include "authoring/TemporaryCopy.h"
-#include "authoring/WholeFile.h"
+#include "authoring/KeyArgument.h"
+#include "authoring/LearnSession.h"
 #include "cli/Commands.h"
 #include "cli/FindReport.h"
 #include "core/UsKeyboardLayout.h"
@@ -14,17 +12,26 @@
 namespace keyvane::cli {
 namespace {
 
-class Session {
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+// The learn way at a prompt: the session the window "Make a Keyvane.ini" drives, with the
+// same rule for a save that changed several places: the key set settles it, and where it
+// does not, the user picks.
+class LearnAtPrompt {
   public:
-    Session(const CommandContext& context, std::string target)
-        : context_(context), target_(std::move(target)), copy_(context.files, target_), codec_(usKeyboardLayout())
+    LearnAtPrompt(const CommandContext& context, const std::string& target)
+        : context_(context), codec_(usKeyboardLayout()), session_(context.files, codec_, target)
     {
     }
 
     ExitCode run()
     {
         std::ostream& out = context_.io.out;
-        out << "Kept a copy of " << shownFileName(target_) << ".\n";
+        out << "Kept a copy of " << shownFileName(session_.gameFile()) << ".\n";
         while (true) {
             out << "In the game, change one action's key and save; then press Enter here (or type end to "
                    "finish).\n";
@@ -33,19 +40,11 @@ class Session {
                 break;
             }
             learnOneSave();
-            copy_.refresh(target_);
         }
         return finish();
     }
 
   private:
-    static std::string trimmed(const std::string& text)
-    {
-        const auto first = text.find_first_not_of(" \t\r");
-        return first == std::string::npos ? std::string()
-                                          : text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
-    }
-
     std::string ask(const std::string& question)
     {
         context_.io.out << question;
@@ -54,52 +53,83 @@ class Session {
         return trimmed(answer);
     }
 
-    authoring::SaveFindings find(const std::optional<authoring::KeyArgument>& key)
+    [[nodiscard]] const authoring::SaveFindings& findings() const { return *session_.findings(); }
+
+    void listCandidates()
     {
-        const authoring::FindResult result =
-            authoring::findKeyPlaces(context_.files, codec_, copy_.path(), std::nullopt, {{target_, key}});
-        warnAboutFindings(result, {copy_.path(), target_}, context_.io.err);
-        return result.saves.front();
+        const auto& places = findings().places;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            context_.io.out << "  " << i + 1 << ") "
+                            << authoring::evidenceText(places[i].offset, places[i].fits.front()) << "\n";
+        }
+    }
+
+    void compare()
+    {
+        session_.compare();
+        warnAboutFindings(*session_.result(), {session_.gameFile(), session_.gameFile()}, context_.io.err);
+    }
+
+    // Narrows the candidates to those holding the key the user set; false where none does
+    // or the answer is no key.
+    bool narrowToKeySet(const std::string& question)
+    {
+        const std::string keyText = ask(question);
+        if (keyText.empty()) {
+            return true;
+        }
+        const auto key = authoring::parseKeyArgument(keyText);
+        if (!key) {
+            context_.io.out << "\"" << keyText << "\" is no key's name; this save is skipped.\n";
+            return false;
+        }
+        session_.narrowTo(*key);
+        if (findings().placeCount == 0) {
+            context_.io.out << "No candidate holds " << keyText << "; this save is skipped.\n";
+            return false;
+        }
+        return true;
+    }
+
+    // Of several candidates, the one the user names; false where the answer names none.
+    bool chooseCandidate()
+    {
+        context_.io.out << findings().placeCount << " candidates:\n";
+        listCandidates();
+        const std::string answer = ask("Which one was it? (its number; Enter skips this save) ");
+        const auto& places = findings().places;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (answer == std::to_string(i + 1)) {
+                session_.choose(i);
+                return true;
+            }
+        }
+        return false;
     }
 
     void learnOneSave()
     {
         std::ostream& out = context_.io.out;
-        authoring::SaveFindings findings = find(std::nullopt);
-        if (findings.placeCount == 0) {
+        compare();
+        if (findings().placeCount == 0) {
             out << "No key changed since the last save.\n";
+            session_.skip();
             return;
         }
         out << "Candidates:\n";
-        for (std::size_t i = 0; i < findings.places.size(); ++i) {
-            out << "  " << i + 1 << ") "
-                << authoring::evidenceText(findings.places[i].offset, findings.places[i].fits.front()) << "\n";
-        }
+        listCandidates();
         const std::string label = ask("Which action was it? (its label; Enter skips this save) ");
-        if (label.empty()) {
+        const bool several = findings().placeCount > 1;
+        if (label.empty() ||
+            !narrowToKeySet(several ? "Which key did you set? (it tells the places apart) "
+                                    : "Which key did you set? (Enter takes the candidate) ") ||
+            (session_.placeToTake() == nullptr && !chooseCandidate())) {
+            session_.skip();
             return;
         }
-        const std::string keyText = ask("Which key did you set? (Enter takes candidate 1) ");
-        if (!keyText.empty()) {
-            const auto key = authoring::parseKeyArgument(keyText);
-            if (!key) {
-                out << "\"" << keyText << "\" is no key's name; this save is skipped.\n";
-                return;
-            }
-            findings = find(key);
-            if (findings.placeCount == 0) {
-                out << "No candidate holds " << keyText << "; this save is skipped.\n";
-                return;
-            }
-            if (findings.placeCount > 1) {
-                out << findings.placeCount << " candidates hold " << keyText << "; the first is taken.\n";
-            }
-        }
-        findings.places.resize(1);
-        findings.placeCount = 1;
-        out << label << ": "
-            << authoring::evidenceText(findings.places.front().offset, findings.places.front().fits.front()) << "\n";
-        learned_.push_back({label, label, std::move(findings), true});
+        learned_.push_back(session_.take(label));
+        const authoring::KeyPlace& place = learned_.back().findings.places.front();
+        out << label << ": " << authoring::evidenceText(place.offset, place.fits.front()) << "\n";
     }
 
     ExitCode finish()
@@ -118,14 +148,13 @@ class Session {
         context_.files.replaceWhole(context_.iniPath, draft);
         out << "Written: " << shownFileName(context_.iniPath) << " with " << learned_.size()
             << (learned_.size() == 1 ? " entry" : " entries") << ". Check it with keyvane-cli check "
-            << shownFileName(target_) << "\n";
+            << shownFileName(session_.gameFile()) << "\n";
         return ExitCode::Success;
     }
 
     const CommandContext& context_;
-    std::string target_;
-    authoring::TemporaryCopy copy_;
     KeyCodec codec_;
+    authoring::LearnSession session_;
     std::vector<authoring::LabelledFindings> learned_;
 };
 
@@ -135,10 +164,10 @@ ExitCode runLearn(const CommandContext& context, const CommandArguments& command
     if (arguments.size() != 1 || arguments.front().starts_with("-")) {
         throw UsageError("learn takes one TARGET");
     }
-    if (!isExistingFile(arguments.front())) {
+    if (!context.files.isFile(arguments.front())) {
         throw Refusal("\"" + shownFileName(arguments.front()) + "\" is no file");
     }
-    return Session(context, arguments.front()).run();
+    return LearnAtPrompt(context, arguments.front()).run();
 }
 
 } // namespace
@@ -149,8 +178,9 @@ constinit const Command LearnCommand{
     "find the entries one save at a time, with the game open",
     "Keeps a copy of TARGET, then asks you to change one key in the game and save. Press\n"
     "Enter after each save: it shows the candidates, asks which action it was and which key\n"
-    "you set (Enter takes the first candidate). Type `end` instead of saving to finish: the\n"
-    "draft goes to Keyvane.ini (or --ini PATH), asking before it replaces one.\n",
+    "you set; where several places hold that key, it asks which one. Type `end` instead of\n"
+    "saving to finish: the draft goes to Keyvane.ini (or --ini PATH), asking before it\n"
+    "replaces one.\n",
     {},
     runLearn,
 };

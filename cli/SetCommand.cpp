@@ -1,7 +1,9 @@
 #include "authoring/WholeFile.h"
 #include "cli/Assignment.h"
 #include "cli/Commands.h"
+#include "core/EntryName.h"
 #include "core/HexText.h"
+#include "core/ValueWords.h"
 #include "core/platform/Paths.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ Key keyFor(const BindingTable& table, std::size_t index, const authoring::KeyArg
     const auto key = table.codec().keyOf(*argument.value, entry.storage.encoding);
     if (!key) {
         throw Refusal(argument.text + " stands for no key in " + std::string(nameOf(entry.storage.encoding)) +
-                      ", the encoding of \"" + entry.label + "\"; nothing was written");
+                      ", the encoding of " + entryName(index + 1, entry.label) + "; nothing was written");
     }
     return *key;
 }
@@ -39,14 +41,14 @@ constexpr CommandOption ForceOption{"--force", "",
                                     "often means that Keyvane.ini does not fit TARGET (a wrong offset)."};
 constexpr std::array Options{BindingSetOption, ForceOption};
 
-// The entries, by label, whose values stand for no key.
+// The entries whose values stand for no key, with their places and values.
 std::string unknownValuesText(const BindingTable& table)
 {
     std::string text;
     for (const std::size_t i : table.entriesWithUnknownValues()) {
         const BindingEntry& entry = table.entries()[i];
-        text += (text.empty() ? "" : ", ") + ("\"" + entry.label + "\" (" + hexText(entry.offset) + ": " +
-                                              hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes)) + ")");
+        text += (text.empty() ? "" : ", ") + entryName(i + 1, entry.label) + " at " + offsetText(entry.offset) + ": " +
+                unknownValueWords(entry.value, entry.storage);
     }
     return text;
 }
@@ -101,9 +103,9 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     }
     if (result.outcome == WriteOutcome::Refused) {
         std::string lost;
-        for (const BindingEntry& entry : table.entries()) {
-            if (entry.state == EntryState::LostKey) {
-                lost += (lost.empty() ? "" : ", ") + ("\"" + entry.label + "\"");
+        for (std::size_t i = 0; i < table.entryCount(); ++i) {
+            if (table.entries()[i].state == EntryState::LostKey) {
+                lost += (lost.empty() ? "" : ", ") + entryName(i + 1, table.entries()[i].label);
             }
         }
         context.io.err << "keyvane-cli: nothing was written: these entries would be left without a key: " << lost
@@ -113,10 +115,8 @@ ExitCode runSet(const CommandContext& context, const CommandArguments& arguments
     for (std::size_t i = 0; i < table.entryCount(); ++i) {
         const BindingEntry& entry = table.entries()[i];
         if (entry.value != before[i].value) {
-            const std::string was = table.keyNameOf(before[i]);
-            const std::string now = table.keyNameOf(entry);
-            context.io.out << entry.label << ": " << (was.empty() ? "(no key)" : was) << " -> "
-                           << (now.empty() ? "(no key)" : now) << "\n";
+            context.io.out << entry.label << ": " << valueWords(table.codec(), before[i].value, entry.storage) << " -> "
+                           << valueWords(table.codec(), entry.value, entry.storage) << "\n";
         }
     }
     context.io.out << "Written: " << shownFileName(target) << "\n";

@@ -29,7 +29,7 @@ ExitCode runShow(const CommandContext& context, const CommandArguments& argument
             context.io.out << (key ? "" : "; ") << bindingSetNameOf(table, i) << "=" << (key ? usKeyName(*key) : "")
                            << "\n";
         } else {
-            context.io.out << i + 1 << "\t" << entry.label << "\t" << hexText(entry.offset) << "\t"
+            context.io.out << i + 1 << "\t" << entry.label << "\t" << offsetText(entry.offset) << "\t"
                            << hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes)) << "\t"
                            << table.keyNameOf(entry) << "\n";
         }

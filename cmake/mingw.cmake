@@ -14,8 +14,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One self-contained executable that runs on any Windows and under Wine.
+# One self-contained executable that runs on any Windows and under Wine. Each function and
+# datum in a section of its own, so that the linker's --gc-sections leaves out of a program
+# what it does not call.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 
 # Wine's loader of the build's own width, by its path: Debian's `wine` command picks the
 # 32-bit loader whenever wine32 is installed.

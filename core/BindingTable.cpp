@@ -2,10 +2,9 @@
 
 #include "core/Errors.h"
 #include "core/FileRange.h"
-#include "core/HexText.h"
+#include "core/ValueWords.h"
 #include "core/platform/Paths.h"
 
-#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -13,50 +12,23 @@
 namespace keyvane {
 namespace {
 
-std::string entryText(std::size_t index, const std::string& label)
+// At a write, an entry without a place means that the file has changed since the load,
+// which placed them all.
+void refuseProblems(const Placement& placement)
 {
-    return "Entry " + std::to_string(index + 1) + " (\"" + label + "\")";
+    if (!placement.problems.empty()) {
+        throw FileIoError(placement.problems.front().text +
+                          " The file has changed since it was loaded; nothing was written.");
+    }
 }
 
-std::string outsideFileMessage(std::size_t index, const BindingEntry& entry, std::int64_t size,
-                               const std::string& fileName)
+// An entry as a question names it, with what `value` stands for.
+ChangedEntry questionEntry(const KeyCodec& codec, std::size_t index, const BindingEntry& entry, std::uint32_t value)
 {
-    const std::string where = entry.storage.bytes == 1
-                                  ? ", which lies outside \""
-                                  : ", so its " + std::to_string(entry.storage.bytes) + " bytes end outside \"";
-    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) + where +
-           shownFileName(fileName) + "\" (" + std::to_string(size) + " bytes).";
-}
-
-// An offset of eight digits with the top bit set reads as negative: saying it lies outside
-// a file of more than 2 GiB would only puzzle.
-std::string negativeOffsetMessage(std::size_t index, const BindingEntry& entry, std::int32_t address)
-{
-    return entryText(index, entry.label) + " has the offset " + hexText(address) +
-           ", which is negative: eight digits from 80000000 on read as negative numbers, so the largest offset is " +
-           hexText(std::numeric_limits<std::int32_t>::max()) + ".";
-}
-
-std::string pastLargestOffsetMessage(std::size_t index, const BindingEntry& entry, std::int32_t address,
-                                     std::int32_t blockStart)
-{
-    return entryText(index, entry.label) + " has the offset " + hexText(address) +
-           " in the block of entries that starts at " + hexText(blockStart) + ", which passes the largest offset " +
-           hexText(std::numeric_limits<std::int32_t>::max()) + ".";
-}
-
-std::string countOverlapMessage(std::size_t index, const BindingEntry& entry, std::int32_t countAt)
-{
-    return entryText(index, entry.label) + " has the offset " + hexText(entry.offset) +
-           ", where it shares bytes with the count at " + hexText(countAt) +
-           " (\"BlockCountAt\") that places its block: writing it would move the block.";
-}
-
-const std::string_view ChangedSinceLoad = " The file has changed since it was loaded; nothing was written.";
-
-bool liesInside(const BindingEntry& entry, std::int64_t size)
-{
-    return entry.offset >= 0 && std::int64_t{entry.offset} + entry.storage.bytes <= size;
+    // The words of an unknown value are its bytes already.
+    const bool unknown = meaningOf(codec, value, entry.storage) == ValueMeaning::Unknown;
+    return {index + 1, entry.label, valueWords(codec, value, entry.storage),
+            unknown ? std::string() : littleEndianBytes(value, entry.storage.bytes)};
 }
 
 } // namespace
@@ -94,48 +66,33 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
 {
     const std::int32_t count = configuration.entryCount();
     const auto entryCount = static_cast<std::size_t>(count);
-    std::vector<BindingEntry> entries;
-    entries.reserve(entryCount);
     const StorageTexts storageTexts = configuration.fileStorageTexts();
     const TakenKeyRule takenKeyRule = configuration.takenKeyRule(count, storageTexts);
     const std::optional<KeyBlock> block = configuration.keyBlock();
-    std::vector<std::int32_t> blockAddresses;
 
-    // One open for the whole load: the size check and the reads see the same file.
+    // One open for the whole load: the placement and the reads see the same file.
     const auto file = files_.openExclusive(targetFileName, FileMode::Read);
-    const std::int64_t size = file->size();
-    const BlockPlace blockPlace = block ? placeOf(*block, *file, targetFileName) : BlockPlace{};
+    std::vector<BindingEntry> entries(entryCount);
+    std::vector<EntryAddress> addresses;
+    addresses.reserve(entryCount);
     for (std::size_t index = 0; index < entryCount; ++index) {
         const auto number = static_cast<std::int32_t>(index + 1);
-        BindingEntry entry;
+        BindingEntry& entry = entries[index];
         entry.label = configuration.label(number);
         const std::int32_t address = configuration.address(number);
         entry.storage = configuration.keyStorage(number, storageTexts);
-        if (address < 0) {
-            throw ConfigurationError(negativeOffsetMessage(index, entry, address));
-        }
-        entry.offset = address;
-        if (block) {
-            const auto offset = offsetInBlock(blockPlace.start, address);
-            if (!offset) {
-                throw ConfigurationError(pastLargestOffsetMessage(index, entry, address, blockPlace.start));
-            }
-            entry.offset = *offset;
-            blockAddresses.push_back(address);
-            if (overlapsCount(*block, entry.offset, entry.storage.bytes)) {
-                throw ConfigurationError(countOverlapMessage(index, entry, block->countAt));
-            }
-        }
-        if (!liesInside(entry, size)) {
-            throw ConfigurationError(outsideFileMessage(index, entry, size, targetFileName));
-        }
-        const std::string bytes = readRange(*file, entry.offset, entry.storage.bytes);
-        if (bytes.size() != static_cast<std::size_t>(entry.storage.bytes)) {
-            throw ConfigurationError(outsideFileMessage(index, entry, file->size(), targetFileName));
-        }
-        entry.value = littleEndianValue(bytes);
+        addresses.push_back({index + 1, entry.label, address, entry.storage.bytes});
+    }
+    const Placement placement = placeEntries(addresses, block, *file, targetFileName);
+    if (!placement.problems.empty()) {
+        const PlacementProblem& first = placement.problems.front();
+        throw ConfigurationError(first.text, first.key);
+    }
+    for (std::size_t index = 0; index < entryCount; ++index) {
+        BindingEntry& entry = entries[index];
+        entry.offset = placement.places[index]->offset;
+        entry.value = littleEndianValue(readWholeRange(*file, entry.offset, entry.storage.bytes));
         entry.fileValue = entry.value;
-        entries.push_back(std::move(entry));
     }
 
     entries_ = std::move(entries);
@@ -143,8 +100,8 @@ void BindingTable::load(const Configuration& configuration, std::string targetFi
     capture_.reset();
     takenKeyRule_ = takenKeyRule;
     block_ = block;
-    blockAddresses_ = std::move(blockAddresses);
-    blockPlace_ = blockPlace;
+    addresses_ = std::move(addresses);
+    blockPlace_ = placement.block.value_or(BlockPlace{});
     unknownValuesAccepted_ = false;
 }
 
@@ -236,8 +193,7 @@ bool BindingTable::mayWriteUnknownValues(const ConfirmOverwrite& confirm)
     }
     std::vector<ChangedEntry> named;
     for (const std::size_t i : unknown) {
-        const BindingEntry& entry = entries_[i];
-        named.push_back({i + 1, entry.label, {}, littleEndianBytes(entry.value, entry.storage.bytes)});
+        named.push_back(questionEntry(codec_, i, entries_[i], entries_[i].value));
     }
     unknownValuesAccepted_ = confirm && confirm(unknownValuesQuestion(shownFileName(targetFileName_), named));
     return unknownValuesAccepted_;
@@ -268,70 +224,46 @@ WriteResult BindingTable::save(const ConfirmOverwrite& confirm)
         return {WriteOutcome::Kept, std::nullopt};
     }
     const auto file = files_.openExclusive(targetFileName_, FileMode::ReadWrite);
-    if (block_) {
-        moveBlockTo(currentBlockPlace(*file));
-    }
+    const Placement now = placeEntries(addresses_, block_, *file, targetFileName_);
+    refuseProblems(now);
+    takePlaces(now);
     writeAllOrNothing(*file, readCurrent(*file));
     return {WriteOutcome::Written, writeDoneMessage()};
 }
 
-BlockPlace BindingTable::currentBlockPlace(OpenFile& file) const
+void BindingTable::takePlaces(const Placement& placement)
 {
-    try {
-        return placeOf(*block_, file, targetFileName_);
-    } catch (const ConfigurationError& error) {
-        throw FileIoError(error.what() + std::string(ChangedSinceLoad));
-    }
-}
-
-void BindingTable::moveBlockTo(const BlockPlace& place)
-{
-    std::vector<std::int32_t> offsets;
-    offsets.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const auto offset = offsetInBlock(place.start, blockAddresses_[i]);
-        if (!offset) {
-            throw FileIoError(pastLargestOffsetMessage(i, entries_[i], blockAddresses_[i], place.start) +
-                              std::string(ChangedSinceLoad));
-        }
-        offsets.push_back(*offset);
+        entries_[i].offset = placement.places[i]->offset;
     }
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].offset = offsets[i];
-    }
-    blockPlace_ = place;
+    blockPlace_ = placement.block.value_or(BlockPlace{});
 }
 
 std::vector<std::string> BindingTable::readCurrent(OpenFile& file) const
 {
-    const std::int64_t size = file.size();
     std::vector<std::string> current;
     current.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const BindingEntry& entry = entries_[i];
-        if (!liesInside(entry, size)) {
-            throw FileIoError(outsideFileMessage(i, entry, size, targetFileName_) + std::string(ChangedSinceLoad));
-        }
-        current.push_back(readRange(file, entry.offset, entry.storage.bytes));
+    for (const BindingEntry& entry : entries_) {
+        current.push_back(readWholeRange(file, entry.offset, entry.storage.bytes));
     }
     return current;
 }
 
 std::optional<UserMessage> BindingTable::changesSinceRead(OpenFile& file, std::vector<std::string>& current) const
 {
-    if (block_) {
-        const BlockPlace now = currentBlockPlace(file);
-        if (now.count != blockPlace_.count) {
-            return blockMovedMessage(shownFileName(targetFileName_), block_->countAt, blockPlace_.count, now.count);
-        }
+    // A block that moved is asked about before anything else: the entries go where it lies now.
+    const Placement now = placeEntries(addresses_, block_, file, targetFileName_);
+    if (now.block && now.block->count != blockPlace_.count) {
+        return blockMovedMessage(shownFileName(targetFileName_), block_->countAt, blockPlace_.count, now.block->count);
     }
+    refuseProblems(now);
     current = readCurrent(file);
     std::vector<ChangedEntry> changed;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const BindingEntry& entry = entries_[i];
-        const std::uint32_t now = littleEndianValue(current[i]);
-        if (now != entry.fileValue) {
-            changed.push_back({i + 1, entry.label, keyNameOf(now, entry.storage), current[i]});
+        const std::uint32_t value = littleEndianValue(current[i]);
+        if (value != entry.fileValue) {
+            changed.push_back(questionEntry(codec_, i, entry, value));
         }
     }
     if (changed.empty()) {

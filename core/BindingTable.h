@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Configuration.h"
+#include "core/EntryPlacement.h"
 #include "core/Key.h"
 #include "core/KeyCodec.h"
 #include "core/KeyStorage.h"
@@ -138,13 +139,10 @@ class BindingTable {
     void sweep(std::size_t capturedIndex);
     // Asked once for the table, before its first write.
     [[nodiscard]] bool mayWriteUnknownValues(const ConfirmOverwrite& confirm);
-    // Where the moving block lies now, read under the write's lock; a file in which it can
-    // no longer be placed throws FileIoError.
-    [[nodiscard]] BlockPlace currentBlockPlace(OpenFile& file) const;
-    // The entries follow the moving block to its place now; throws FileIoError, the table
-    // as it was, for an entry pushed past the largest offset.
-    void moveBlockTo(const BlockPlace& place);
-    // What the file holds now at every entry's place; throws when an entry lies outside it.
+    // The entries move to their places in a placement without problems, made under the
+    // write's lock: in a moving block, where the block lies now.
+    void takePlaces(const Placement& placement);
+    // What the file holds now at every entry's place.
     [[nodiscard]] std::vector<std::string> readCurrent(OpenFile& file) const;
     // The question about another program's change, asked before writing over it.
     [[nodiscard]] std::optional<UserMessage> changesSinceRead(OpenFile& file, std::vector<std::string>& current) const;
@@ -158,9 +156,10 @@ class BindingTable {
     std::vector<BindingEntry> entries_;
     std::optional<Capture> capture_;
     TakenKeyRule takenKeyRule_ = TakenKeyRule::Refuse;
-    // A moving block: the entries' addresses in it, and where it lay as last read or written.
+    // Where "Keyvane.ini" puts the entries, and the moving block, if any, with where it lay
+    // as last read or written.
+    std::vector<EntryAddress> addresses_;
     std::optional<KeyBlock> block_;
-    std::vector<std::int32_t> blockAddresses_;
     BlockPlace blockPlace_;
     bool unknownValuesAccepted_ = false;
 };

@@ -9,15 +9,6 @@
 #include <limits>
 
 namespace keyvane {
-namespace {
-
-std::optional<int> allowedWidth(const std::string& value)
-{
-    const auto* allowed = std::ranges::find_if(AllowedBytes, [&](int width) { return value == std::to_string(width); });
-    return allowed == AllowedBytes.end() ? std::nullopt : std::optional(*allowed);
-}
-
-} // namespace
 
 Configuration::Configuration(const ProfileReader& reader, std::string iniFilePath)
     : iniFilePath_(std::move(iniFilePath)), file_(reader.open(iniFilePath_))
@@ -41,7 +32,7 @@ std::string Configuration::entryText(const IniKey& key, std::int32_t entry) cons
 
 std::int32_t Configuration::count() const
 {
-    return tryParseInteger(text(iniKey("Count"))).value_or(-1);
+    return readAs<IniValueKind::Number>(iniKey("Count"), text(iniKey("Count"))).value_or(-1);
 }
 
 std::optional<std::int32_t> Configuration::usableCount() const
@@ -64,7 +55,9 @@ std::int32_t Configuration::entryCount() const
 
 std::int32_t Configuration::address(std::int32_t entry) const
 {
-    return parseInteger("$" + entryText(iniKey("Adress"), entry));
+    constexpr KeyOfKind<IniValueKind::Hexadecimal> adress = iniKey("Adress");
+    // Through the integer syntax, whose words for a value it cannot read users know.
+    return parseInteger(IniKind<IniValueKind::Hexadecimal>::asInteger(entryText(adress.key(), entry)));
 }
 
 std::optional<WrittenValue> Configuration::writtenValue(std::string_view key) const
@@ -82,6 +75,19 @@ void Configuration::throwBadValue(const std::string& key, const std::string& val
     throw ConfigurationError("\"" + key + "\" in section [Settings] of \"" + shownFileName(iniFilePath_) + "\" is \"" +
                                  value + "\": " + why,
                              key);
+}
+
+template <IniValueKind Kind, typename Accept>
+auto Configuration::valueOf(KeyOfKind<Kind> key, const WrittenValue& written, const std::string& why,
+                            Accept accept) const
+{
+    return meaningOf(
+        written,
+        [&](const std::string& value) {
+            auto read = readAs(key, value);
+            return read && accept(*read) ? read : decltype(read){};
+        },
+        why);
 }
 
 template <typename Parse>
@@ -126,12 +132,13 @@ KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fil
     KeyStorage storage;
     const auto encoding = entryOrFile(iniKey("Encoding"), fileTexts.encoding);
     if (encoding) {
-        storage.encoding = meaningOf(*encoding, keyEncodingNamed,
-                                     "the encodings Keyvane knows are " + choiceList(AllKeyEncodings, ", ") + ".");
+        storage.encoding = valueOf<IniValueKind::EncodingName>(iniKey("Encoding"), *encoding,
+                                                               "the encodings Keyvane knows are " +
+                                                                   choiceList(AllKeyEncodings, ", ") + ".");
     }
     const auto bytes = entryOrFile(iniKey("Bytes"), fileTexts.bytes);
     if (bytes) {
-        storage.bytes = meaningOf(*bytes, allowedWidth, "a binding takes 1, 2 or 4 bytes.");
+        storage.bytes = valueOf<IniValueKind::ByteWidth>(iniKey("Bytes"), *bytes, "a binding takes 1, 2 or 4 bytes.");
     }
     if (storage.bytes < minimumBytes(storage.encoding)) {
         const WrittenValue& written = bytes ? *bytes : *encoding;
@@ -140,21 +147,20 @@ KeyStorage Configuration::keyStorage(std::int32_t entry, const StorageTexts& fil
                           std::to_string(minimumBytes(storage.encoding)) + " bytes per binding (\"Bytes\").");
     }
     if (const auto unbound = entryOrFile(iniKey("Unbound"), fileTexts.unbound)) {
-        const auto fitting = [&](const std::string& value) -> std::optional<std::uint32_t> {
-            const auto parsed = tryParseInteger("$" + value);
-            if (!parsed || static_cast<std::uint32_t>(*parsed) > largestValue(storage.bytes)) {
-                return std::nullopt;
-            }
-            return static_cast<std::uint32_t>(*parsed);
+        const auto fits = [&](std::int32_t value) {
+            return static_cast<std::uint32_t>(value) <= largestValue(storage.bytes);
         };
-        storage.unbound = meaningOf(*unbound, fitting,
-                                    "it must be hexadecimal digits that fit the binding's " +
-                                        std::to_string(storage.bytes) + (storage.bytes == 1 ? " byte." : " bytes."));
+        storage.unbound = static_cast<std::uint32_t>(valueOf<IniValueKind::Hexadecimal>(
+            iniKey("Unbound"), *unbound,
+            "it must be hexadecimal digits that fit the binding's " + std::to_string(storage.bytes) +
+                (storage.bytes == 1 ? " byte." : " bytes."),
+            fits));
     }
     if (const auto sides = entryOrFile(iniKey("Sides"), fileTexts.sides)) {
-        storage.sides = meaningOf(*sides, keySidesNamed,
-                                  "it is " + choiceList(AllKeySides) +
-                                      " (Merged where the game stores Right Ctrl as Ctrl, Num Enter as Enter).");
+        storage.sides = valueOf<IniValueKind::SidesName>(
+            iniKey("Sides"), *sides,
+            "it is " + choiceList(AllKeySides) +
+                " (Merged where the game stores Right Ctrl as Ctrl, Num Enter as Enter).");
     }
     return storage;
 }
@@ -165,7 +171,8 @@ TakenKeyRule Configuration::takenKeyRule(std::int32_t entryCount, const StorageT
     if (!taken) {
         return TakenKeyRule::Refuse;
     }
-    const TakenKeyRule rule = meaningOf(*taken, takenKeyRuleNamed, "it is " + choiceList(AllTakenKeyRules) + ".");
+    const TakenKeyRule rule =
+        valueOf<IniValueKind::TakenRule>(iniKey("Taken"), *taken, "it is " + choiceList(AllTakenKeyRules) + ".");
     if (rule == TakenKeyRule::Unbind && !fileTexts.unbound) {
         for (std::int32_t entry = 1; entry <= entryCount; ++entry) {
             if (!entryOrFile(iniKey("Unbound"), entry, std::nullopt, fileTexts)) {
@@ -179,26 +186,24 @@ TakenKeyRule Configuration::takenKeyRule(std::int32_t entryCount, const StorageT
     return rule;
 }
 
-std::int32_t Configuration::hexadecimalValue(const WrittenValue& written, std::int32_t least) const
+std::int32_t Configuration::offsetValue(KeyOfKind<IniValueKind::Hexadecimal> key, const WrittenValue& written,
+                                        std::int32_t least) const
 {
-    const auto inRange = [least](const std::string& value) -> std::optional<std::int32_t> {
-        const auto parsed = tryParseInteger("$" + value);
-        return parsed && *parsed >= least ? parsed : std::nullopt;
-    };
-    return meaningOf(written, inRange,
-                     "it must be bare hexadecimal digits (no 0x, no $) from " +
-                         hexDigits(static_cast<std::uint32_t>(least)) + " to " +
-                         hexDigits(std::numeric_limits<std::int32_t>::max()) + ".");
+    return valueOf(key, written,
+                   "it must be bare hexadecimal digits (no 0x, no $) from " +
+                       hexDigits(static_cast<std::uint32_t>(least)) + " to " +
+                       hexDigits(std::numeric_limits<std::int32_t>::max()) + ".",
+                   [least](std::int32_t value) { return value >= least; });
 }
 
 std::optional<KeyBlock> Configuration::keyBlock() const
 {
-    std::array<std::optional<WrittenValue>, BlockKeyNames.size()> given;
+    std::array<std::optional<WrittenValue>, MovingBlockKeys.size()> given;
     std::string all;
     std::string missing;
     for (std::size_t i = 0; i < given.size(); ++i) {
-        given[i] = writtenValue(BlockKeyNames[i]);
-        const std::string quoted = "\"" + std::string(BlockKeyNames[i]) + "\"";
+        given[i] = writtenValue(MovingBlockKeys[i]->name);
+        const std::string quoted = "\"" + std::string(MovingBlockKeys[i]->name) + "\"";
         all += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + quoted;
         if (!given[i]) {
             missing += (missing.empty() ? "" : ", ") + quoted;
@@ -212,11 +217,13 @@ std::optional<KeyBlock> Configuration::keyBlock() const
         throwBadValue(first->value().key, first->value().values.front(),
                       "a moving block of entries needs " + all + " together; missing: " + missing + ".");
     }
+    const auto written = [this](const IniKey& key) { return *writtenValue(key.name); };
     KeyBlock block;
-    block.start = hexadecimalValue(*given[0], 0);
-    block.countAt = hexadecimalValue(*given[1], 0);
-    block.countBytes = meaningOf(*given[2], allowedWidth, "the count takes 1, 2 or 4 bytes.");
-    block.recordSize = hexadecimalValue(*given[3], 1);
+    block.start = offsetValue(iniKey("BlockStart"), written(iniKey("BlockStart")), 0);
+    block.countAt = offsetValue(iniKey("BlockCountAt"), written(iniKey("BlockCountAt")), 0);
+    block.countBytes = valueOf<IniValueKind::ByteWidth>(iniKey("BlockCountBytes"), written(iniKey("BlockCountBytes")),
+                                                        "the count takes 1, 2 or 4 bytes.");
+    block.recordSize = offsetValue(iniKey("BlockRecordSize"), written(iniKey("BlockRecordSize")), 1);
     return block;
 }
 

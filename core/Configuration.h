@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IniSchema.h"
+#include "core/IniValueKinds.h"
 #include "core/KeyBlock.h"
 #include "core/KeyStorage.h"
 #include "core/TakenKeyRule.h"
@@ -94,13 +95,22 @@ class Configuration {
     // (said with `why`); every value of a repeated key must mean the same.
     template <typename Parse>
     [[nodiscard]] auto meaningOf(const WrittenValue& written, Parse parse, const std::string& why) const;
+    // Takes every value a kind reads.
+    struct AnyValue {
+        template <typename Value> bool operator()(const Value& /*value*/) const noexcept { return true; }
+    };
+    // The same, read as the kind the table gives the key, where `accept` takes the value.
+    template <IniValueKind Kind, typename Accept = AnyValue>
+    [[nodiscard]] auto valueOf(KeyOfKind<Kind> key, const WrittenValue& written, const std::string& why,
+                               Accept accept = {}) const;
     [[noreturn]] void throwBadValue(const std::string& key, const std::string& value, const std::string& why) const;
     // Entry n's own value of a key the file may give every entry, else the file's.
     [[nodiscard]] std::optional<WrittenValue> entryOrFile(const IniKey& key, std::int32_t entry,
                                                           const std::optional<WrittenValue>& fileText,
                                                           const StorageTexts& fileTexts) const;
-    // A bare hexadecimal offset or size, from 0 (or `least`) to the largest offset.
-    [[nodiscard]] std::int32_t hexadecimalValue(const WrittenValue& written, std::int32_t least) const;
+    // A bare hexadecimal offset or size, from `least` to the largest offset.
+    [[nodiscard]] std::int32_t offsetValue(KeyOfKind<IniValueKind::Hexadecimal> key, const WrittenValue& written,
+                                           std::int32_t least) const;
 
     std::string iniFilePath_;
     std::unique_ptr<ProfileFile> file_;

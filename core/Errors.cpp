@@ -1,29 +1,49 @@
 #include "core/Errors.h"
 
-#include <cstdlib>
-#include <memory>
+#include <array>
+#include <new>
 #include <typeinfo>
-#if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
-#endif
 
 namespace keyvane {
+namespace {
+
+template <typename Error> bool isA(const std::exception& error)
+{
+    return dynamic_cast<const Error*>(&error) != nullptr;
+}
+
+struct StandardError {
+    bool (*matches)(const std::exception&);
+    const char* name;
+};
+
+// The standard's errors by name, each before those it derives from; named without a
+// demangler, which would weigh more than the rest of the error handling.
+constexpr std::array StandardErrors{
+    StandardError{isA<std::out_of_range>, "std::out_of_range"},
+    StandardError{isA<std::invalid_argument>, "std::invalid_argument"},
+    StandardError{isA<std::length_error>, "std::length_error"},
+    StandardError{isA<std::logic_error>, "std::logic_error"},
+    StandardError{isA<std::range_error>, "std::range_error"},
+    StandardError{isA<std::overflow_error>, "std::overflow_error"},
+    StandardError{isA<std::runtime_error>, "std::runtime_error"},
+    StandardError{isA<std::bad_alloc>, "std::bad_alloc"},
+    StandardError{isA<std::bad_cast>, "std::bad_cast"},
+};
+
+} // namespace
 
 std::string errorClassName(const std::exception& error)
 {
     if (const auto* keyvaneError = dynamic_cast<const KeyvaneError*>(&error)) {
         return keyvaneError->kindName();
     }
-    const char* name = typeid(error).name();
-#if __has_include(<cxxabi.h>)
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                                &std::free);
-    if (status == 0 && demangled) {
-        return demangled.get();
+    for (const StandardError& standard : StandardErrors) {
+        if (standard.matches(error)) {
+            return standard.name;
+        }
     }
-#endif
-    return name; // MSVC's names are readable as they are ("class std::out_of_range")
+    return "std::exception";
 }
 
 } // namespace keyvane

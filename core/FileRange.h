@@ -11,4 +11,7 @@ namespace keyvane {
 // A negative `start` throws FileIoError.
 [[nodiscard]] std::string readRange(OpenFile& file, std::int32_t start, int count);
 
+// The same, where every byte must be there: fewer throw FileIoError.
+[[nodiscard]] std::string readWholeRange(OpenFile& file, std::int32_t start, int count);
+
 } // namespace keyvane

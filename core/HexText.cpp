@@ -1,29 +1,37 @@
 #include "core/HexText.h"
 
-#include <cstdio>
+#include <string_view>
+#include <utility>
 
 namespace keyvane {
 
 std::string hexDigits(std::uint64_t value, int width)
 {
-    char digits[24] = {};
-    std::snprintf(digits, sizeof digits, "%0*llX", width, static_cast<unsigned long long>(value));
-    return digits;
+    // By hand, not with printf, whose floating-point half would come along with it.
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), Digits[value & 0xFU]);
+        value >>= 4U;
+    } while (value != 0);
+    if (std::cmp_less(text.size(), width)) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    }
+    return text;
 }
 
-std::string hexText(std::int32_t value)
+std::string offsetText(std::int64_t offset)
 {
-    return "$" + hexDigits(static_cast<std::uint32_t>(value), 8);
+    const std::uint64_t digits =
+        offset < 0 ? std::uint64_t{static_cast<std::uint32_t>(offset)} : static_cast<std::uint64_t>(offset);
+    return "$" + hexDigits(digits, 8);
 }
 
 std::string hexBytesText(std::string_view bytes)
 {
     std::string text;
     for (const char byte : bytes) {
-        char digits[4] = {};
-        std::snprintf(digits, sizeof digits, "%s%02X", text.empty() ? "" : " ",
-                      unsigned{static_cast<std::uint8_t>(byte)});
-        text += digits;
+        text += (text.empty() ? "" : " ") + hexDigits(static_cast<std::uint8_t>(byte), 2);
     }
     return text;
 }

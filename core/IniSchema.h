@@ -76,10 +76,6 @@ inline constexpr std::array IniKeys{
            "how far the block moves per record counted"},
 };
 
-// The keys that place a moving block of entries, all given together or none.
-inline constexpr std::array BlockKeyNames{std::string_view("BlockStart"), std::string_view("BlockCountAt"),
-                                          std::string_view("BlockCountBytes"), std::string_view("BlockRecordSize")};
-
 // The row of a key by its name; a name the table lacks does not compile.
 consteval const IniKey& iniKey(std::string_view name)
 {
@@ -90,6 +86,10 @@ consteval const IniKey& iniKey(std::string_view name)
     }
     throw "Keyvane.ini has no such key";
 }
+
+// The keys that place a moving block of entries, all given together or none.
+inline constexpr std::array MovingBlockKeys{&iniKey("BlockStart"), &iniKey("BlockCountAt"), &iniKey("BlockCountBytes"),
+                                            &iniKey("BlockRecordSize")};
 
 // The name an entry's own key is written with: "Lbl" and 12 give "Lbl12".
 [[nodiscard]] std::string entryKeyName(const IniKey& key, std::int32_t entry);

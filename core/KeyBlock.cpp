@@ -1,6 +1,5 @@
 #include "core/KeyBlock.h"
 
-#include "core/Errors.h"
 #include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/IniSchema.h"
@@ -28,40 +27,41 @@ std::string fileText(std::string_view fileName, std::int64_t size)
 // How the start was reached, for a modder to check each part against a hex editor.
 std::string startSum(const KeyBlock& block, std::uint32_t count)
 {
-    return quoted(iniKey("BlockStart").name) + " " + hexText(block.start) + " plus the count " + std::to_string(count) +
-           " at " + hexText(block.countAt) + " (\"" + std::string(iniKey("BlockCountAt").name) + "\") times " +
-           quoted(iniKey("BlockRecordSize").name) + " " + hexText(block.recordSize);
+    return quoted(iniKey("BlockStart").name) + " " + offsetText(block.start) + " plus the count " +
+           std::to_string(count) + " at " + offsetText(block.countAt) + " (\"" +
+           std::string(iniKey("BlockCountAt").name) + "\") times " + quoted(iniKey("BlockRecordSize").name) + " " +
+           offsetText(block.recordSize);
 }
 
 } // namespace
 
-BlockPlace placeOf(const KeyBlock& block, OpenFile& file, std::string_view fileName)
+std::variant<BlockPlace, BlockProblem> placeOf(const KeyBlock& block, OpenFile& file, std::string_view fileName)
 {
     const std::int64_t size = file.size();
     if (std::int64_t{block.countAt} + block.countBytes > size) {
         const std::string name(iniKey("BlockCountAt").name);
-        throw ConfigurationError(quoted(name) + " is " + hexText(block.countAt) + ", so the block's count (" +
-                                     std::to_string(block.countBytes) + (block.countBytes == 1 ? " byte" : " bytes") +
-                                     ") lies outside " + fileText(fileName, size) + ".",
-                                 name);
+        return BlockProblem{quoted(name) + " is " + offsetText(block.countAt) + ", so the block's count (" +
+                                std::to_string(block.countBytes) + (block.countBytes == 1 ? " byte" : " bytes") +
+                                ") lies outside " + fileText(fileName, size) + ".",
+                            name};
     }
     const std::uint32_t count = littleEndianValue(readRange(file, block.countAt, block.countBytes));
     const std::uint64_t start =
         static_cast<std::uint64_t>(block.start) + std::uint64_t{count} * static_cast<std::uint64_t>(block.recordSize);
     const std::string name(iniKey("BlockStart").name);
     if (start > static_cast<std::uint64_t>(LargestOffset)) {
-        throw ConfigurationError("The block of entries would start at $" + hexDigits(start, 8) + " (" +
-                                     startSum(block, count) + "), past the largest offset " +
-                                     hexText(static_cast<std::int32_t>(LargestOffset)) + ".",
-                                 name);
+        return BlockProblem{"The block of entries would start at " + offsetText(static_cast<std::int64_t>(start)) +
+                                " (" + startSum(block, count) + "), past the largest offset " +
+                                offsetText(LargestOffset) + ".",
+                            name};
     }
     if (static_cast<std::int64_t>(start) >= size) {
-        throw ConfigurationError("The block of entries would start at " + hexText(static_cast<std::int32_t>(start)) +
-                                     " (" + startSum(block, count) + "), which lies outside " +
-                                     fileText(fileName, size) + ".",
-                                 name);
+        return BlockProblem{"The block of entries would start at " + offsetText(static_cast<std::int64_t>(start)) +
+                                " (" + startSum(block, count) + "), which lies outside " + fileText(fileName, size) +
+                                ".",
+                            name};
     }
-    return {count, static_cast<std::int32_t>(start)};
+    return BlockPlace{count, static_cast<std::int32_t>(start)};
 }
 
 bool overlapsCount(const KeyBlock& block, std::int32_t offset, int bytes) noexcept

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace keyvane {
 
@@ -26,10 +28,16 @@ struct BlockPlace {
     friend bool operator==(const BlockPlace&, const BlockPlace&) = default;
 };
 
-// The block's place in an open file, read now. Throws ConfigurationError naming the keys
-// for a count that lies outside the file, and for a start outside the file or past the
-// largest offset.
-[[nodiscard]] BlockPlace placeOf(const KeyBlock& block, OpenFile& file, std::string_view fileName);
+// Why a block has no place in a file: a sentence, and the key of "Keyvane.ini" at fault.
+struct BlockProblem {
+    std::string text;
+    std::string key;
+};
+
+// The block's place in an open file, read now, or why it has none: a count that lies
+// outside the file, a start outside the file or past the largest offset.
+[[nodiscard]] std::variant<BlockPlace, BlockProblem> placeOf(const KeyBlock& block, OpenFile& file,
+                                                             std::string_view fileName);
 
 // Whether `bytes` bytes at `offset` share a byte with the block's count: an entry there
 // would move the block by its own write.

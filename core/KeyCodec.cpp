@@ -37,6 +37,24 @@ std::size_t indexOf(KeyEncoding encoding) noexcept
 
 } // namespace
 
+std::uint16_t KeyCodec::layoutValue(Key key, KeyEncoding encoding) const
+{
+    switch (encoding) {
+    case KeyEncoding::VirtualKey:
+    case KeyEncoding::VirtualKeySided:
+        return layout_.virtualKey(key).value_or(0);
+    case KeyEncoding::Sdl1Key: {
+        const auto typed = layout_.typedCharacter(key);
+        return typed ? sdl1KeyOfCharacter(*typed) : 0;
+    }
+    case KeyEncoding::ScanCode:
+    case KeyEncoding::PlainScanCode:
+    case KeyEncoding::HidUsage:
+        break;
+    }
+    return 0;
+}
+
 const KeyCodec::Tables& KeyCodec::tables() const
 {
     if (tables_) {
@@ -47,9 +65,11 @@ const KeyCodec::Tables& KeyCodec::tables() const
         if (row.naming != KeyNaming::Character) {
             continue;
         }
-        tables->layoutVirtualKeys[slotOf(row.key)] = layout_.virtualKey(row.key).value_or(0);
-        if (const auto typed = layout_.typedCharacter(row.key)) {
-            tables->layoutSdl1Keys[slotOf(row.key)] = sdl1KeyOfCharacter(*typed);
+        for (const EncodingFacts& encoding : EncodingTable) {
+            if (encoding.followsLayout) {
+                tables->layoutValues[indexOf(encoding.encoding)][slotOf(row.key)] =
+                    layoutValue(row.key, encoding.encoding);
+            }
         }
     }
     // Earlier rows win: the table lists main keys before their aliases.
@@ -72,19 +92,20 @@ std::uint16_t KeyCodec::tableValue(const Tables& tables, Key key, KeyEncoding en
     if (row == nullptr) {
         return 0;
     }
-    const std::size_t slot = slotOf(key);
+    if (factsOf(encoding).followsLayout) {
+        if (const std::uint16_t typed = tables.layoutValues[indexOf(encoding)][slotOf(key)]; typed != 0) {
+            return typed;
+        }
+    }
     switch (encoding) {
     case KeyEncoding::VirtualKeySided:
-        if (row->sidedVirtualKey != 0) {
-            return row->sidedVirtualKey;
-        }
-        [[fallthrough]];
+        return row->sidedVirtualKey != 0 ? row->sidedVirtualKey : row->virtualKey;
     case KeyEncoding::VirtualKey:
-        return tables.layoutVirtualKeys[slot] != 0 ? tables.layoutVirtualKeys[slot] : row->virtualKey;
+        return row->virtualKey;
     case KeyEncoding::HidUsage:
         return row->hidUsage;
     case KeyEncoding::Sdl1Key:
-        return tables.layoutSdl1Keys[slot] != 0 ? tables.layoutSdl1Keys[slot] : row->sdl1Key;
+        return row->sdl1Key;
     case KeyEncoding::ScanCode:
     case KeyEncoding::PlainScanCode:
         break;
@@ -125,22 +146,22 @@ std::optional<std::uint32_t> KeyCodec::valueOf(Key key, const KeyStorage& storag
 
 std::optional<Key> KeyCodec::keyOf(std::uint32_t value, KeyEncoding encoding) const
 {
+    if (value >= factsOf(encoding).valueLimit) {
+        return std::nullopt;
+    }
     switch (encoding) {
     case KeyEncoding::ScanCode:
-        if (value > 0xFF || (value & ScanCodeBits) == 0) {
+        if ((value & ScanCodeBits) == 0) {
             return std::nullopt;
         }
         return keyOfScanCodeByte(static_cast<std::uint8_t>(value));
     case KeyEncoding::PlainScanCode:
-        if (value == 0 || value > ScanCodeBits) {
+        if (value == 0) {
             return std::nullopt;
         }
         return KeysByPlainScanCode[value];
     default:
         break;
-    }
-    if (value >= ValueLimit) {
-        return std::nullopt;
     }
     return tables().keyByValue[indexOf(encoding)][value];
 }

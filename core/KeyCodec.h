@@ -4,6 +4,7 @@
 #include "core/KeyStorage.h"
 #include "core/platform/KeyboardLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,10 +12,10 @@
 
 namespace keyvane {
 
-// Turns keys into the values games store and back, in every encoding. `ScanCode`,
-// `PlainScanCode` and `HidUsage` name a key's place and never depend on the layout;
-// `VirtualKey`, `VirtualKeySided` and `Sdl1Key` name what a character key types, so for
-// those keys they follow the layout in use, as the key names do.
+// Turns keys into the values games store and back, in every encoding. The encodings that
+// follow the layout (EncodingFacts::followsLayout) name what a character key types, so for
+// those keys their values follow the layout in use, as the key names do; the others name a
+// key's place and never depend on the layout.
 class KeyCodec {
   public:
     // The layout is asked once, when a value of an encoding that follows it is first needed.
@@ -41,21 +42,24 @@ class KeyCodec {
     [[nodiscard]] const KeyboardLayout& layout() const noexcept { return layout_; }
 
   private:
-    // The values of the code-table encodings stay below this.
-    static constexpr std::size_t ValueLimit = 512;
+    // The values of every encoding stay below this.
+    static constexpr std::size_t ValueLimit =
+        std::ranges::max(EncodingTable, {}, &EncodingFacts::valueLimit).valueLimit;
     using KeyByValue = std::array<std::optional<Key>, ValueLimit>;
     using ValueBySlot = std::array<std::uint16_t, KeySlots>; // 0: no code
 
     // The code tables in this layout, both ways.
     struct Tables {
-        ValueBySlot layoutVirtualKeys{}; // character keys' codes in this layout
-        ValueBySlot layoutSdl1Keys{};
+        // Character keys' codes in this layout, in each encoding that follows it.
+        std::array<ValueBySlot, AllKeyEncodings.size()> layoutValues{};
         std::array<KeyByValue, AllKeyEncodings.size()> keyByValue{};
     };
 
     // Made on first use: a game stored by scan code never needs them.
     [[nodiscard]] const Tables& tables() const;
     [[nodiscard]] static std::uint16_t tableValue(const Tables& tables, Key key, KeyEncoding encoding) noexcept;
+    // A character key's value in an encoding that follows the layout; 0 for none.
+    [[nodiscard]] std::uint16_t layoutValue(Key key, KeyEncoding encoding) const;
 
     const KeyboardLayout& layout_;
     mutable std::unique_ptr<const Tables> tables_;

@@ -6,30 +6,6 @@
 
 namespace keyvane {
 
-std::string_view nameOf(KeyEncoding encoding) noexcept
-{
-    switch (encoding) {
-    case KeyEncoding::ScanCode:
-        return "ScanCode";
-    case KeyEncoding::PlainScanCode:
-        return "PlainScanCode";
-    case KeyEncoding::VirtualKey:
-        return "VirtualKey";
-    case KeyEncoding::VirtualKeySided:
-        return "VirtualKeySided";
-    case KeyEncoding::HidUsage:
-        return "HidUsage";
-    case KeyEncoding::Sdl1Key:
-        return "Sdl1Key";
-    }
-    return {};
-}
-
-std::optional<KeyEncoding> keyEncodingNamed(std::string_view name) noexcept
-{
-    return choiceNamed(AllKeyEncodings, name);
-}
-
 std::string_view nameOf(KeySides sides) noexcept
 {
     switch (sides) {
@@ -44,12 +20,6 @@ std::string_view nameOf(KeySides sides) noexcept
 std::optional<KeySides> keySidesNamed(std::string_view name) noexcept
 {
     return choiceNamed(AllKeySides, name);
-}
-
-int minimumBytes(KeyEncoding encoding) noexcept
-{
-    // SDLKey runs to 322; every other encoding fits a byte.
-    return encoding == KeyEncoding::Sdl1Key ? 2 : 1;
 }
 
 std::uint32_t littleEndianValue(std::string_view bytes) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KeyEncodings.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,28 +10,6 @@
 #include <tuple>
 
 namespace keyvane {
-
-// How a game numbers keys in its file.
-enum class KeyEncoding : std::uint8_t {
-    ScanCode,        // scan code in bits 0-6, extended flag in bit 7 (DirectInput's numbering)
-    PlainScanCode,   // bits 0-6 only: an extended key stores its base code
-    VirtualKey,      // Windows' virtual-key code, either hand's Shift, Ctrl and Alt alike
-    VirtualKeySided, // the same with A0-A5 for left and right Shift, Ctrl and Alt
-    HidUsage,        // the USB HID keyboard usage, SDL 2 and 3's SDL_Scancode
-    Sdl1Key,         // SDL 1.2's SDLKey
-};
-
-// In the order a user meets them and a search tries them: the default first.
-inline constexpr std::array AllKeyEncodings{KeyEncoding::ScanCode,   KeyEncoding::PlainScanCode,
-                                            KeyEncoding::VirtualKey, KeyEncoding::VirtualKeySided,
-                                            KeyEncoding::HidUsage,   KeyEncoding::Sdl1Key};
-
-// The name "Keyvane.ini" gives an encoding ("HidUsage").
-[[nodiscard]] std::string_view nameOf(KeyEncoding encoding) noexcept;
-// The encoding of a name, matched without regard to case.
-[[nodiscard]] std::optional<KeyEncoding> keyEncodingNamed(std::string_view name) noexcept;
-// The fewest bytes that hold every value of the encoding.
-[[nodiscard]] int minimumBytes(KeyEncoding encoding) noexcept;
 
 // The widths a binding may take, in bytes.
 inline constexpr std::array AllowedBytes{1, 2, 4};

@@ -1,27 +1,9 @@
 #include "core/RowView.h"
 
-#include "core/HexText.h"
 #include "core/StoredValueText.h"
+#include "core/ValueWords.h"
 
 namespace keyvane {
-namespace {
-
-// What the entry holds, in words: the key's name, or why there is none to name.
-std::string spokenValue(const BindingTable& table, const BindingEntry& entry)
-{
-    if (entry.value == entry.storage.unbound) {
-        return "unbound";
-    }
-    if (!table.keyOf(entry)) {
-        // Not the game's "no key" value either: the bytes, as the tooltip and a hex editor
-        // show them, so the listener can tell a wrong offset from an unbound action.
-        return "unknown value " + hexBytesText(littleEndianBytes(entry.value, entry.storage.bytes));
-    }
-    const std::string name = table.keyNameOf(entry);
-    return name.empty() ? "a key without a name" : name;
-}
-
-} // namespace
 
 RowView rowView(const BindingTable& table, std::size_t index)
 {
@@ -33,7 +15,7 @@ RowView rowView(const BindingTable& table, std::size_t index)
     case EntryState::AsRead:
     case EntryState::Captured:
         view.caption = table.keyNameOf(entry);
-        spoken = spokenValue(table, entry);
+        spoken = valueWords(table.codec(), entry.value, entry.storage);
         if (entry.state == EntryState::Captured) {
             view.colour = CapturedColour;
         }

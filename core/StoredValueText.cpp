@@ -1,8 +1,7 @@
 #include "core/StoredValueText.h"
 
 #include "core/HexText.h"
-
-#include <cstdio>
+#include "core/ValueWords.h"
 
 namespace keyvane {
 namespace {
@@ -10,33 +9,33 @@ namespace {
 std::string scanCodeMeaning(std::uint8_t byte)
 {
     const Key key = keyOfScanCodeByte(byte);
-    char meaning[32] = {};
-    std::snprintf(meaning, sizeof meaning, "scan code %02X%s", unsigned{key.scanCode},
-                  key.extended ? ", extended" : "");
-    return meaning;
+    return "scan code " + hexDigits(key.scanCode, 2) + (key.extended ? ", extended" : "");
 }
 
 } // namespace
 
-std::string storedValueText(std::int32_t offset, const KeyStorage& storage, std::uint32_t value,
-                            const std::string& keyName)
+std::string storedValueText(const KeyCodec& codec, std::int32_t offset, const KeyStorage& storage, std::uint32_t value)
 {
-    std::string text = "offset " + hexText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") +
-                       hexBytesText(littleEndianBytes(value, storage.bytes));
-    if (storage.encoding == KeyEncoding::ScanCode && value <= 0xFF) {
-        // The default reads as it always has: the byte's own fields.
-        if (storage.bytes != 1) {
-            text += " (ScanCode)";
-        }
-        return text + ": " + scanCodeMeaning(static_cast<std::uint8_t>(value));
+    // The default encoding in one byte goes without its name, as it always has.
+    const bool named = storage.encoding != KeyEncoding::ScanCode || storage.bytes != 1;
+    const std::string encoding = named ? " (" + std::string(nameOf(storage.encoding)) + ")" : "";
+    const ValueMeaning meaning = meaningOf(codec, value, storage);
+    if (meaning == ValueMeaning::Unknown) {
+        // Its words are its bytes.
+        return "offset " + offsetText(offset) + encoding + ": " + unknownValueWords(value, storage);
     }
-    return text + " (" + std::string(nameOf(storage.encoding)) + "): " + (keyName.empty() ? "no key" : keyName);
+    const std::string text = "offset " + offsetText(offset) + (storage.bytes == 1 ? ", byte " : ", bytes ") +
+                             hexBytesText(littleEndianBytes(value, storage.bytes)) + encoding + ": ";
+    if (meaning == ValueMeaning::Key && storage.encoding == KeyEncoding::ScanCode) {
+        return text + scanCodeMeaning(static_cast<std::uint8_t>(value));
+    }
+    return text + valueWords(codec, value, storage);
 }
 
 std::string storedValueText(const BindingTable& table, std::size_t index)
 {
     const BindingEntry& entry = table.entry(index);
-    return storedValueText(entry.offset, entry.storage, entry.value, table.keyNameOf(entry));
+    return storedValueText(table.codec(), entry.offset, entry.storage, entry.value);
 }
 
 } // namespace keyvane

@@ -1,9 +1,8 @@
 #include "core/UserMessages.h"
 
 #include "core/Configuration.h"
+#include "core/EntryName.h"
 #include "core/HexText.h"
-
-#include <cstdio>
 
 namespace keyvane {
 
@@ -46,8 +45,8 @@ std::string entryLines(const std::vector<ChangedEntry>& entries)
     std::string text;
     for (std::size_t i = 0; i < entries.size() && i < mostNamed; ++i) {
         const ChangedEntry& entry = entries[i];
-        text += "\nEntry " + std::to_string(entry.number) + " (\"" + entry.label +
-                "\"): " + (entry.keyName.empty() ? "no key" : entry.keyName) + " (" + hexBytesText(entry.bytes) + ")";
+        text += "\n" + entryNameAtStart(entry.number, entry.label) + ": " + entry.value +
+                (entry.bytes.empty() ? "" : " (" + hexBytesText(entry.bytes) + ")");
     }
     if (entries.size() > mostNamed) {
         text += "\nand " + std::to_string(entries.size() - mostNamed) + " more";
@@ -80,7 +79,7 @@ UserMessage blockMovedMessage(std::string_view fileName, std::int32_t countOffse
                               std::uint32_t now)
 {
     return writeAnywayQuestion("Another program has changed \"" + std::string(fileName) +
-                               "\" since Keyvane read it: the count at " + hexText(countOffset) + " was " +
+                               "\" since Keyvane read it: the count at " + offsetText(countOffset) + " was " +
                                std::to_string(before) + " and is " + std::to_string(now) +
                                " now, so the block of entries has moved. Keyvane writes the keys where the block "
                                "lies now.");
@@ -99,9 +98,7 @@ UserMessage fatalErrorMessage(std::string_view className, std::string_view modul
 {
     std::string text = "Exception " + std::string(className) + " in module " + std::string(moduleName);
     if (codeAddress) {
-        char address[16] = {};
-        std::snprintf(address, sizeof address, " at %08X", static_cast<unsigned>(*codeAddress));
-        text += address;
+        text += " at " + hexDigits(*codeAddress, 8);
     }
     return {text + ".\n" + errorBoxMessage(errorText).text, "Application Error", MessageIcon::Error};
 }

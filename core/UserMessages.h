@@ -53,12 +53,13 @@ inline constexpr std::string_view PickIniTitle = "Open the game's Keyvane.ini";
 inline constexpr std::string_view PickIniFilter = "Keyvane.ini files|Keyvane.ini";
 [[nodiscard]] UserMessage writeRefusedMessage();
 [[nodiscard]] UserMessage writeDoneMessage();
-// An entry a question names: its number (from 1), label, the name of the key its bytes
-// stand for ("" for none) and the bytes (as another program changed them, say).
+// An entry a question names: its number (from 1), label, what its bytes stand for in words
+// (valueWords) and the bytes (as another program changed them, say), shown after the words
+// unless they are empty.
 struct ChangedEntry {
     std::size_t number = 0;
     std::string label;
-    std::string keyName;
+    std::string value;
     std::string bytes;
 };
 

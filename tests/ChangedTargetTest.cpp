@@ -80,7 +80,7 @@ TEST_F(ChangedTarget, EachAnswerAndWhatTheFileHoldsAfterIt)
         {"the entry the window changed too",
          {{0, '\x10'}, {5, '\x00'}},
          false,
-         {"Entry 1 (\"Action 1\"): Q (10)", "Entry 6 (\"Action 6\"): no key (00)"},
+         {"Entry 1 (\"Action 1\"): Q (10)", "Entry 6 (\"Action 6\"): unbound (00)"},
          "Entry 2 "},
         {"more than ten",
          {{0, '\x02'},

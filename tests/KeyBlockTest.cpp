@@ -75,7 +75,7 @@ TEST_F(KeyBlockTable, EntriesArePlacedByTheCountTheFileHolds)
             const std::int32_t start = BlockStart + static_cast<std::int32_t>(missions) * RecordSize;
             EXPECT_EQ(offsets(), (std::vector<std::int32_t>{start, start + 1, start + 2}));
             EXPECT_EQ(rowView(table, 2).caption, "Space");
-            EXPECT_TRUE(rowView(table, 0).tooltip.starts_with("offset " + hexText(start) + ", byte 1E"))
+            EXPECT_TRUE(rowView(table, 0).tooltip.starts_with("offset " + offsetText(start) + ", byte 1E"))
                 << rowView(table, 0).tooltip;
 
             ASSERT_EQ(testing::captureKey(table, 1, W), std::nullopt);

@@ -15,7 +15,6 @@ struct ValueCase {
     std::int32_t offset;
     KeyStorage storage;
     std::uint32_t value;
-    std::string keyName;
     std::string text;
 };
 
@@ -24,7 +23,9 @@ class StoredValueTextOf : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(StoredValueTextOf, ShowsOffsetBytesAndMeaning)
 {
     const ValueCase& each = GetParam();
-    EXPECT_EQ(storedValueText(each.offset, each.storage, each.value, each.keyName), each.text);
+    const testing::UsKeyNames names;
+    const KeyCodec codec(names);
+    EXPECT_EQ(storedValueText(codec, each.offset, each.storage, each.value), each.text);
 }
 
 constexpr KeyStorage Default{};
@@ -35,17 +36,18 @@ constexpr KeyStorage Plain1{KeyEncoding::PlainScanCode, 1, 0xFF};
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredValueTextOf,
-    ::testing::Values(ValueCase{0x1F, Default, 0x9D, "Right Ctrl", "offset $0000001F, byte 9D: scan code 1D, extended"},
-                      ValueCase{0x1F, Default, 0x1D, "Ctrl", "offset $0000001F, byte 1D: scan code 1D"},
-                      ValueCase{0, Default, 0x00, "", "offset $00000000, byte 00: scan code 00"},
-                      ValueCase{0, Default, 0x80, "", "offset $00000000, byte 80: scan code 00, extended"},
-                      ValueCase{0x7FFFFFFF, Default, 0xFF, "", "offset $7FFFFFFF, byte FF: scan code 7F, extended"},
-                      ValueCase{0x40, Hid4, 0x52, "Up", "offset $00000040, bytes 52 00 00 00 (HidUsage): Up"},
-                      ValueCase{0x40, Sdl2, 0x0111, "Up", "offset $00000040, bytes 11 01 (Sdl1Key): Up"},
-                      ValueCase{0x40, Hid4, 0xDEADBEEF, "", "offset $00000040, bytes EF BE AD DE (HidUsage): no key"},
-                      ValueCase{0x8, ScanCode4, 0xC8, "Up",
+    ::testing::Values(ValueCase{0x1F, Default, 0x9D, "offset $0000001F, byte 9D: scan code 1D, extended"},
+                      ValueCase{0x1F, Default, 0x1D, "offset $0000001F, byte 1D: scan code 1D"},
+                      ValueCase{0, Default, 0x00, "offset $00000000, byte 00: unbound"},
+                      ValueCase{0, Default, 0x80, "offset $00000000: unknown value 80"},
+                      ValueCase{0x7FFFFFFF, Default, 0xFF, "offset $7FFFFFFF: unknown value FF"},
+                      ValueCase{0x40, Hid4, 0x52, "offset $00000040, bytes 52 00 00 00 (HidUsage): Up"},
+                      ValueCase{0x40, Sdl2, 0x0111, "offset $00000040, bytes 11 01 (Sdl1Key): Up"},
+                      ValueCase{0x40, Hid4, 0xDEADBEEF, "offset $00000040 (HidUsage): unknown value EF BE AD DE"},
+                      ValueCase{0x8, ScanCode4, 0xC8,
                                 "offset $00000008, bytes C8 00 00 00 (ScanCode): scan code 48, extended"},
-                      ValueCase{0x8, Plain1, 0x48, "Num 8", "offset $00000008, byte 48 (PlainScanCode): Num 8"}));
+                      ValueCase{0x8, Plain1, 0x48, "offset $00000008, byte 48 (PlainScanCode): Up"},
+                      ValueCase{0x8, Plain1, 0xFF, "offset $00000008, byte FF (PlainScanCode): unbound"}));
 
 // Two bindings at offsets 3 and 5 of a small file, holding W and Up.
 class EntryStoredValueText : public ::testing::Test {

@@ -118,7 +118,7 @@ TEST_F(UnknownValues, TheFirstWriteAsksOnceNamingThemAndYesWritesNoKeeps)
         const UserMessage& first = questions.front();
         EXPECT_EQ(first.buttons, MessageButtons::YesNo);
         EXPECT_NE(first.text.find("\"game.dat\""), std::string::npos) << first.text;
-        EXPECT_NE(first.text.find("Entry 2 (\"Turn\"): no key (80)"), std::string::npos) << first.text;
+        EXPECT_NE(first.text.find("Entry 2 (\"Turn\"): unknown value 80\n"), std::string::npos) << first.text;
         EXPECT_EQ(first.text.find("Entry 1 "), std::string::npos) << "Fire holds a key\n" << first.text;
         EXPECT_EQ(first.text.find("Entry 3 "), std::string::npos) << "Map is unbound\n" << first.text;
     }

@@ -48,7 +48,17 @@ TEST(UserMessages, ErrorClassNames)
     EXPECT_EQ(errorClassName(ConversionError("x")), "ConversionError");
     EXPECT_EQ(errorClassName(ConfigurationError("x")), "ConfigurationError");
     EXPECT_EQ(errorClassName(FileOpenError("x")), "FileOpenError");
-    EXPECT_NE(errorClassName(std::out_of_range("x")).find("std::out_of_range"), std::string::npos);
+    // The standard's errors by their own names, each before what it derives from; any other
+    // by the nearest standard error it derives from.
+    struct FromTheLibrary final : std::length_error {
+        FromTheLibrary() : std::length_error("x") {}
+    };
+    EXPECT_EQ(errorClassName(std::out_of_range("x")), "std::out_of_range");
+    EXPECT_EQ(errorClassName(std::logic_error("x")), "std::logic_error");
+    EXPECT_EQ(errorClassName(std::runtime_error("x")), "std::runtime_error");
+    EXPECT_EQ(errorClassName(std::bad_alloc()), "std::bad_alloc");
+    EXPECT_EQ(errorClassName(FromTheLibrary()), "std::length_error");
+    EXPECT_EQ(errorClassName(std::exception()), "std::exception");
 }
 
 } // namespace

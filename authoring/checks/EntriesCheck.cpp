@@ -1,7 +1,6 @@
 #include "authoring/checks/IniChecks.h"
 
 #include "core/Errors.h"
-#include "core/HexText.h"
 #include "core/IniSchema.h"
 
 #include <set>
@@ -24,18 +23,13 @@ void reportMissing(CheckedIni& ini, const IniKey& key, std::int32_t number, std:
                                 entryKeyName(key, number) + "\": " + instead);
 }
 
-// The entry's offset as the programs read it; nothing, said so, for one they refuse.
-std::optional<std::int32_t> offsetOf(CheckedIni& ini, std::int32_t number, int line)
+// The entry's address as the programs read it; nothing, said so, for one they cannot read.
+std::optional<std::int32_t> addressOf(CheckedIni& ini, std::int32_t number, int line)
 {
     const IniKey& adress = iniKey("Adress");
     const std::string name = entryKeyName(adress, number);
     try {
-        const std::int32_t offset = ini.configuration().address(number);
-        if (offset >= 0) {
-            return offset;
-        }
-        ini.add(line, "\"" + name + "\" is " + hexText(offset) +
-                          ", a negative offset: eight digits from 80000000 on read as negative");
+        return ini.configuration().address(number);
     } catch (const ConversionError&) {
         ini.add(line, "\"" + name + "\" is \"" + ini.configuration().entryText(adress, number) +
                           "\": an address is bare hexadecimal digits (no 0x, no $, no blanks), at most eight of them");
@@ -45,7 +39,7 @@ std::optional<std::int32_t> offsetOf(CheckedIni& ini, std::int32_t number, int l
 
 } // namespace
 
-std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count)
+std::vector<CheckedEntry> checkEntries(CheckedIni& ini, std::int32_t count)
 {
     const Configuration& configuration = ini.configuration();
     const StorageTexts storageTexts = configuration.fileStorageTexts();
@@ -53,20 +47,20 @@ std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count)
     const IniKey& adress = iniKey("Adress");
     // A storage key the file gives every entry is at fault once, not once per entry.
     std::set<std::pair<std::string, std::string>> storageErrors;
-    std::vector<EntryPlace> places;
+    std::vector<CheckedEntry> entries;
     for (std::int32_t number = 1; number <= count; ++number) {
         if (ini.lineOf(entryKeyName(label, number)) == 0) {
             reportMissing(ini, label, number, count, "it is shown as \"" + std::string(*label.fallback) + "\"");
         }
-        EntryPlace place{number, configuration.label(number), 0, {}, ini.lineOf(entryKeyName(adress, number))};
-        if (place.line == 0) {
+        CheckedEntry entry{number, configuration.label(number), 0, {}, ini.lineOf(entryKeyName(adress, number))};
+        if (entry.line == 0) {
             reportMissing(ini, adress, number, count, "it would be read at offset " + std::string(*adress.fallback));
-            place.line = countLine(ini);
+            entry.line = countLine(ini);
         }
-        const auto offset = offsetOf(ini, number, place.line);
-        bool usable = offset.has_value();
+        const auto address = addressOf(ini, number, entry.line);
+        bool usable = address.has_value();
         try {
-            place.storage = configuration.keyStorage(number, storageTexts);
+            entry.storage = configuration.keyStorage(number, storageTexts);
         } catch (const ConfigurationError& error) {
             if (storageErrors.insert({error.key(), error.what()}).second) {
                 ini.addAtKey(error.key(), error.what());
@@ -74,11 +68,11 @@ std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count)
             usable = false;
         }
         if (usable) {
-            place.offset = *offset;
-            places.push_back(std::move(place));
+            entry.address = *address;
+            entries.push_back(std::move(entry));
         }
     }
-    return places;
+    return entries;
 }
 
 } // namespace keyvane::authoring

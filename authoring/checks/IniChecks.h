@@ -24,17 +24,17 @@ std::optional<std::int32_t> checkCount(CheckedIni& ini);
 // Keys of entries that no entry of `count` reads.
 void checkEntryNumbers(CheckedIni& ini, std::int32_t count);
 
-// A place in the target file that an entry takes.
-struct EntryPlace {
+// An entry whose keys read well, and the line of its address.
+struct CheckedEntry {
     std::int32_t number = 0;
     std::string label;
-    std::int32_t offset = 0; // as written: in a moving block, counted from the block's start
+    std::int32_t address = 0; // as written: in a moving block, counted from the block's start
     KeyStorage storage;
     int line = 0;
 };
 
-// Each entry's keys as the programs read them; the places of the entries that read well.
-std::vector<EntryPlace> checkEntries(CheckedIni& ini, std::int32_t count);
+// Each entry's keys as the programs read them; the entries whose keys read well.
+std::vector<CheckedEntry> checkEntries(CheckedIni& ini, std::int32_t count);
 
 // "Taken", and the "Unbound" of each of `count` entries that "Unbind" needs.
 void checkTakenRule(CheckedIni& ini, std::int32_t count);
@@ -50,9 +50,12 @@ BlockKeys checkBlockKeys(CheckedIni& ini);
 // "FilterName", as pairs of a description and a pattern.
 void checkFileFilter(CheckedIni& ini);
 
-// The places against the target file: the moving block placed in it, every entry inside it,
-// holding keys, no two alike, none overlapping.
+// The entries' addresses without the target file: those no file can place.
+void checkAddresses(CheckedIni& ini, const std::vector<CheckedEntry>& entries);
+
+// The entries against the target file: each placed in it (in the moving block placed there),
+// holding a key, no two alike, none overlapping.
 void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::optional<KeyBlock>& block,
-                        const std::vector<EntryPlace>& places);
+                        const std::vector<CheckedEntry>& entries);
 
 } // namespace keyvane::authoring

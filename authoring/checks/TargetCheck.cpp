@@ -1,107 +1,101 @@
 #include "authoring/checks/IniChecks.h"
 
-#include "core/Errors.h"
+#include "core/EntryName.h"
+#include "core/EntryPlacement.h"
 #include "core/FileRange.h"
 #include "core/HexText.h"
 #include "core/UsKeyNames.h"
-#include "core/platform/Paths.h"
+#include "core/ValueWords.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace keyvane::authoring {
 namespace {
 
-std::string entryText(const EntryPlace& place)
+std::string entryNameOf(const CheckedEntry& entry)
 {
-    return "entry " + std::to_string(place.number) + " (\"" + place.label + "\")";
+    return entryName(static_cast<std::size_t>(entry.number), entry.label);
 }
 
-void checkOverlaps(CheckedIni& ini, std::vector<const EntryPlace*> inside)
+EntryAddress addressOf(const CheckedEntry& entry)
 {
-    std::ranges::stable_sort(inside, {}, &EntryPlace::offset);
-    for (std::size_t i = 1; i < inside.size(); ++i) {
-        const EntryPlace& earlier = *inside[i - 1];
-        if (earlier.offset + earlier.storage.bytes > inside[i]->offset) {
-            ini.add(inside[i]->line, "entry " + std::to_string(inside[i]->number) + " overlaps entry " +
-                                         std::to_string(earlier.number) + " at " + hexText(inside[i]->offset));
-        }
-    }
+    return {static_cast<std::size_t>(entry.number), entry.label, entry.address, entry.storage.bytes};
 }
 
-// The places with their offsets in the file: in a moving block, counted from where the block
-// lies in this file. Nothing when the block cannot be placed, which is said.
-std::vector<EntryPlace> placedInFile(CheckedIni& ini, const std::optional<KeyBlock>& block, OpenFile& file,
-                                     const std::string& path, const std::vector<EntryPlace>& places)
+// An entry that has its place in the file.
+struct PlacedEntry {
+    const CheckedEntry* entry = nullptr;
+    EntryPlace place;
+};
+
+void checkOverlaps(CheckedIni& ini, std::vector<PlacedEntry> placed)
 {
-    if (!block) {
-        return places;
-    }
-    std::int32_t start = 0;
-    try {
-        start = placeOf(*block, file, path).start;
-    } catch (const ConfigurationError& error) {
-        ini.addAtKey(error.key(), error.what());
-        return {};
-    }
-    std::vector<EntryPlace> placed;
-    for (const EntryPlace& place : places) {
-        const auto offset = offsetInBlock(start, place.offset);
-        if (!offset) {
-            ini.add(place.line, entryText(place) + " at " + hexText(place.offset) +
-                                    " in the block of entries that starts at " + hexText(start) +
-                                    " passes the largest offset " + hexText(std::numeric_limits<std::int32_t>::max()));
-            continue;
+    std::ranges::stable_sort(placed, {}, [](const PlacedEntry& each) { return each.place.offset; });
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        const PlacedEntry& earlier = placed[i - 1];
+        if (earlier.place.offset + earlier.place.bytes > placed[i].place.offset) {
+            ini.add(placed[i].entry->line, entryNameOf(*placed[i].entry) + " overlaps " + entryNameOf(*earlier.entry) +
+                                               " at " + offsetText(placed[i].place.offset));
         }
-        if (overlapsCount(*block, *offset, place.storage.bytes)) {
-            ini.add(place.line, entryText(place) + " at " + hexText(*offset) + " shares bytes with the count at " +
-                                    hexText(block->countAt) + " that places its block");
-            continue;
-        }
-        placed.push_back(place);
-        placed.back().offset = *offset;
     }
-    return placed;
 }
 
 } // namespace
 
-void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::optional<KeyBlock>& block,
-                        const std::vector<EntryPlace>& places)
+void checkAddresses(CheckedIni& ini, const std::vector<CheckedEntry>& entries)
 {
-    const auto file = target.files.openExclusive(target.path, FileMode::Read);
-    const std::int64_t size = file->size();
-    const std::string shown = shownFileName(target.path);
-    const auto resolved = placedInFile(ini, block, *file, target.path, places);
-    std::vector<const EntryPlace*> inside;
-    std::map<StoredKey, const EntryPlace*> holders;
-    for (const EntryPlace& place : resolved) {
-        if (std::int64_t{place.offset} + place.storage.bytes > size) {
-            ini.add(place.line, entryText(place) + " at " + hexText(place.offset) + " lies outside \"" + shown +
-                                    "\" (" + std::to_string(size) + " bytes)");
-            continue;
-        }
-        inside.push_back(&place);
-        const std::uint32_t value = littleEndianValue(readRange(*file, place.offset, place.storage.bytes));
-        if (value == place.storage.unbound) {
-            continue;
-        }
-        // A value that names no key shows as an empty button, as one that stands for none.
-        if (target.codec.isUnknownValue(value, place.storage)) {
-            ini.add(place.line, entryText(place) + " holds " + hexText(static_cast<std::int32_t>(value)) +
-                                    ", which stands for no key in " + std::string(nameOf(place.storage.encoding)) +
-                                    " (a wrong offset?)");
-            continue;
-        }
-        const auto [holder, isFirst] = holders.try_emplace(storedKeyOf(value, place.storage), &place);
-        if (!isFirst) {
-            const Key key = *target.codec.keyOf(value, place.storage.encoding);
-            ini.add(place.line, entryText(place) + " holds the same key as entry " +
-                                    std::to_string(holder->second->number) + " (" + usKeyName(key) + ")");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (const auto problem = addressProblem(addressOf(entries[i]), i)) {
+            ini.add(entries[i].line, problem->text);
         }
     }
-    checkOverlaps(ini, std::move(inside));
+}
+
+void checkAgainstTarget(CheckedIni& ini, const CheckTarget& target, const std::optional<KeyBlock>& block,
+                        const std::vector<CheckedEntry>& entries)
+{
+    const auto file = target.files.openExclusive(target.path, FileMode::Read);
+    std::vector<EntryAddress> addresses;
+    std::ranges::transform(entries, std::back_inserter(addresses), addressOf);
+    const Placement placement = placeEntries(addresses, block, *file, target.path);
+    for (const PlacementProblem& problem : placement.problems) {
+        if (problem.entry) {
+            ini.add(entries[*problem.entry].line, problem.text);
+        } else {
+            ini.addAtKey(problem.key, problem.text);
+        }
+    }
+    std::vector<PlacedEntry> placed;
+    std::map<StoredKey, const CheckedEntry*> holders;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!placement.places[i]) {
+            continue;
+        }
+        const CheckedEntry& entry = entries[i];
+        const EntryPlace& place = *placement.places[i];
+        placed.push_back({&entry, place});
+        const std::uint32_t value = littleEndianValue(readWholeRange(*file, place.offset, place.bytes));
+        switch (meaningOf(target.codec, value, entry.storage)) {
+        case ValueMeaning::Unbound:
+            continue;
+        case ValueMeaning::Unknown:
+            // Shown as an empty button, as a value that stands for no key.
+            ini.add(entry.line, entryNameOf(entry) + " holds " + unknownValueWords(value, entry.storage) +
+                                    ", which stands for no key in " + std::string(nameOf(entry.storage.encoding)) +
+                                    " (a wrong offset?)");
+            continue;
+        case ValueMeaning::Key:
+            break;
+        }
+        const auto [holder, isFirst] = holders.try_emplace(storedKeyOf(value, entry.storage), &entry);
+        if (!isFirst) {
+            const Key key = *target.codec.keyOf(value, entry.storage.encoding);
+            ini.add(entry.line, entryNameOf(entry) + " holds the same key as " + entryNameOf(*holder->second) + ": " +
+                                    usKeyName(key));
+        }
+    }
+    checkOverlaps(ini, std::move(placed));
 }
 
 } // namespace keyvane::authoring

@@ -6,6 +6,7 @@
 
 #include "core/Configuration.h"
 #include "core/Errors.h"
+#include "core/HexText.h"
 #include "core/RowView.h"
 #include "core/platform/Paths.h"
 
@@ -57,7 +58,7 @@ std::string oneLine(std::string text)
 // An entry as the table of entries shows it.
 EntryRow rowOf(const DraftEntry& entry, std::optional<Key> key, const KeyboardLayout& layout)
 {
-    return {entry.label, addressText(entry.offset), storageWords(entry.storage),
+    return {entry.label, offsetText(entry.offset), storageWords(entry.storage),
             key ? keyWords(layout, *key) : std::string()};
 }
 
@@ -218,8 +219,9 @@ LearnView IniMaker::learnView() const
         const auto keySetName = keySet ? std::optional(keyWords(codec_.layout(), *keySet)) : std::nullopt;
         view.status = compareWords(*findings, shownGameFile(), keySetName, learn_->chosen().has_value());
         view.warnings = compareWarnings(*learn_->result(), shownGameFile());
+        const StorageChoice entries = chooseStorage(learned_, codec_);
         for (const KeyPlace& place : findings->places) {
-            view.candidates.push_back(placeWords(codec_.layout(), place));
+            view.candidates.push_back(placeWords(codec_.layout(), place.offset, fitAsChosen(place, entries)));
         }
         view.choosing = findings->placeCount > 1;
         view.chosen = learn_->chosen();

@@ -7,25 +7,6 @@
 namespace keyvane::authoring {
 namespace {
 
-std::string_view encodingWords(KeyEncoding encoding)
-{
-    switch (encoding) {
-    case KeyEncoding::ScanCode:
-        return "scan codes";
-    case KeyEncoding::PlainScanCode:
-        return "plain scan codes, one for both keys of a pair";
-    case KeyEncoding::VirtualKey:
-        return "Windows key codes";
-    case KeyEncoding::VirtualKeySided:
-        return "Windows key codes, left and right apart";
-    case KeyEncoding::HidUsage:
-        return "USB key codes, as SDL 2 keeps them";
-    case KeyEncoding::Sdl1Key:
-        return "SDL 1.2 key codes";
-    }
-    return nameOf(encoding);
-}
-
 std::string countWords(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
@@ -39,7 +20,7 @@ std::string bytesWords(int bytes)
 // "$00000006", or "$00000006 to $00000007".
 std::string rangeWords(const ChangedRange& range)
 {
-    return addressText(range.first) + (range.last != range.first ? " to " + addressText(range.last) : "");
+    return offsetText(range.first) + (range.last != range.first ? " to " + offsetText(range.last) : "");
 }
 
 std::string numbersWords(std::size_t count)
@@ -51,7 +32,7 @@ std::string numbersWords(std::size_t count)
 
 std::string storageWords(const KeyStorage& storage)
 {
-    std::string words = bytesWords(storage.bytes) + ", " + std::string(encodingWords(storage.encoding));
+    std::string words = bytesWords(storage.bytes) + ", " + std::string(factsOf(storage.encoding).words);
     if (storage.sides == KeySides::Merged) {
         words += ", the right-hand Ctrl, Shift, Alt and Num Enter stored as their main keys";
     }
@@ -74,10 +55,9 @@ std::string copyKeptWords(const std::string& fileName, const std::string& lastAd
            ". In the game, change the key of one action and save the settings; then click Compare.";
 }
 
-std::string placeWords(const KeyboardLayout& layout, const KeyPlace& place)
+std::string placeWords(const KeyboardLayout& layout, std::int64_t offset, const KeyFit& fit)
 {
-    const KeyFit& fit = place.fits.front();
-    return offsetText(place.offset) + ": was " + keyWords(layout, fit.oldKey) + ", now " +
+    return "offset " + offsetText(offset) + ": was " + keyWords(layout, fit.oldKey) + ", now " +
            keyWords(layout, fit.newKey) + " (" + storageWords(fit.storage) + ")";
 }
 
@@ -150,7 +130,7 @@ std::vector<std::string> compareWarnings(const FindResult& result, const std::st
 std::string tableWords(const TableCandidate& candidate)
 {
     std::string words =
-        "At " + addressText(candidate.offset) + ": " +
+        "At " + offsetText(candidate.offset) + ": " +
         (candidate.inOrder() ? "every key in order" : "the keys in another order") + ", " +
         (candidate.sideBySide() ? "side by side" : "each in a record of " + bytesWords(candidate.stride)) + "; " +
         storageWords(candidate.fit().storage);

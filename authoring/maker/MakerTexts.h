@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,9 +81,9 @@ inline constexpr std::string_view SaveButton = "&Save";
 // What the learn way says while it waits for a save: the copy kept, and the last action added.
 [[nodiscard]] std::string copyKeptWords(const std::string& fileName, const std::string& lastAdded);
 
-// A place that changed, as the learn way lists it: "offset $00000024: was Space, now J (1
-// byte, scan codes)".
-[[nodiscard]] std::string placeWords(const KeyboardLayout& layout, const KeyPlace& place);
+// A place that changed, stored as `fit` says, as the learn way lists it: "offset $00000024:
+// was Space, now J (1 byte, scan codes)".
+[[nodiscard]] std::string placeWords(const KeyboardLayout& layout, std::int64_t offset, const KeyFit& fit);
 
 // What the learn way says after a compare: what changed, and what to do next. `keySet`
 // names the key the user pressed, if any.

@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/platform/Paths.h"
 
-#include <random>
 #include <vector>
 
 namespace keyvane {
@@ -13,16 +12,6 @@ namespace {
 constexpr std::int64_t HashedFileSize = 1 << 20;
 constexpr std::size_t CopyBlockSize = 1 << 20;
 constexpr int NameAttempts = 100;
-
-std::string hexDigits(std::uint64_t value)
-{
-    constexpr std::string_view Digits = "0123456789abcdef";
-    std::string text;
-    for (int shift = 60; shift >= 0; shift -= 4) {
-        text += Digits[(value >> shift) & 0xF];
-    }
-    return text;
-}
 
 } // namespace
 
@@ -80,15 +69,22 @@ void FileSystem::copy(const std::string& from, const std::string& to)
 
 std::string FileSystem::createTemporaryFile(std::string_view prefix)
 {
-    std::random_device random;
+    // The first free name: createNew makes only a file that is not there, so no two
+    // programs ever share one, and one left by another run is passed over.
     const std::string folder = temporaryFolder();
-    for (int attempt = 0;; ++attempt) {
-        const std::uint64_t unique = (std::uint64_t{random()} << 32U) ^ random();
-        std::string name = folder + std::string(prefix) + hexDigits(unique) + ".tmp";
-        if (attempt + 1 < NameAttempts && factsOf(name)) {
+    for (int attempt = 1;; ++attempt) {
+        std::string name = folder + std::string(prefix) + std::to_string(attempt) + ".tmp";
+        if (attempt < NameAttempts && factsOf(name)) {
             continue;
         }
-        (void)createNew(name);
+        try {
+            (void)createNew(name);
+        } catch (const FileIoError&) {
+            if (attempt < NameAttempts && factsOf(name)) {
+                continue; // another program took it between the look and the make
+            }
+            throw;
+        }
         return name;
     }
 }

@@ -139,6 +139,27 @@ TEST_F(LearnWay, ThreeActionsLearnedOneSettledByTheKeySet)
     }
 }
 
+// A place that changed is worded in the storage the entries have, where that storage fits it.
+TEST_F(LearnWay, AChangedPlaceIsWordedInTheStorageOfTheEntries)
+{
+    startOn(Settings);
+    learn(changed(Settings, {{4, '\x24'}}), "Jump");
+    // Up stored as 48: plain scan codes, for Jump's place too.
+    saveGame(changed(Settings, {{4, '\x24'}, {5, '\x48'}}));
+    maker.compare();
+    press(KeySet, keyCalled("Up"));
+    maker.setActionLabel("Forward");
+    ASSERT_TRUE(maker.learnView().canAdd) << maker.learnView().status;
+    maker.addLearnedEntry();
+    const std::string plain = "1 byte, plain scan codes, one for both keys of a pair";
+    ASSERT_EQ(maker.entryRows().at(0).storage, plain);
+
+    // W to C fits scan codes as well as plain ones.
+    saveGame(changed(Settings, {{4, '\x24'}, {5, '\x48'}, {0, '\x2E'}}));
+    maker.compare();
+    EXPECT_EQ(maker.learnView().candidates, std::vector<std::string>{"offset $00000000: was W, now C (" + plain + ")"});
+}
+
 TEST_F(LearnWay, OfSeveralCandidatesTheOneChosenIsAdded)
 {
     startOn(GameSettings);

@@ -101,17 +101,18 @@ TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
     // game.dat: 11 1F 1E 00 00 00 39 00 FF 00 (10 bytes).
     const BrokenIni cases[] = {
         {"outside", "Count=1\nLbl1=Jump\nAdress1=A\n",
-         "Keyvane.ini:4: entry 1 (\"Jump\") at $0000000A lies outside \"game.dat\" (10 bytes)\n"},
+         "Keyvane.ini:4: Entry 1 (\"Jump\") has the offset $0000000A, which lies outside \"game.dat\" (10 bytes).\n"},
         {"4 bytes at the end", "Count=1\nBytes=4\nLbl1=Jump\nAdress1=8\n",
-         "Keyvane.ini:5: entry 1 (\"Jump\") at $00000008 lies outside \"game.dat\" (10 bytes)\n"},
+         "Keyvane.ini:5: Entry 1 (\"Jump\") has the offset $00000008, so its 4 bytes end outside \"game.dat\" (10 "
+         "bytes).\n"},
         {"no key", "Count=1\nLbl1=Jump\nAdress1=8\nUnbound=0\n",
-         "Keyvane.ini:4: entry 1 (\"Jump\") holds $000000FF, which stands for no key in ScanCode (a wrong "
+         "Keyvane.ini:4: entry 1 (\"Jump\") holds unknown value FF, which stands for no key in ScanCode (a wrong "
          "offset?)\n"},
         {"overlap", "Count=2\nLbl1=Jump\nAdress1=6\nBytes1=2\nLbl2=Run\nAdress2=7\n",
-         "Keyvane.ini:7: entry 2 overlaps entry 1 at $00000007\n"},
+         "Keyvane.ini:7: entry 2 (\"Run\") overlaps entry 1 (\"Jump\") at $00000007\n"},
         {"same key", "Count=2\nLbl1=Jump\nAdress1=6\nLbl2=Run\nAdress2=6\n",
-         "Keyvane.ini:6: entry 2 (\"Run\") holds the same key as entry 1 (Space)\n"
-         "Keyvane.ini:6: entry 2 overlaps entry 1 at $00000006\n"},
+         "Keyvane.ini:6: entry 2 (\"Run\") holds the same key as entry 1 (\"Jump\"): Space\n"
+         "Keyvane.ini:6: entry 2 (\"Run\") overlaps entry 1 (\"Jump\") at $00000006\n"},
         // A block counted by the byte at 3 (00) or at 8 (FF), 6 bytes per record.
         {"block count outside",
          "Count=1\nBlockStart=0\nBlockCountAt=A\nBlockCountBytes=1\nBlockRecordSize=6\n"
@@ -127,16 +128,16 @@ TEST_F(CheckCommand, FindsWhatIsWrongAgainstTheTarget)
         {"entry outside the block's place",
          "Count=1\nBlockStart=4\nBlockCountAt=3\nBlockCountBytes=1\n"
          "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\n",
-         "Keyvane.ini:8: entry 1 (\"Jump\") at $0000000A lies outside \"game.dat\" (10 bytes)\n"},
+         "Keyvane.ini:8: Entry 1 (\"Jump\") has the offset $0000000A, which lies outside \"game.dat\" (10 bytes).\n"},
         {"entry on the count",
          "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\nBlockRecordSize=6\n"
          "Lbl1=Jump\nAdress1=1\n",
-         "Keyvane.ini:8: entry 1 (\"Jump\") at $00000003 shares bytes with the count at $00000003 that places its "
-         "block\n"},
+         "Keyvane.ini:8: Entry 1 (\"Jump\") has the offset $00000003, where it shares bytes with the count at "
+         "$00000003 (\"BlockCountAt\") that places its block: writing it would move the block.\n"},
         {"no key at the block's place",
          "Count=1\nBlockStart=2\nBlockCountAt=3\nBlockCountBytes=1\n"
          "BlockRecordSize=6\nLbl1=Jump\nAdress1=6\nUnbound=0\n",
-         "Keyvane.ini:8: entry 1 (\"Jump\") holds $000000FF, which stands for no key in ScanCode (a wrong "
+         "Keyvane.ini:8: entry 1 (\"Jump\") holds unknown value FF, which stands for no key in ScanCode (a wrong "
          "offset?)\n"},
     };
     for (const BrokenIni& each : cases) {

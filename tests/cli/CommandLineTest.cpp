@@ -84,5 +84,20 @@ TEST(CommandLine, CheckHelpListsEveryKeyOfKeyvaneIni)
     }
 }
 
+TEST(CommandLine, CheckHelpListsEveryEncodingInItsWords)
+{
+    const std::string help = testing::runCli({"check", "--help"}).out;
+    for (const EncodingFacts& encoding : EncodingTable) {
+        const std::size_t line = help.find("\n  " + std::string(encoding.name) + " ");
+        ASSERT_NE(line, std::string::npos) << encoding.name << "\n" << help;
+        const std::string row = help.substr(line + 1, help.find('\n', line + 1) - line - 1);
+        EXPECT_NE(row.find("  " + std::string(encoding.words)), std::string::npos) << row;
+        EXPECT_EQ(row.find("at least " + std::to_string(encoding.smallestWidth) + " bytes") != std::string::npos,
+                  encoding.smallestWidth > 1)
+            << row;
+        EXPECT_EQ(row.find("follow the keyboard layout") != std::string::npos, encoding.followsLayout) << row;
+    }
+}
+
 } // namespace
 } // namespace keyvane

@@ -97,6 +97,26 @@ TEST(LearnCommand, DraftsEveryKeyStoredOneWayAndNamesAKeyTakenFromAnEntry)
     EXPECT_EQ(draft.find("Encoding1"), std::string::npos) << draft;
 }
 
+TEST(LearnCommand, AsksWhichPlaceWhereSeveralHoldTheKeySet)
+{
+    testing::TempDir folder{"cli-learn"};
+    const std::string target = folder.write("game.dat", std::string("\x11\x1F\x1E", 3));
+    const std::string ini = (folder.path() / "Keyvane.ini").string();
+    testing::ScriptedInput script({
+        // Two places given J in one save: the key set cannot tell them apart.
+        {[&] { folder.write("game.dat", std::string("\x24\x24\x1E", 3)); }, ""},
+        {{}, "Jump"},
+        {{}, "J"},
+        {{}, "2"},
+        {{}, "end"},
+    });
+    std::istream input(&script);
+    const auto outcome = testing::runCli({"--ini", ini, "learn", target}, input);
+    EXPECT_EQ(outcome.code, ExitCode::Success) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.out.find("2 candidates:\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(testing::readWholeFile(ini).find("Lbl1=Jump\nAdress1=1\n"), std::string::npos) << outcome.out;
+}
+
 TEST(LearnCommand, AsksBeforeReplacingAKeyvaneIni)
 {
     testing::TempDir folder{"cli-learn"};

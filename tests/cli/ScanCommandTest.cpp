@@ -92,8 +92,8 @@ TEST_F(ScanCommand, DraftsTheBestTableSoThatSetChangesItsBytesAlone)
         EXPECT_NE(outcome.err.find("1 place holds the keys in game.exe (" + std::to_string(each.fileSize) + " bytes)"),
                   std::string::npos)
             << outcome.err;
-        EXPECT_NE(outcome.err.find(each.keys[0] + " " + hexText(static_cast<std::int32_t>(each.offset)) + ", " +
-                                   each.keys[1] + " " + hexText(static_cast<std::int32_t>(each.offset + each.stride))),
+        EXPECT_NE(outcome.err.find(each.keys[0] + " " + offsetText(each.offset) + ", " + each.keys[1] + " " +
+                                   offsetText(each.offset + each.stride)),
                   std::string::npos)
             << outcome.err;
         const auto entries = testing::draftEntries(outcome.out, game);

@@ -63,7 +63,8 @@ TEST_F(SetOptions, WritesNothingIntoAFileThatDoesNotFitItsIniUnlessForced)
         EXPECT_EQ(written(), each.written);
         if (each.code == ExitCode::Problems) {
             EXPECT_NE(outcome.err.find("nothing was written"), std::string::npos) << outcome.err;
-            EXPECT_NE(outcome.err.find("\"Turn\" ($00000001: 80)"), std::string::npos) << outcome.err;
+            EXPECT_NE(outcome.err.find("entry 2 (\"Turn\") at $00000001: unknown value 80"), std::string::npos)
+                << outcome.err;
             EXPECT_EQ(outcome.err.find("\"Left\""), std::string::npos) << "Left is unbound\n" << outcome.err;
             EXPECT_NE(outcome.err.find("--force"), std::string::npos) << outcome.err;
         }
@@ -77,7 +78,7 @@ TEST_F(SetOptions, ATakenKeyLeavesItsEntryUnboundAndWritten)
     EXPECT_EQ(outcome.code, ExitCode::Success) << outcome.err;
     EXPECT_EQ(written(), "\x39\xFF");
     EXPECT_NE(outcome.out.find("Fire: Ctrl -> Space\n"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("Jump: Space -> (no key)\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Jump: Space -> unbound\n"), std::string::npos) << outcome.out;
 }
 
 TEST_F(SetOptions, ShowAndSetPlaceAMovingBlockByTheCountInTheFile)

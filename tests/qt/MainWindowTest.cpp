@@ -452,8 +452,7 @@ void MainWindowTest::keyButtonsTellTheirOffsetAndByte()
 {
     Session session(FourBindings, FourKeys);
     const QStringList loaded{"offset $00000002, byte 11: scan code 11", "offset $00000003, byte 1F: scan code 1F",
-                             "offset $00000004, byte 9D: scan code 1D, extended",
-                             "offset $00000005, byte 00: scan code 00"};
+                             "offset $00000004, byte 9D: scan code 1D, extended", "offset $00000005, byte 00: unbound"};
     for (int n = 1; n <= 4; ++n) {
         QCOMPARE(session.keyButton(n)->toolTip(), loaded[n - 1]);
     }
@@ -732,7 +731,7 @@ void MainWindowTest::aFileThatDoesNotFitIsWrittenOnlyAfterAYes()
     QTest::mouseClick(session.button("Button2"), Qt::LeftButton);
     QCOMPARE(session.dialogs.messages.size(), std::size_t{1});
     QCOMPARE(session.dialogs.messages[0].buttons, MessageButtons::YesNo);
-    QVERIFY2(session.dialogs.messages[0].text.find("Entry 2 (\"Fire\"): no key (80)") != std::string::npos,
+    QVERIFY2(session.dialogs.messages[0].text.find("Entry 2 (\"Fire\"): unknown value 80") != std::string::npos,
              session.dialogs.messages[0].text.c_str());
     QCOMPARE(session.folder.gameBytes(), QByteArray("\x39\x80", 2));
     QVERIFY(session.window->isVisible());

@@ -2,11 +2,10 @@
 # Checks a built program without running it: the format of its Windows width, its
 # subsystem, imports of system DLLs only, and its size.
 #   check-exe.sh EXE PE32|PE32+ OBJDUMP [GUI|console] [MAX_KIB]
-# By default Keyvane.exe's: a GUI program of at most 2048 KiB, as much as keyvane-cli.exe may be,
-# since both hold the finder and the checker of a Keyvane.ini.
+# By default Keyvane.exe's: a GUI program of at most 512 KiB.
 set -euo pipefail
 exe=$1 format=$2 objdump=$3 subsystem_kind=${4:-GUI}
-max_size=$((${5:-2048} * 1024))
+max_size=$((${5:-512} * 1024))
 
 # DLLs that every Windows has.
 system_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll

@@ -122,6 +122,7 @@ end_scenario() {
   fi
 }
 
+# Starts the scenario NAME's X server, with a screen of 1024x768 pixels or the size given.
 start_xvfb() {
   [ -d "$WINEPREFIX" ] || fail "no WINEPREFIX: run the setup first"
   work="$KEYVANE_E2E_ROOT/$1"
@@ -130,7 +131,7 @@ start_xvfb() {
   trap end_scenario EXIT
   # Xvfb picks a free display number itself and writes it to descriptor 3.
   # -noreset: a reset when a short-lived client such as setxkbmap leaves would undo its keymap.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   wait_until 30 "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
@@ -762,12 +763,31 @@ scenario_no_ini() {
   mkdir -p "$work/elsewhere"
   write_ini "Count=1"
   write_target 4
+  # Esc declines the question.
   start_keyvane "$work/elsewhere"
-  # The question names both ways to a Keyvane.ini; Cancel declines them.
+  missing_ini_question
+  focus_dialog Keyvane
+  press Escape
+  expect_not_found
+  log "Esc on the question"
+  # So does its Cancel button.
+  start_keyvane "$work/elsewhere"
+  missing_ini_question
+  click Button:Cancel
+  expect_not_found
+}
+
+# The question where no Keyvane.ini is found: it names both ways to one, each button's
+# caption whole in the box's font.
+missing_ini_question() {
   wait_window "class=#32770" "title=Keyvane"
   field_of "Button:$MAKE_INI_BUTTON" "$CHILD_TEXT" >/dev/null || fail "no button to make a Keyvane.ini"
   field_of "Button:$PICK_INI_BUTTON" "$CHILD_TEXT" >/dev/null || fail "no button to pick a Keyvane.ini"
-  click Button:Cancel
+  eventually "the question's texts that are cut" "" probe cut message "class=#32770" title=Keyvane
+}
+
+# The answer to a declined question: Keyvane.ini not found, and the end.
+expect_not_found() {
   expect_message_box Error "File Keyvane.ini not found." none
   eventually "the number of dialogs (the box only)" 1 probe count "class=#32770"
   close_message_box Error
@@ -1132,7 +1152,8 @@ unfit_texts() {
 # the scaled font, and a capture works.
 dpi_scenario() {
   local dpi=$1
-  start_xvfb "dpi_$dpi"
+  # The window that makes a Keyvane.ini, at 200%, is larger than 1024x768.
+  start_xvfb "dpi_$dpi" 2048x1536
   # The prefix goes back to 96 DPI for the scenarios after this one, on every path.
   trap 'end_scenario; set_dpi 96' EXIT
   set_dpi "$dpi"
@@ -1166,6 +1187,19 @@ dpi_scenario() {
   probe gone class=THelpSupport 15000 >/dev/null || fail "the help dialog is still open"
   main_window_ready
   write_and_expect "3:39>10 "
+
+  start_keyvane "$work/game" /new "$(windows_path "$work/game/game.dat")"
+  maker_window
+  maker_texts_whole "$dpi"
+  log "the window that makes a Keyvane.ini at $dpi DPI: every text whole"
+  close_maker
+}
+
+# Closes the maker window with Esc, which ends a start with /new quietly.
+close_maker() {
+  point_at "Button:B&rowse..."
+  press Escape
+  expect_exit 0
 }
 
 scenario_dpi_144() { dpi_scenario 144; }
@@ -1448,8 +1482,8 @@ scenario_unfit_file() {
   click Button2
   expect_message_box "Warning!!!" "These entries hold values that stand for no key in \
 \"$(windows_path "$work/game/pilot.dat")\", which often means that Keyvane.ini does not fit this file (a wrong offset) \
-and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): no key (C3)\\n\
-Entry 6 (\"Afterburner 2\"): no key (84)\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
+and the keys would be written into the wrong places:\\n\\nEntry 5 (\"Afterburner\"): unknown value C3\\n\
+Entry 6 (\"Afterburner 2\"): unknown value 84\\n\\nWrite the keys shown in Keyvane anyway? Yes writes them all; No writes \
 nothing and keeps the window open." warning
   answer_message_box "Warning!!!" "$NO_BUTTON"
   main_window_ready
@@ -1477,6 +1511,36 @@ expect_shown() {
 list_now() { probe items "$(control_id "$1")" "${window_match[@]}"; }
 
 maker_window() { wait_window class=TMakeIni "title=Make a Keyvane.ini"; }
+
+# Whether the game's file, as drawn in the maker's font at DPI (96 unless given), fits its field.
+path_fits() {
+  local widths
+  widths=$(probe field "$(scaled 10 "${1:-96}")" "$(control_id gamefile)" "${window_match[@]}") || return 1
+  [ "${widths% *}" -le "${widths#* }" ] && echo fits || echo "$widths"
+}
+
+# Checks that each text of the maker window at DPI (96 unless given) shows whole, the game's
+# file in its field too.
+maker_texts_whole() {
+  eventually "the maker's texts that are cut" "" probe cut "$(scaled 10 "${1:-96}")" "${window_match[@]}"
+  eventually "the game's file drawn in its field (text room)" fits path_fits "${1:-96}"
+}
+
+# The colours of text drawn in the control REF: those other than the button face.
+text_colours() {
+  colours_in "$1" | grep -vx "$(probe syscolor 15)" | paste -sd" "
+}
+
+# The colours of the caption of the group box REF: those of its top rows above its line,
+# other than the button face.
+caption_colours() {
+  local x y place
+  read -r x y <<<"$(centre_of "$1")"
+  place=$(field_of "$1" "$CHILD_PLACE") && [ -n "$y" ] || return 1
+  local size=${place#*,*,}
+  probe colours $((x - ${size%,*} / 2 + 2)) $((y - ${size#*,} / 2)) $((${size%,*} / 2)) 5 |
+    grep -vx "$(probe syscolor 15)" | paste -sd" "
+}
 
 # Types TEXT into the edit REF of the maker (lower-case letters only: see answer_dialog).
 type_into() {
@@ -1546,6 +1610,7 @@ scenario_make_learn() {
   compare_after_save 2E@5 03@6
   expect_shown "2 places changed, and Keyvane cannot tell which one holds the action's key"
   eventually "the places listed" 2 eval 'list_now candidates | wc -l'
+  maker_texts_whole
   click keyset
   eventually "the key set waiting" "???" caption_now keyset
   press c
@@ -1643,6 +1708,7 @@ scenario_make_scan() {
 
   click "Button:F&ind"
   eventually "the best table found" "1 byte, scan codes" eval 'list_now tables | head -1 | grep -o "1 byte, scan codes"'
+  maker_texts_whole
   click "Button:Use &this table"
   # The first entry renamed by the keyboard: Alt+E to the entries, F2 to edit, Enter keeps it.
   press alt+e Home F2
@@ -1659,6 +1725,47 @@ scenario_make_scan() {
   [ "$(field_of label1 "$CHILD_TEXT")" = forward ] || fail "label 1: $(field_of label1 "$CHILD_TEXT")"
   log "the main window on tunnel.exe: ${names[*]}"
   cancel_and_expect_nothing_written "$work/game/tunnel.exe"
+}
+
+# The window "Make a Keyvane.ini" laid out from its texts. Started on a file that is not
+# there, it takes no input but Browse: the labels of its fields and the captions of its ways
+# are drawn disabled, in the colour of disabled text. The game's file picked deep in folders
+# shows its whole path, the labels and captions of what now takes input are drawn in the
+# colour of text, and every text shows whole throughout.
+scenario_make_layout() {
+  start_xvfb make_layout
+  local deep="$work/game/the_settings_of_the_game/kept_in_folders/deep_in_other_folders"
+  mkdir -p "$deep"
+  printf "$SETTINGS" >"$deep/game.dat"
+  start_keyvane "$deep" /new "$(windows_path "$deep/nothing.dat")"
+  expect_message_box "Make a Keyvane.ini" "\"$(windows_path "$deep/nothing.dat")\" is no file. Pick the game's \
+settings file or its program." warning
+  close_message_box "Make a Keyvane.ini"
+  maker_window
+  local grey text
+  grey=$(probe syscolor 17)
+  text=$(probe syscolor 8)
+  eventually "the colour of the label of the key set" "$grey" text_colours "Static:&Key you set:"
+  eventually "the colour of the label of the action" "$grey" text_colours "Static:&Action:"
+  eventually "the colour of the learn way's caption" "$grey" caption_colours "Button:With the game open"
+  eventually "the colour of the ways' caption" "$grey" caption_colours "Button:How to find the keys"
+  eventually "the colour of the first caption's label" "$grey" text_colours "Static:FormName: the window's title"
+  maker_texts_whole
+  log "no file: the labels and captions of what takes no input drawn disabled, every text whole"
+
+  click "Button:B&rowse..."
+  answer_dialog "Pick the game's file" game.dat
+  maker_window
+  eventually "the game's file" "$(windows_path "$deep/game.dat")" caption_now gamefile
+  maker_texts_whole
+  eventually "the colour of the label of the action" "$text" text_colours "Static:&Action:"
+  eventually "the colour of the learn way's caption" "$text" caption_colours "Button:With the game open"
+  eventually "the colour of the ways' caption" "$text" caption_colours "Button:How to find the keys"
+  eventually "the colour of the first caption's label" "$text" text_colours "Static:FormName: the window's title"
+  # Nothing to set a key for before a compare.
+  eventually "the colour of the label of the key set" "$grey" text_colours "Static:&Key you set:"
+  log "the game's file picked: its whole path shown, the labels and captions of what takes input drawn as text"
+  close_maker
 }
 
 case "${1:-}" in

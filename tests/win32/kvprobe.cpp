@@ -14,6 +14,14 @@
 //                                 window: class|id|text|textWidth,textHeight|clientWidth,clientHeight|inkHeight,
 //                                 the text measured in "MS Sans Serif" of character height HEIGHT, and the
 //                                 height of the dark rows drawn on the screen in the control
+//   kvprobe cut HEIGHT MATCH      each shown control under a visible top-level window whose text is cut:
+//                                 class|id|text|why. A static text drawn on the screen into its last two
+//                                 columns, a group box's caption drawn up to where the box's line goes on,
+//                                 a push button's caption drawn in the font HEIGHT (as for texts, or
+//                                 "message": the system's font of message boxes) wider than the button
+//                                 less its frame and focus rectangle
+//   kvprobe field HEIGHT ID MATCH the width of the text of the edit ID of the window as drawn in the font
+//                                 HEIGHT, and the width the edit has for it: "text room"
 //   kvprobe accname ID MATCH      the name a screen reader reads for the control ID of the window,
 //                                 through its accessible object (MSAA)
 //   kvprobe items ID MATCH        the lines of the list box ID of the window, one a line
@@ -42,14 +50,22 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// What a push button's caption needs on each side at 96 DPI: the button's frame and, inside
+// it, its focus rectangle, which the system's drawing cuts the caption at.
+constexpr int ButtonTextInset = 4;
 
 struct Match {
     std::string className;
@@ -150,48 +166,243 @@ SIZE textExtentOf(HWND control, int characterHeight)
     return {extent.right, extent.bottom};
 }
 
+// What the screen shows in a rectangle, copied when made.
+class ScreenPixels {
+  public:
+    explicit ScreenPixels(const RECT& rect)
+        : width_(static_cast<int>(std::max(0L, rect.right - rect.left))),
+          height_(static_cast<int>(std::max(0L, rect.bottom - rect.top))),
+          pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+    {
+        if (pixels_.empty()) {
+            return;
+        }
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width_;
+        info.bmiHeader.biHeight = -height_; // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        const HDC screen = GetDC(nullptr);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width_, height_, screen, rect.left, rect.top, SRCCOPY);
+        GdiFlush();
+        if (bits != nullptr) {
+            std::memcpy(pixels_.data(), bits, pixels_.size() * sizeof(std::uint32_t));
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+    }
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    // The pixel at X, Y as 0x00RRGGBB.
+    [[nodiscard]] std::uint32_t at(int x, int y) const
+    {
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] &
+               0xFFFFFFu;
+    }
+    // The colour most pixels of rows TOP to BOTTOM (not included) have.
+    [[nodiscard]] std::uint32_t commonest(int top, int bottom) const
+    {
+        std::map<std::uint32_t, int> counts;
+        for (int y = std::max(0, top); y < std::min(bottom, height_); ++y) {
+            for (int x = 0; x < width_; ++x) {
+                ++counts[at(x, y)];
+            }
+        }
+        std::uint32_t found = 0;
+        int most = 0;
+        for (const auto& [colour, count] : counts) {
+            if (count > most) {
+                found = colour;
+                most = count;
+            }
+        }
+        return found;
+    }
+
+  private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// Whether two colours differ as text differs from what it is drawn on: a dark or a grey text
+// on a light face, its faint edges aside.
+bool unlike(std::uint32_t a, std::uint32_t b)
+{
+    int difference = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        difference += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    }
+    return difference > 96;
+}
+
 // The number of pixel rows of the control, on the screen, holding a dark pixel: the
 // height its text is drawn at.
 int inkHeightOf(HWND control)
 {
     RECT rect{};
     GetWindowRect(control, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    if (width <= 4 || height <= 2) {
+    const ScreenPixels shown(rect);
+    if (shown.width() <= 4 || shown.height() <= 2) {
         return 0;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
     int rows = 0;
-    const auto* pixels = static_cast<const unsigned char*>(bits);
     // The frame's outer pixels aside: only what is drawn inside it.
-    for (int y = 2; pixels != nullptr && y < height - 2; ++y) {
-        for (int x = 2; x < width - 2; ++x) {
-            const unsigned char* p = pixels + static_cast<std::size_t>((y * width + x) * 4);
-            if (p[0] + p[1] + p[2] < 150) {
+    for (int y = 2; y < shown.height() - 2; ++y) {
+        for (int x = 2; x < shown.width() - 2; ++x) {
+            const std::uint32_t p = shown.at(x, y);
+            if ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 150) {
                 ++rows;
                 break;
             }
         }
     }
-    SelectObject(memory, previous);
+    return rows;
+}
+
+// The font a text is measured in: "MS Sans Serif" at a character height, or "message", the
+// system's font of message boxes, which its task dialogs take.
+HFONT measuringFont(const std::string& height)
+{
+    if (height == "message") {
+        NONCLIENTMETRICSA metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        return CreateFontIndirectA(&metrics.lfMessageFont);
+    }
+    return CreateFontA(-std::atoi(height.c_str()), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       "MS Sans Serif");
+}
+
+// The width of TEXT as the system draws it on one line in FONT, "&" as a mnemonic's mark
+// where PREFIX: from its left to its last drawn pixel, which may be wider than its measure.
+int drawnWidthOf(HFONT font, const std::string& text, bool prefix)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HGDIOBJ previousFont = SelectObject(memory, font);
+    RECT extent{0, 0, 0, 0};
+    const UINT format = DT_SINGLELINE | DT_LEFT | DT_TOP | (prefix ? 0 : DT_NOPREFIX);
+    DrawTextA(memory, text.c_str(), -1, &extent, format | DT_CALCRECT);
+    RECT area{0, 0, extent.right * 2 + 16, extent.bottom + 2};
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    FillRect(memory, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(memory, RGB(0, 0, 0));
+    SetBkMode(memory, TRANSPARENT);
+    DrawTextA(memory, text.c_str(), -1, &area, format);
+    int width = 0;
+    for (int x = area.right - 1; x >= 0 && width == 0; --x) {
+        for (int y = 0; y < area.bottom; ++y) {
+            if (GetPixel(memory, x, y) != RGB(255, 255, 255)) {
+                width = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(memory, previousBitmap);
+    SelectObject(memory, previousFont);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    return rows;
+    return width;
+}
+
+// Why the text of a static control is cut on the screen, or "": drawn into its last two
+// columns. The system drops a letter that does not fit whole, so a cut line shows its last
+// whole letter a column or two short of the edge.
+std::string staticCut(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    const ScreenPixels shown(rect);
+    if (shown.width() < 2) {
+        return "";
+    }
+    const std::uint32_t face = shown.commonest(0, shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = shown.width() - 2; x < shown.width(); ++x) {
+            if (unlike(shown.at(x, y), face)) {
+                return "text up to the right edge";
+            }
+        }
+    }
+    return "";
+}
+
+// Why the caption of a group box is cut on the screen, or "": drawn up to where the box's top
+// line goes on after it. The line is the first row, at the box's right end, in another colour
+// than the box, and it goes on where the run of that colour to the right end starts; the
+// caption is drawn in the rows above and below the line (the line's two rows aside).
+std::string captionCut(HWND box)
+{
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    const ScreenPixels shown(rect);
+    const int right = shown.width() - 4;
+    if (right < 4) {
+        return "";
+    }
+    int line = 0;
+    while (line < shown.height() && !unlike(shown.at(right, line), shown.at(right, 0))) {
+        ++line;
+    }
+    if (line >= shown.height()) {
+        return "";
+    }
+    const std::uint32_t face = shown.commonest(0, line);
+    int goesOn = right;
+    while (goesOn > 0 && unlike(shown.at(goesOn - 1, line), face)) {
+        --goesOn;
+    }
+    for (int y = 0; y < std::min(shown.height(), 2 * line + 3); ++y) {
+        for (int x = std::max(2, goesOn - 1); x < right && y != line && y != line + 1; ++x) {
+            if (unlike(shown.at(x, y), face)) {
+                return "caption up to the box's line";
+            }
+        }
+    }
+    return "";
+}
+
+// Each shown control under PARENT whose text is cut: "class|id|text|why", one a line. A static
+// text or a group box's caption as the screen shows it; a push button's caption measured in
+// FONT, which needs INSET pixels on each side (the button's frame and focus rectangle).
+void printCut(HWND parent, HFONT font, int inset)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::string text = textOf(child);
+        const std::string className = classOf(child);
+        const auto style = static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE));
+        std::string why;
+        if (!text.empty() && IsWindowVisible(child) != 0) {
+            if (className == "Static" && (style & SS_TYPEMASK) != SS_ICON) {
+                why = staticCut(child);
+            } else if (className == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX) {
+                why = captionCut(child);
+            } else if (className == "Button" && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) {
+                RECT client{};
+                GetClientRect(child, &client);
+                if (drawnWidthOf(font, text, true) + 2 * inset > client.right) {
+                    why = "caption wider than the button";
+                }
+            }
+        }
+        if (!why.empty()) {
+            std::printf("%s|%d|%s|%s\n", className.c_str(), GetDlgCtrlID(child), text.c_str(), why.c_str());
+        }
+        printCut(child, font, inset);
+    }
 }
 
 void printTexts(HWND parent, int characterHeight)
@@ -474,6 +685,38 @@ int main(int argc, char** argv)
             return 1;
         }
         printTexts(found.front(), std::atoi(args[1].c_str()));
+        return 0;
+    }
+    if (command == "cut" && args.size() >= 3) {
+        Match match;
+        parseMatch(args, 2, match, nullptr);
+        const std::vector<HWND> found = topLevels(match, true);
+        if (found.empty()) {
+            return 1;
+        }
+        const HFONT font = measuringFont(args[1]);
+        const HDC screen = GetDC(nullptr);
+        const int inset = MulDiv(ButtonTextInset, GetDeviceCaps(screen, LOGPIXELSX), USER_DEFAULT_SCREEN_DPI);
+        ReleaseDC(nullptr, screen);
+        printCut(found.front(), font, inset);
+        DeleteObject(font);
+        return 0;
+    }
+    if (command == "field" && args.size() >= 4) {
+        Match match;
+        parseMatch(args, 3, match, nullptr);
+        const std::vector<HWND> found = topLevels(match, true);
+        HWND field = found.empty() ? nullptr : controlById(found.front(), std::atoi(args[2].c_str()));
+        if (field == nullptr) {
+            return 1;
+        }
+        const HFONT font = measuringFont(args[1]);
+        RECT client{};
+        GetClientRect(field, &client);
+        const auto margins = static_cast<DWORD>(SendMessageA(field, EM_GETMARGINS, 0, 0));
+        std::printf("%d %ld\n", drawnWidthOf(font, textOf(field), false),
+                    client.right - LOWORD(margins) - HIWORD(margins));
+        DeleteObject(font);
         return 0;
     }
     if (command == "accname" && args.size() >= 3) {

@@ -63,12 +63,16 @@ class Win32StartupShell final : public StartupShell {
     MissingIniAnswer askAboutMissingIni(const MissingIniQuestion& question) override
     {
         std::vector<std::wstring> buttons;
-        for (const auto& answer : question.answers) {
-            buttons.push_back(wideFromAnsi(answer.second));
+        std::size_t decline = question.answers.size();
+        for (const auto& [answer, caption] : question.answers) {
+            if (answer == MissingIniAnswer::Decline) {
+                decline = buttons.size();
+            }
+            buttons.push_back(wideFromAnsi(caption));
         }
-        const auto chosen =
-            AskChoice(application_.Handle(), wideFromAnsi(question.caption), wideFromAnsi(question.text), buttons);
-        return chosen ? question.answers[*chosen].first : MissingIniAnswer::Decline;
+        const std::size_t chosen = AskChoice(application_.Handle(), wideFromAnsi(question.caption),
+                                             wideFromAnsi(question.text), buttons, decline);
+        return chosen < question.answers.size() ? question.answers[chosen].first : MissingIniAnswer::Decline;
     }
 
     std::optional<MadeIni> makeIni(const std::optional<std::string>& gameFile) override

@@ -6,6 +6,8 @@
 #include "ui/win32/PassToTable.h"
 #include "ui/win32/QueuedKeys.h"
 
+#include "ui/win32/framework/FlowLayout.h"
+#include "ui/win32/framework/MeasuredText.h"
 #include "ui/win32/framework/WindowClasses.h"
 
 #include "authoring/maker/MakerTexts.h"
@@ -15,6 +17,7 @@
 #include "design/Dpi.h"
 #include "design/Look.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -27,79 +30,45 @@ using authoring::KeyField;
 using authoring::MakerControl;
 using authoring::MakerWay;
 
-// The window's parts, in pixels of the 96-DPI design: two columns, the finding on the
-// left, what was found on the right. Places inside a group box are the box's own.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
+// The window's design, in pixels at 96 DPI; the rest is measured from its texts at the
+// window's DPI. The game's file across the top, then two columns: the ways of finding the
+// keys on the left, what was found on the right.
 constexpr int ClientWidth = 880;
-constexpr int ClientHeight = 648;
-constexpr int LeftColumn = 8;
-constexpr int RightColumn = 450;
-constexpr int ColumnWidth = 422;
-constexpr int InBox = 10;       // a box's parts from its left edge
-constexpr int BoxWidth = 430;   // the left column's boxes
-constexpr int InBoxWidth = 410; // their parts' width
+constexpr int Margin = 8; // from the window's edges
+constexpr int LeftColumnWidth = 430;
+constexpr int ColumnGap = 12;
+constexpr int Gap = 8;      // between neighbours in a row
+constexpr int RowGap = 6;   // between rows
+constexpr int LabelGap = 2; // between a text and the field below it that it names
+constexpr int InBox = 10;   // a box's parts from its sides and its bottom
+constexpr int MinButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int EditHeight = 23;
-constexpr int LineHeight = 18;
-
-constexpr Place GameFileHelpPlace{LeftColumn, 8, BoxWidth, 44};
-constexpr Place GameFileLabelPlace{LeftColumn, 60, 90, LineHeight};
-constexpr Place GameFileEditPlace{100, 57, 240, EditHeight};
-constexpr Place BrowsePlace{346, 56, 92, ButtonHeight};
-constexpr Place WayBoxPlace{LeftColumn, 88, BoxWidth, 66};
-constexpr Place LearnWayPlace{InBox, 18, InBoxWidth, 20};
-constexpr Place ScanWayPlace{InBox, 40, InBoxWidth, 20};
-constexpr Place WayPartPlace{LeftColumn, 160, BoxWidth, 480};
-
-constexpr Place LearnStatusPlace{InBox, 20, InBoxWidth, 62};
-constexpr Place LearnWarningsPlace{InBox, 84, InBoxWidth, 44};
-constexpr Place ComparePlace{InBox, 132, 110, ButtonHeight};
-constexpr Place SkipPlace{128, 132, 130, ButtonHeight};
-constexpr Place CandidatesLabelPlace{InBox, 166, InBoxWidth, LineHeight};
-constexpr Place CandidatesPlace{InBox, 186, InBoxWidth, 110};
-constexpr Place ActionLabelPlace{InBox, 308, 100, LineHeight};
-constexpr Place ActionEditPlace{112, 305, 200, EditHeight};
-constexpr Place KeySetLabelPlace{InBox, 340, 100, LineHeight};
-constexpr Place KeySetPlace{112, 337, 120, ButtonHeight};
-constexpr Place AddPlace{InBox, 374, 110, ButtonHeight};
-
-constexpr Place ScanHelpPlace{InBox, 20, InBoxWidth, 76};
-constexpr Place ScanKeysPlace{InBox, 100, InBoxWidth, 92};
+constexpr int RadioHeight = 20;
+constexpr int ActionEditWidth = 200;
+constexpr int KeyButtonWidth = 120;
+constexpr int CandidatesHeight = 110;
+constexpr int TablesHeight = 80;
+constexpr int MinEntriesHeight = 150;
+constexpr std::array EntryColumnWidths{150, 90, 120, 58};
+// Texts that change keep room for this many lines.
+constexpr int StatusLines = 4;
+constexpr int WarningLines = 3;
+// The scan way's keys: buttons in lines of five, in a view three lines tall.
 constexpr int ScanKeysPerLine = 5;
 constexpr int ScanKeyWidth = 76;
 constexpr int ScanKeyPitch = 80;
 constexpr int ScanKeyLine = 29;
-constexpr Place AddKeyPlace{InBox, 198, 130, ButtonHeight};
-constexpr Place AddUnknownPlace{146, 198, 180, ButtonHeight};
-constexpr Place RemoveKeyPlace{InBox, 228, 160, ButtonHeight};
-constexpr Place FindPlace{176, 228, 100, ButtonHeight};
-constexpr Place ScanStatusPlace{InBox, 260, InBoxWidth, 62};
-constexpr Place TablesLabelPlace{InBox, 326, InBoxWidth, LineHeight};
-constexpr Place TablesPlace{InBox, 346, InBoxWidth, 80};
-constexpr Place UseTablePlace{InBox, 432, 150, ButtonHeight};
+constexpr int ScanKeysHeight = 92;
 
-constexpr Place EntriesHelpPlace{RightColumn, 8, ColumnWidth, 58};
-constexpr Place EntriesLabelPlace{RightColumn, 70, ColumnWidth, LineHeight};
-constexpr Place EntriesPlace{RightColumn, 90, ColumnWidth, 220};
-constexpr std::array EntryColumnWidths{150, 90, 120, 58};
-constexpr Place RemoveEntryPlace{RightColumn, 316, 150, ButtonHeight};
-constexpr int CaptionsTop = 350;
-constexpr int CaptionPitch = 42;
-constexpr Place SavePlace{RightColumn + ColumnWidth - 100, 616, 100, ButtonHeight};
+// The spaces of the window's rows at its DPI.
+FlowLayout::Spacing spacing(const Dpi& dpi)
+{
+    return {.betweenParts = dpi.scale(Gap), .betweenRows = dpi.scale(RowGap), .belowLabel = dpi.scale(LabelGap)};
+}
 
 // The timer that watches the game's file for a save.
 constexpr UINT_PTR WatchTimerId = 1;
-
-void place(const TControl& control, const Dpi& dpi, const Place& at)
-{
-    control.SetBounds(dpi.scale(at.left), dpi.scale(at.top), dpi.scale(at.width), dpi.scale(at.height));
-}
 
 UniqueFont windowFont(const TForm& form)
 {
@@ -275,7 +244,7 @@ void TMakeIniForm::createEntriesPart()
     governed(MakerControl::RemoveEntry, removeEntryButton_);
     const auto& captions = maker_.captions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        TStaticText* label = text(Handle(), captions[i].label, false);
+        TStaticText* label = text(Handle(), captions[i].label, true);
         TEdit* edit = Create<TEdit>(Handle());
         edit->SetId(captionEditId(i));
         edit->OnChange = [this, i](TEdit& sender) {
@@ -291,67 +260,118 @@ void TMakeIniForm::createEntriesPart()
     governed(MakerControl::Save, saveButton_);
 }
 
+int TMakeIniForm::buttonWidth(const TButton& button) const
+{
+    return std::max(Dpi(DotsPerInch()).scale(MinButtonWidth), button.FittingWidth());
+}
+
 void TMakeIniForm::arrange()
 {
     const Dpi dpi(DotsPerInch());
-    SetClientSize(dpi.scale(ClientWidth), dpi.scale(ClientHeight));
-    place(*gameFileHelp_, dpi, GameFileHelpPlace);
-    place(*gameFileLabel_, dpi, GameFileLabelPlace);
-    place(*gameFileEdit_, dpi, GameFileEditPlace);
-    place(*browseButton_, dpi, BrowsePlace);
-    place(*wayBox_, dpi, WayBoxPlace);
-    place(*learnWay_, dpi, LearnWayPlace);
-    place(*scanWay_, dpi, ScanWayPlace);
+    const int margin = dpi.scale(Margin);
+    const int width = dpi.scale(ClientWidth);
+    const int line = LineHeight(Font());
+    FlowLayout top(margin, width - 2 * margin, margin, spacing(dpi), line);
+    top.Place(*gameFileHelp_);
+    const int browseWidth = buttonWidth(*browseButton_);
+    const int labelWidth = gameFileLabel_->FittingWidth();
+    browseButton_->SetBounds(width - margin - browseWidth, top.Top(), browseWidth, dpi.scale(ButtonHeight));
+    // The field takes what the label and Browse leave, for the whole of a long path.
+    top.PlaceLabelled(*gameFileLabel_, labelWidth, *gameFileEdit_,
+                      top.Width() - labelWidth - browseWidth - 2 * dpi.scale(Gap), dpi.scale(EditHeight),
+                      dpi.scale(ButtonHeight));
 
-    place(*learnBox_, dpi, WayPartPlace);
-    place(*learnStatus_, dpi, LearnStatusPlace);
-    place(*learnWarnings_, dpi, LearnWarningsPlace);
-    place(*compareButton_, dpi, ComparePlace);
-    place(*skipButton_, dpi, SkipPlace);
-    place(*candidatesLabel_, dpi, CandidatesLabelPlace);
-    place(*candidates_, dpi, CandidatesPlace);
-    place(*actionLabel_, dpi, ActionLabelPlace);
-    place(*actionEdit_, dpi, ActionEditPlace);
-    place(*keySetLabel_, dpi, KeySetLabelPlace);
-    place(*keySetButton_, dpi, KeySetPlace);
-    place(*addButton_, dpi, AddPlace);
+    const int leftWidth = dpi.scale(LeftColumnWidth);
+    FlowLayout left(margin, leftWidth, top.Top(), spacing(dpi), line);
+    FlowLayout ways(dpi.scale(InBox), leftWidth - 2 * dpi.scale(InBox), wayBox_->ContentTop() + dpi.scale(RowGap),
+                    spacing(dpi), line);
+    ways.Place(*learnWay_, dpi.scale(RadioHeight));
+    ways.Place(*scanWay_, dpi.scale(RadioHeight));
+    left.Place(*wayBox_, ways.Bottom() + dpi.scale(InBox) / 2);
+    const int wayPartTop = left.Top();
+    const int wayPartHeight = std::max(arrangeLearnPart(dpi, leftWidth), arrangeScanPart(dpi, leftWidth));
 
-    place(*scanBox_, dpi, WayPartPlace);
-    place(*scanHelp_, dpi, ScanHelpPlace);
-    place(*scanKeysView_, dpi, ScanKeysPlace);
+    const int rightLeft = margin + leftWidth + dpi.scale(ColumnGap);
+    const int rightWidth = width - margin - rightLeft;
+    const int minEntries = dpi.scale(MinEntriesHeight);
+    const int entriesBottom = arrangeEntriesPart(dpi, rightLeft, rightWidth, top.Top(), minEntries);
+    const int bottom = std::max(wayPartTop + wayPartHeight, entriesBottom);
+    // The entries' list takes what room the left column leaves.
+    (void)arrangeEntriesPart(dpi, rightLeft, rightWidth, top.Top(), minEntries + bottom - entriesBottom);
+    learnBox_->SetBounds(margin, wayPartTop, leftWidth, bottom - wayPartTop);
+    scanBox_->SetBounds(margin, wayPartTop, leftWidth, bottom - wayPartTop);
+    SetClientSize(width, bottom + margin);
+}
+
+int TMakeIniForm::arrangeLearnPart(const Dpi& dpi, int boxWidth)
+{
+    const int line = LineHeight(Font());
+    const int inBox = dpi.scale(InBox);
+    const int buttonHeight = dpi.scale(ButtonHeight);
+    FlowLayout learn(inBox, boxWidth - 2 * inBox, learnBox_->ContentTop() + dpi.scale(RowGap), spacing(dpi), line);
+    learn.Place(*learnStatus_, StatusLines * line);
+    learn.Place(*learnWarnings_, WarningLines * line);
+    learn.PlaceRow({{*compareButton_, buttonWidth(*compareButton_)}, {*skipButton_, buttonWidth(*skipButton_)}},
+                   buttonHeight);
+    learn.PlaceLabel(*candidatesLabel_);
+    learn.Place(*candidates_, dpi.scale(CandidatesHeight));
+    const int labelWidth = std::max(actionLabel_->FittingWidth(), keySetLabel_->FittingWidth());
+    learn.PlaceLabelled(*actionLabel_, labelWidth, *actionEdit_, dpi.scale(ActionEditWidth), dpi.scale(EditHeight));
+    learn.PlaceLabelled(*keySetLabel_, labelWidth, *keySetButton_, dpi.scale(KeyButtonWidth), buttonHeight);
+    learn.PlaceRow({{*addButton_, buttonWidth(*addButton_)}}, buttonHeight);
+    return learn.Bottom() + inBox;
+}
+
+int TMakeIniForm::arrangeScanPart(const Dpi& dpi, int boxWidth)
+{
+    const int line = LineHeight(Font());
+    const int inBox = dpi.scale(InBox);
+    const int buttonHeight = dpi.scale(ButtonHeight);
+    FlowLayout scan(inBox, boxWidth - 2 * inBox, scanBox_->ContentTop() + dpi.scale(RowGap), spacing(dpi), line);
+    scan.Place(*scanHelp_);
+    scan.Place(*scanKeysView_, dpi.scale(ScanKeysHeight));
     scanKeysView_->SetLineHeight(dpi.scale(ScanKeyLine));
     for (std::size_t i = 0; i < scanKeyButtons_.size(); ++i) {
-        const auto line = static_cast<int>(i) / ScanKeysPerLine;
+        const auto keyLine = static_cast<int>(i) / ScanKeysPerLine;
         const auto column = static_cast<int>(i) % ScanKeysPerLine;
-        place(*scanKeyButtons_[i], dpi, {column * ScanKeyPitch, line * ScanKeyLine, ScanKeyWidth, ButtonHeight});
+        scanKeyButtons_[i]->SetBounds(dpi.scale(column * ScanKeyPitch), dpi.scale(keyLine * ScanKeyLine),
+                                      dpi.scale(ScanKeyWidth), buttonHeight);
     }
     const auto keyLines = (static_cast<int>(scanKeyButtons_.size()) + ScanKeysPerLine - 1) / ScanKeysPerLine;
     scanKeysView_->ScrollToTop();
     scanKeysView_->SetContentHeight(dpi.scale(keyLines * ScanKeyLine));
-    place(*addKeyButton_, dpi, AddKeyPlace);
-    place(*addUnknownButton_, dpi, AddUnknownPlace);
-    place(*removeKeyButton_, dpi, RemoveKeyPlace);
-    place(*findButton_, dpi, FindPlace);
-    place(*scanStatus_, dpi, ScanStatusPlace);
-    place(*tablesLabel_, dpi, TablesLabelPlace);
-    place(*tables_, dpi, TablesPlace);
-    place(*useTableButton_, dpi, UseTablePlace);
+    scan.PlaceRow(
+        {{*addKeyButton_, buttonWidth(*addKeyButton_)}, {*addUnknownButton_, buttonWidth(*addUnknownButton_)}},
+        buttonHeight);
+    scan.PlaceRow({{*removeKeyButton_, buttonWidth(*removeKeyButton_)}, {*findButton_, buttonWidth(*findButton_)}},
+                  buttonHeight);
+    scan.Place(*scanStatus_, StatusLines * line);
+    scan.PlaceLabel(*tablesLabel_);
+    scan.Place(*tables_, dpi.scale(TablesHeight));
+    scan.PlaceRow({{*useTableButton_, buttonWidth(*useTableButton_)}}, buttonHeight);
+    return scan.Bottom() + inBox;
+}
 
-    place(*entriesHelp_, dpi, EntriesHelpPlace);
-    place(*entriesLabel_, dpi, EntriesLabelPlace);
-    place(*entries_, dpi, EntriesPlace);
+int TMakeIniForm::arrangeEntriesPart(const Dpi& dpi, int left, int width, int top, int listHeight)
+{
+    const int buttonHeight = dpi.scale(ButtonHeight);
+    FlowLayout entries(left, width, top, spacing(dpi), LineHeight(Font()));
+    entries.Place(*entriesHelp_);
+    entries.PlaceLabel(*entriesLabel_);
+    entries.Place(*entries_, listHeight);
     std::vector<TListView::Column> columns;
     for (std::size_t i = 0; i < words::EntryColumns.size(); ++i) {
         columns.push_back({std::string(words::EntryColumns[i]), dpi.scale(EntryColumnWidths[i])});
     }
     entries_->SetColumns(columns);
-    place(*removeEntryButton_, dpi, RemoveEntryPlace);
+    entries.PlaceRow({{*removeEntryButton_, buttonWidth(*removeEntryButton_)}}, buttonHeight);
     for (std::size_t i = 0; i < captionEdits_.size(); ++i) {
-        const int top = CaptionsTop + static_cast<int>(i) * CaptionPitch;
-        place(*captionLabels_[i], dpi, {RightColumn, top, ColumnWidth, LineHeight - 2});
-        place(*captionEdits_[i], dpi, {RightColumn, top + LineHeight - 1, ColumnWidth, EditHeight - 1});
+        entries.PlaceLabel(*captionLabels_[i]);
+        entries.Place(*captionEdits_[i], dpi.scale(EditHeight));
     }
-    place(*saveButton_, dpi, SavePlace);
+    const int saveWidth = buttonWidth(*saveButton_);
+    saveButton_->SetBounds(left + width - saveWidth, entries.Top(), saveWidth, buttonHeight);
+    return entries.Top() + buttonHeight;
 }
 
 void TMakeIniForm::FormDpiChanged()

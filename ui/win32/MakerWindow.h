@@ -16,6 +16,7 @@
 
 #include "authoring/maker/IniMaker.h"
 #include "core/Startup.h"
+#include "design/Dpi.h"
 
 #include <functional>
 #include <optional>
@@ -72,6 +73,13 @@ class TMakeIniForm final : public TForm {
     [[nodiscard]] TButton* scanKeyButton(std::size_t index);
     [[nodiscard]] TControl* captureButton(const authoring::KeyCapture& capture);
     void arrange();
+    // The parts of the learn and the scan ways in their boxes, `boxWidth` wide, and of the
+    // entries and captions from `top` with the entries' list `listHeight` tall: the height
+    // each box needs, and where the entries' part ends.
+    [[nodiscard]] int arrangeLearnPart(const Dpi& dpi, int boxWidth);
+    [[nodiscard]] int arrangeScanPart(const Dpi& dpi, int boxWidth);
+    [[nodiscard]] int arrangeEntriesPart(const Dpi& dpi, int left, int width, int top, int listHeight);
+    [[nodiscard]] int buttonWidth(const TButton& button) const;
     void say(const UserMessage& message) const;
 
     authoring::IniMaker maker_;

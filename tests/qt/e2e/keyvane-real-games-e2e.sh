@@ -145,8 +145,8 @@ file_that_does_not_fit() {
   expect_labels "Warning!!!" "These entries hold values that stand for no key in \"$game\", which often means that \
 Keyvane.ini does not fit this file (a wrong offset) and the keys would be written into the wrong places:
 
-Entry 5 (\"Afterburner\"): no key (C3)
-Entry 6 (\"Afterburner 2\"): no key (84)
+Entry 5 (\"Afterburner\"): unknown value C3
+Entry 6 (\"Afterburner 2\"): unknown value 84
 
 Write the keys shown in Keyvane anyway? Yes writes them all; No writes nothing and keeps the window open."
   answer_question Escape # No

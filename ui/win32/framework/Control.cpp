@@ -1,5 +1,7 @@
 #include "ui/win32/framework/Control.h"
 
+#include <initializer_list>
+
 namespace keyvane::win32 {
 
 TControl::TControl(HWND parent, const char* windowClass, DWORD style, DWORD exStyle)
@@ -39,7 +41,16 @@ std::string TControl::Caption() const
 
 void TControl::SetEnabled(bool enabled) const
 {
+    if (Enabled() == enabled) {
+        return;
+    }
     EnableWindow(Handle(), enabled ? TRUE : FALSE);
+    // The label made before it and the box that holds it.
+    for (const HWND neighbour : {GetWindow(Handle(), GW_HWNDPREV), GetParent(Handle())}) {
+        if (TControl* control = From(neighbour)) {
+            control->NeighbourEnabledChanged();
+        }
+    }
 }
 
 bool TControl::Enabled() const
@@ -55,6 +66,11 @@ void TControl::SetVisible(bool visible) const
 void TControl::SetFont(HFONT font) const
 {
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+HFONT TControl::Font() const
+{
+    return reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
 }
 
 void TControl::SetTabStop(bool tabStop) const

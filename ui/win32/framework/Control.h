@@ -19,6 +19,7 @@ class TControl : public WindowObject {
     // Hidden, with the controls it holds.
     void SetVisible(bool visible) const;
     void SetFont(HFONT font) const;
+    [[nodiscard]] HFONT Font() const;
     void SetTabStop(bool tabStop) const;
     // The child window's id, by which outside tools find it.
     void SetId(int id) const;
@@ -31,6 +32,9 @@ class TControl : public WindowObject {
     virtual void Command(WORD notification);
     // WM_NOTIFY from the control: the answer to it, or nothing for the default one.
     [[nodiscard]] virtual std::optional<LRESULT> Notify(const NMHDR& header);
+    // A control next to it (the one after it, or one it holds) was enabled or disabled: a
+    // text that shows that control's state draws itself again.
+    virtual void NeighbourEnabledChanged() {}
 
   protected:
     // Creates the child window on `parent` (a form's window or a control that holds

@@ -3,6 +3,7 @@
 // The controls of the system's own window classes that Keyvane's forms use.
 
 #include "ui/win32/framework/Control.h"
+#include "ui/win32/framework/SubclassedControl.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ class TButton final : public TControl {
   public:
     explicit TButton(TForm& form);
     TButton(TForm& form, HWND parent);
+    // The width that shows its caption whole.
+    [[nodiscard]] int FittingWidth() const;
     std::function<void(TButton& sender)> OnClick;
     void Command(WORD notification) override;
 };
@@ -32,24 +35,40 @@ class TRadioButton final : public TControl {
 };
 
 // A text of the system's static class, its words wrapped at its width. A text with a
-// mnemonic ("&" before a letter) names the control made after it, which Alt with that
-// letter focuses and which a screen reader names after the text; any other text shows its
-// "&" as it is.
-class TStaticText final : public TControl {
+// mnemonic ("&" before a letter) is the label of the control made after it, which Alt with
+// that letter focuses, which a screen reader names after the text, and whose state the
+// text shows: it is drawn disabled while that control is. Any other text shows its "&" as
+// it is. The text wraps where its measure says, with room for how the system draws it.
+class TStaticText final : public TSubclassedControl {
   public:
     TStaticText(TForm& form, HWND parent, bool mnemonic);
-};
-
-// A captioned frame that holds other controls.
-class TGroupBox final : public TControl {
-  public:
-    explicit TGroupBox(TForm& form);
-    ~TGroupBox() override;
+    // The height of its text wrapped at `width`.
+    [[nodiscard]] int FittingHeight(int width) const;
+    // The width of its text's longest line.
+    [[nodiscard]] int FittingWidth() const;
+    void NeighbourEnabledChanged() override;
 
   private:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint() const;
+    [[nodiscard]] bool shownEnabled() const;
 
-    WNDPROC systemProcedure_ = nullptr;
+    bool mnemonic_;
+};
+
+// A captioned frame that holds other controls. Its caption has the room its measure says,
+// and is drawn disabled while every control in it that takes input is disabled.
+class TGroupBox final : public TSubclassedControl {
+  public:
+    explicit TGroupBox(TForm& form);
+    // Where the box's inside starts, below its caption, from its top.
+    [[nodiscard]] int ContentTop() const;
+    void NeighbourEnabledChanged() override;
+
+  private:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void paint() const;
+    [[nodiscard]] bool shownEnabled() const;
 };
 
 // A read-only edit painted in the scroll-bar colour, focused or not; its text can be
