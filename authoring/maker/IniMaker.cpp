@@ -132,10 +132,11 @@ bool IniMaker::scanning() const noexcept
 
 void IniMaker::chooseWay(MakerWay way)
 {
-    way_ = way;
-    if (way_ == MakerWay::Learn && gameFile_ && !learn_) {
+    // A copy that cannot be kept leaves the way as it was, to be chosen again.
+    if (way == MakerWay::Learn && gameFile_ && !learn_) {
         learn_.emplace(files_, codec_, *gameFile_);
     }
+    way_ = way;
 }
 
 bool IniMaker::pollGameFile()

@@ -68,7 +68,7 @@ TEST_F(FileFaults, ASaveThatCannotFinishKeepsTheKeyvaneIniThatWasThere)
 
 TEST_F(FileFaults, ACopyThatCannotBeKeptSaysWhyAndLeavesNothing)
 {
-    maker.chooseWay(authoring::MakerWay::Scan); // no copy kept until the learn way is chosen
+    maker.chooseWay(authoring::MakerWay::Scan); // no copy yet
     startOn(Settings);
     const std::string temporary = files.temporaryFolder();
     const auto copiesKept = [&] {
@@ -83,6 +83,8 @@ TEST_F(FileFaults, ACopyThatCannotBeKeptSaysWhyAndLeavesNothing)
     expectThrowWithMessage<FileIoError>([&] { maker.chooseWay(authoring::MakerWay::Learn); },
                                         "There is not enough space on the disk.");
     EXPECT_EQ(copiesKept(), before);
+    EXPECT_TRUE(maker.learnView().status.empty()) << "the learn way has not started";
+    EXPECT_EQ(maker.way(), authoring::MakerWay::Scan) << "to be chosen again";
 
     maker.chooseWay(authoring::MakerWay::Learn);
     EXPECT_EQ(copiesKept(), before + 1) << "a second try keeps the copy";
@@ -97,9 +99,9 @@ TEST_F(FileFaults, AGameFileThatVanishesIsNoSaveAndACompareSaysSo)
     expectThrowWithMessage<FileOpenError>([&] { maker.compare(); }, "game.dat");
     EXPECT_EQ(maker.entryRows().size(), 1U) << "what was learned stays";
 
-    saveGame(Settings);
-    EXPECT_FALSE(maker.pollGameFile()) << "the game may still be writing";
-    EXPECT_TRUE(maker.pollGameFile()) << "the game's file is back, with a change: compared";
+    saveGame(Jumped);
+    EXPECT_FALSE(maker.pollGameFile());
+    EXPECT_TRUE(maker.pollGameFile()) << "the game's file is back, with a change, and is compared";
 }
 
 } // namespace
