@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace keyvane::win32 {
 namespace {
