@@ -65,7 +65,7 @@ std::vector<FoundEntry> ScanSession::take(std::size_t candidate) const
     const TableCandidate& table = result_->candidates[candidate];
     const std::vector<WantedKey> wanted = request().keys;
     const std::vector<DraftItem> items =
-        tableDraftItems(table, wanted, tableLabels(table, wanted, {}), fileNameOf(searchedFile_));
+        tableDraftItems(table, wanted, tableLabels(wanted, {}), fileNameOf(searchedFile_));
     std::vector<FoundEntry> entries;
     for (std::size_t key = 0; key < items.size(); ++key) {
         entries.push_back({items[key], table.fit().keys[table.slotOfKey[key]]});

@@ -43,7 +43,7 @@ class ScanSession {
     [[nodiscard]] const std::optional<TableScanResult>& result() const noexcept { return result_; }
 
     // The entries of candidate `candidate` of the last search, one per key in order:
-    // labelled "Key1"..., a "?" by the key it holds.
+    // labelled "Key1"..., a "?" as any other.
     [[nodiscard]] std::vector<FoundEntry> take(std::size_t candidate) const;
 
   private:

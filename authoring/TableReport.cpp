@@ -86,16 +86,15 @@ std::vector<std::string> candidateLines(const TableCandidate& candidate, const s
     return lines;
 }
 
-std::vector<std::string> tableLabels(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
-                                     const std::vector<std::string>& given)
+std::vector<std::string> tableLabels(const std::vector<WantedKey>& keys, const std::vector<std::string>& given)
 {
     if (!given.empty()) {
         return given;
     }
     std::vector<std::string> labels;
     for (std::size_t key = 0; key < keys.size(); ++key) {
-        labels.push_back(keys[key] ? "Key" + std::to_string(key + 1)
-                                   : heldText(candidate.fit(), candidate.slotOfKey[key]));
+        // A label names the action: a "?" is one too, whatever key its place holds now.
+        labels.push_back("Key" + std::to_string(key + 1));
     }
     return labels;
 }

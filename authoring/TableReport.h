@@ -13,9 +13,8 @@ namespace keyvane::authoring {
 [[nodiscard]] std::vector<std::string> candidateLines(const TableCandidate& candidate,
                                                       const std::vector<WantedKey>& keys);
 
-// The labels of a table's entries: `given`, or else "Key1", "Key2"..., a "?" named by the
-// key it holds.
-[[nodiscard]] std::vector<std::string> tableLabels(const TableCandidate& candidate, const std::vector<WantedKey>& keys,
+// The labels of a table's entries: `given`, or else "Key1", "Key2"..., a "?" among them.
+[[nodiscard]] std::vector<std::string> tableLabels(const std::vector<WantedKey>& keys,
                                                    const std::vector<std::string>& given);
 
 // The draft items of a candidate: an entry per key in the order given, labelled `labels`,

@@ -51,7 +51,7 @@ constexpr CommandOption AnyOrderOption{"--any-order", "", "the keys may stand in
 constexpr CommandOption PickOption{"--pick", "N", "draft candidate N of the list instead of the best."};
 constexpr CommandOption LabelsOption{"--labels", "LIST",
                                      "the entries' labels, separated by commas (\"Up,Down,Fire\"); by\n"
-                                     "default Key1, Key2..., and a ? is named by the key it holds."};
+                                     "default Key1, Key2..., a ? among them."};
 constexpr std::array Options{AnyOrderOption, PickOption, LabelsOption};
 
 ScanArguments parseScanArguments(const CommandArguments& arguments)
@@ -161,7 +161,7 @@ ExitCode runScan(const CommandContext& context, const CommandArguments& argument
                       " lies beyond the first 2 GiB of the file, where no address in Keyvane.ini reaches.");
     }
     err << "The draft of candidate " << number << " is on standard output.\n";
-    const auto labels = authoring::tableLabels(chosen, parsed.request.keys, parsed.labels);
+    const auto labels = authoring::tableLabels(parsed.request.keys, parsed.labels);
     context.io.out << authoring::tableDraftIni(chosen, parsed.request.keys, labels,
                                                shownFileName(authoring::fileNameOf(parsed.file)));
     return ExitCode::Success;

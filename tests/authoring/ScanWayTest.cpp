@@ -187,7 +187,7 @@ TEST_F(ScanWay, TheTablesThatHoldTheKeysAreListedAndOneIsUsed)
                         {"Key2", "$00000101", "1 byte, scan codes", "Down"},
                         {"Key3", "$00000102", "1 byte, scan codes", "Left"},
                         {"Key4", "$00000103", "1 byte, scan codes", "Right"},
-                        {"Ctrl", "$00000104", "1 byte, scan codes", "Ctrl"}, // the ? is named by what it holds
+                        {"Key5", "$00000104", "1 byte, scan codes", "Ctrl"}, // a ? is labelled as an action too
                         {"Key6", "$00000105", "1 byte, scan codes", "Space"},
                     }));
 
