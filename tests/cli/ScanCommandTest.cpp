@@ -163,7 +163,7 @@ TEST_F(ScanCommand, SaysWhyThereIsNoClearBestAndDraftsOnlyWhenToldWhich)
         {{"scan", twiceFile, "Up", "Down", "?", "Right", "Ctrl", "Space", "--pick", "1"},
          ExitCode::Success,
          "Up $00001000, Down $00001001, ? (Left) $00001002",
-         "Lbl3=Left\nAdress3=1002\n"},
+         "Lbl3=Key3\nAdress3=1002\n"},
         {joined({"scan", "--labels", "Forward, Back,Left,Right,Fire,Jump", "--pick", "1", twiceFile}, arrows),
          ExitCode::Success, "", "Lbl2=Back\n"},
     };
