@@ -8,10 +8,10 @@ namespace keyvane {
 std::string hexDigits(std::uint64_t value, int width)
 {
     // By hand, not with printf, whose floating-point half would come along with it.
-    constexpr std::string_view Digits = "0123456789ABCDEF";
+    constexpr std::string_view digits = "0123456789ABCDEF";
     std::string text;
     do {
-        text.insert(text.begin(), Digits[value & 0xFU]);
+        text.insert(text.begin(), digits[value & 0xFU]);
         value >>= 4U;
     } while (value != 0);
     if (std::cmp_less(text.size(), width)) {

@@ -186,9 +186,9 @@ class PosixFileSystem final : public FileSystem {
 
     std::unique_ptr<OpenFile> createNew(const std::string& path) override
     {
-        constexpr mode_t EveryoneMayReadAndWrite = 0666; // less the user's umask
+        constexpr mode_t everyoneMayReadAndWrite = 0666; // less the user's umask
         FileDescriptor fd(
-            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, EveryoneMayReadAndWrite));
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, everyoneMayReadAndWrite));
         if (fd.get() < 0) {
             throw FileIoError(fileIoMessage("create", path, systemErrorText(errno)));
         }
@@ -215,10 +215,10 @@ class PosixFileSystem final : public FileSystem {
         if (path.empty() || ::stat(path.c_str(), &status) != 0) {
             return std::nullopt;
         }
-        constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+        constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
         const bool regular = S_ISREG(status.st_mode);
         return FileFacts{regular, regular ? static_cast<std::int64_t>(status.st_size) : 0,
-                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * NanosecondsPerSecond +
+                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * nanosecondsPerSecond +
                              status.st_mtim.tv_nsec};
     }
 
