@@ -19,10 +19,10 @@ constexpr int FirstButtonId = 100;
 // An HRESULT as the system's documents write it: 0x80070057.
 std::string hexResult(unsigned long result)
 {
-    constexpr char Digits[] = "0123456789ABCDEF";
+    constexpr char digits[] = "0123456789ABCDEF";
     std::string text = "0x";
     for (int shift = 28; shift >= 0; shift -= 4) {
-        text += Digits[(result >> static_cast<unsigned>(shift)) & 0xFU];
+        text += digits[(result >> static_cast<unsigned>(shift)) & 0xFU];
     }
     return text;
 }
