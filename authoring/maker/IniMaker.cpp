@@ -209,6 +209,8 @@ LearnView IniMaker::learnView() const
 {
     LearnView view;
     if (!learn_) {
+        // Shown, and drawn disabled, before a game's file is taken: "none", not a blank.
+        view.keySet = keyButton("Key you set", std::nullopt, false, true);
         return view;
     }
     const SaveFindings* findings = learn_->findings();

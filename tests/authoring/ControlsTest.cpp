@@ -188,5 +188,14 @@ TEST(MakerControls, TakeClicksAsTheStateAllows)
     }
 }
 
+using KeySetButton = testing::MakerSession;
+
+TEST_F(KeySetButton, ReadsNoneBeforeAGamesFileIsTaken)
+{
+    const authoring::LearnView view = maker.learnView();
+    EXPECT_EQ(view.keySet.caption, "none");
+    EXPECT_FALSE(view.keySet.takesClicks);
+}
+
 } // namespace
 } // namespace keyvane
